@@ -3740,6 +3740,62 @@ It is recommended to disable it on non-glass surface</translation>
         <source>Forget</source>
         <translation>Forget</translation>
     </message>
+    <message>
+        <source>Paired</source>
+        <translation>Paired</translation>
+    </message>
+    <message>
+        <source>Wants to pair</source>
+        <translation>Wants to pair</translation>
+    </message>
+    <message>
+        <source>Pairing…</source>
+        <translation>Pairing…</translation>
+    </message>
+    <message>
+        <source>Asks to pair</source>
+        <translation>Asks to pair</translation>
+    </message>
+    <message>
+        <source>Compare the codes</source>
+        <translation>Compare the codes</translation>
+    </message>
+    <message>
+        <source>Waiting for confirmation</source>
+        <translation>Waiting for confirmation</translation>
+    </message>
+    <message>
+        <source>Needs a newer Orvane to pair</source>
+        <translation>Needs a newer Orvane to pair</translation>
+    </message>
+    <message>
+        <source>Pairing with %1…</source>
+        <translation>Pairing with %1…</translation>
+    </message>
+    <message>
+        <source>Compare the code with %1</source>
+        <translation>Compare the code with %1</translation>
+    </message>
+    <message>
+        <source>%1 asks to pair</source>
+        <translation>%1 asks to pair</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to confirm</source>
+        <translation>Waiting for %1 to confirm</translation>
+    </message>
+    <message>
+        <source>%1 needs a newer Orvane to pair</source>
+        <translation>%1 needs a newer Orvane to pair</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Compare codes…</source>
+        <translation>Compare codes…</translation>
+    </message>
 </context>
 <context>
     <name>MsDpiPage</name>
@@ -4348,16 +4404,64 @@ protocol</translation>
         <translation>Working out the code…</translation>
     </message>
     <message>
-        <source>Pair only if the other computer shows the same code, then confirm it there too. Paired computers share their clipboard and follow the mouse.</source>
-        <translation>Pair only if the other computer shows the same code, then confirm it there too. Paired computers share their clipboard and follow the mouse.</translation>
-    </message>
-    <message>
         <source>Not now</source>
         <translation>Not now</translation>
     </message>
     <message>
         <source>Pair</source>
         <translation>Pair</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>Connecting to %1…</translation>
+    </message>
+    <message>
+        <source>%1 has confirmed. Pair only if it shows the same code.</source>
+        <translation>%1 has confirmed. Pair only if it shows the same code.</translation>
+    </message>
+    <message>
+        <source>Pair only if %1 shows the same code, then confirm it there too. Paired computers share their clipboard and follow the mouse.</source>
+        <translation>Pair only if %1 shows the same code, then confirm it there too. Paired computers share their clipboard and follow the mouse.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to confirm</source>
+        <translation>Waiting for %1 to confirm</translation>
+    </message>
+    <message>
+        <source>%1 needs a newer Orvane to pair</source>
+        <translation>%1 needs a newer Orvane to pair</translation>
+    </message>
+    <message>
+        <source>Paired with %1.</source>
+        <translation>Paired with %1.</translation>
+    </message>
+    <message>
+        <source>%1 did not pair.</source>
+        <translation>%1 did not pair.</translation>
+    </message>
+    <message>
+        <source>Not paired: the code was not confirmed on both computers within 2 minutes.</source>
+        <translation>Not paired: the code was not confirmed on both computers within 2 minutes.</translation>
+    </message>
+    <message>
+        <source>Not paired: %1 did not follow the pairing exchange.</source>
+        <translation>Not paired: %1 did not follow the pairing exchange.</translation>
+    </message>
+    <message>
+        <source>Not paired: the connection to %1 was lost.</source>
+        <translation>Not paired: the connection to %1 was lost.</translation>
+    </message>
+    <message>
+        <source>Pairing cancelled.</source>
+        <translation>Pairing cancelled.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>

@@ -3730,7 +3730,7 @@ It is recommended to disable it on non-glass surface</source>
     </message>
     <message>
         <source>%1 wants to pair</source>
-        <translation>%1 がペアリングを求めています</translation>
+        <translation>%1 とペアリングできます</translation>
     </message>
     <message>
         <source>Pair…</source>
@@ -3739,6 +3739,62 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Forget</source>
         <translation>登録解除</translation>
+    </message>
+    <message>
+        <source>Paired</source>
+        <translation>ペアリング済み</translation>
+    </message>
+    <message>
+        <source>Wants to pair</source>
+        <translation>ペアリング可能</translation>
+    </message>
+    <message>
+        <source>Pairing…</source>
+        <translation>ペアリング中…</translation>
+    </message>
+    <message>
+        <source>Asks to pair</source>
+        <translation>ペアリングを求めています</translation>
+    </message>
+    <message>
+        <source>Compare the codes</source>
+        <translation>コードを照合してください</translation>
+    </message>
+    <message>
+        <source>Waiting for confirmation</source>
+        <translation>確認を待っています</translation>
+    </message>
+    <message>
+        <source>Needs a newer Orvane to pair</source>
+        <translation>ペアリングには新しい Orvane が必要です</translation>
+    </message>
+    <message>
+        <source>Pairing with %1…</source>
+        <translation>%1 とペアリング中…</translation>
+    </message>
+    <message>
+        <source>Compare the code with %1</source>
+        <translation>%1 のコードと照合してください</translation>
+    </message>
+    <message>
+        <source>%1 asks to pair</source>
+        <translation>%1 がペアリングを求めています</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to confirm</source>
+        <translation>%1 の確認を待っています</translation>
+    </message>
+    <message>
+        <source>%1 needs a newer Orvane to pair</source>
+        <translation>%1 とペアリングするには新しい Orvane が必要です</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Compare codes…</source>
+        <translation>コードを照合…</translation>
     </message>
 </context>
 <context>
@@ -4348,16 +4404,64 @@ protocol</source>
         <translation>コードを計算しています…</translation>
     </message>
     <message>
-        <source>Pair only if the other computer shows the same code, then confirm it there too. Paired computers share their clipboard and follow the mouse.</source>
-        <translation>相手のコンピューターに同じコードが表示されている場合のみペアリングし、相手側でも確認してください。ペアリングしたコンピューターはクリップボードを共有し、マウスの移動に追従します。</translation>
-    </message>
-    <message>
         <source>Not now</source>
         <translation>後で</translation>
     </message>
     <message>
         <source>Pair</source>
         <translation>ペアリング</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>%1 に接続しています…</translation>
+    </message>
+    <message>
+        <source>%1 has confirmed. Pair only if it shows the same code.</source>
+        <translation>%1 で確認されました。同じコードが表示されている場合のみペアリングしてください。</translation>
+    </message>
+    <message>
+        <source>Pair only if %1 shows the same code, then confirm it there too. Paired computers share their clipboard and follow the mouse.</source>
+        <translation>%1 に同じコードが表示されている場合のみペアリングし、%1 側でも確認してください。ペアリングしたコンピューターはクリップボードを共有し、マウスの移動に追従します。</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to confirm</source>
+        <translation>%1 の確認を待っています</translation>
+    </message>
+    <message>
+        <source>%1 needs a newer Orvane to pair</source>
+        <translation>%1 とペアリングするには新しい Orvane が必要です</translation>
+    </message>
+    <message>
+        <source>Paired with %1.</source>
+        <translation>%1 とペアリングしました。</translation>
+    </message>
+    <message>
+        <source>%1 did not pair.</source>
+        <translation>%1 はペアリングしませんでした。</translation>
+    </message>
+    <message>
+        <source>Not paired: the code was not confirmed on both computers within 2 minutes.</source>
+        <translation>ペアリングされませんでした：2 分以内に両方のコンピューターでコードが確認されませんでした。</translation>
+    </message>
+    <message>
+        <source>Not paired: %1 did not follow the pairing exchange.</source>
+        <translation>ペアリングされませんでした：%1 がペアリングの手順に従いませんでした。</translation>
+    </message>
+    <message>
+        <source>Not paired: the connection to %1 was lost.</source>
+        <translation>ペアリングされませんでした：%1 との接続が切れました。</translation>
+    </message>
+    <message>
+        <source>Pairing cancelled.</source>
+        <translation>ペアリングをキャンセルしました。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>

@@ -3730,7 +3730,7 @@ It is recommended to disable it on non-glass surface</source>
     </message>
     <message>
         <source>%1 wants to pair</source>
-        <translation>%1에서 페어링을 요청합니다</translation>
+        <translation>%1과(와) 페어링할 수 있습니다</translation>
     </message>
     <message>
         <source>Pair…</source>
@@ -3739,6 +3739,62 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Forget</source>
         <translation>등록 해제</translation>
+    </message>
+    <message>
+        <source>Paired</source>
+        <translation>페어링됨</translation>
+    </message>
+    <message>
+        <source>Wants to pair</source>
+        <translation>페어링 가능</translation>
+    </message>
+    <message>
+        <source>Pairing…</source>
+        <translation>페어링 중…</translation>
+    </message>
+    <message>
+        <source>Asks to pair</source>
+        <translation>페어링 요청 중</translation>
+    </message>
+    <message>
+        <source>Compare the codes</source>
+        <translation>코드를 비교하세요</translation>
+    </message>
+    <message>
+        <source>Waiting for confirmation</source>
+        <translation>확인 대기 중</translation>
+    </message>
+    <message>
+        <source>Needs a newer Orvane to pair</source>
+        <translation>페어링하려면 최신 Orvane이 필요합니다</translation>
+    </message>
+    <message>
+        <source>Pairing with %1…</source>
+        <translation>%1과(와) 페어링 중…</translation>
+    </message>
+    <message>
+        <source>Compare the code with %1</source>
+        <translation>%1의 코드와 비교하세요</translation>
+    </message>
+    <message>
+        <source>%1 asks to pair</source>
+        <translation>%1에서 페어링을 요청합니다</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to confirm</source>
+        <translation>%1의 확인을 기다리는 중</translation>
+    </message>
+    <message>
+        <source>%1 needs a newer Orvane to pair</source>
+        <translation>%1과(와) 페어링하려면 최신 Orvane이 필요합니다</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Compare codes…</source>
+        <translation>코드 비교…</translation>
     </message>
 </context>
 <context>
@@ -4348,16 +4404,64 @@ protocol</source>
         <translation>코드를 계산하는 중…</translation>
     </message>
     <message>
-        <source>Pair only if the other computer shows the same code, then confirm it there too. Paired computers share their clipboard and follow the mouse.</source>
-        <translation>상대 컴퓨터에 같은 코드가 표시될 때만 페어링하고 상대 컴퓨터에서도 확인하세요. 페어링된 컴퓨터는 클립보드를 공유하고 마우스를 따라 전환됩니다.</translation>
-    </message>
-    <message>
         <source>Not now</source>
         <translation>나중에</translation>
     </message>
     <message>
         <source>Pair</source>
         <translation>페어링</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>%1에 연결하는 중…</translation>
+    </message>
+    <message>
+        <source>%1 has confirmed. Pair only if it shows the same code.</source>
+        <translation>%1에서 확인했습니다. 같은 코드가 표시될 때만 페어링하세요.</translation>
+    </message>
+    <message>
+        <source>Pair only if %1 shows the same code, then confirm it there too. Paired computers share their clipboard and follow the mouse.</source>
+        <translation>%1에 같은 코드가 표시될 때만 페어링하고 %1에서도 확인하세요. 페어링된 컴퓨터는 클립보드를 공유하고 마우스를 따라 전환됩니다.</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to confirm</source>
+        <translation>%1의 확인을 기다리는 중</translation>
+    </message>
+    <message>
+        <source>%1 needs a newer Orvane to pair</source>
+        <translation>%1과(와) 페어링하려면 최신 Orvane이 필요합니다</translation>
+    </message>
+    <message>
+        <source>Paired with %1.</source>
+        <translation>%1과(와) 페어링했습니다.</translation>
+    </message>
+    <message>
+        <source>%1 did not pair.</source>
+        <translation>%1에서 페어링하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Not paired: the code was not confirmed on both computers within 2 minutes.</source>
+        <translation>페어링되지 않음: 2분 안에 두 컴퓨터 모두에서 코드가 확인되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Not paired: %1 did not follow the pairing exchange.</source>
+        <translation>페어링되지 않음: %1이(가) 페어링 절차를 따르지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Not paired: the connection to %1 was lost.</source>
+        <translation>페어링되지 않음: %1과(와)의 연결이 끊어졌습니다.</translation>
+    </message>
+    <message>
+        <source>Pairing cancelled.</source>
+        <translation>페어링을 취소했습니다.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
     </message>
 </context>
 <context>

@@ -3730,7 +3730,7 @@ It is recommended to disable it on non-glass surface</source>
     </message>
     <message>
         <source>%1 wants to pair</source>
-        <translation>%1 请求配对</translation>
+        <translation>%1 可以配对</translation>
     </message>
     <message>
         <source>Pair…</source>
@@ -3739,6 +3739,62 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Forget</source>
         <translation>忘记</translation>
+    </message>
+    <message>
+        <source>Paired</source>
+        <translation>已配对</translation>
+    </message>
+    <message>
+        <source>Wants to pair</source>
+        <translation>可配对</translation>
+    </message>
+    <message>
+        <source>Pairing…</source>
+        <translation>正在配对…</translation>
+    </message>
+    <message>
+        <source>Asks to pair</source>
+        <translation>请求配对</translation>
+    </message>
+    <message>
+        <source>Compare the codes</source>
+        <translation>请核对配对码</translation>
+    </message>
+    <message>
+        <source>Waiting for confirmation</source>
+        <translation>等待确认</translation>
+    </message>
+    <message>
+        <source>Needs a newer Orvane to pair</source>
+        <translation>需要更新版本的 Orvane 才能配对</translation>
+    </message>
+    <message>
+        <source>Pairing with %1…</source>
+        <translation>正在与 %1 配对…</translation>
+    </message>
+    <message>
+        <source>Compare the code with %1</source>
+        <translation>请与 %1 核对配对码</translation>
+    </message>
+    <message>
+        <source>%1 asks to pair</source>
+        <translation>%1 请求配对</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to confirm</source>
+        <translation>正在等待 %1 确认</translation>
+    </message>
+    <message>
+        <source>%1 needs a newer Orvane to pair</source>
+        <translation>%1 需要更新版本的 Orvane 才能配对</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Compare codes…</source>
+        <translation>核对配对码…</translation>
     </message>
 </context>
 <context>
@@ -4347,16 +4403,64 @@ protocol</source>
         <translation>正在计算配对码…</translation>
     </message>
     <message>
-        <source>Pair only if the other computer shows the same code, then confirm it there too. Paired computers share their clipboard and follow the mouse.</source>
-        <translation>仅当另一台电脑显示相同的配对码时才配对，并在那台电脑上同样确认。已配对的电脑共享剪贴板并跟随鼠标切换。</translation>
-    </message>
-    <message>
         <source>Not now</source>
         <translation>暂不</translation>
     </message>
     <message>
         <source>Pair</source>
         <translation>配对</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>正在连接 %1…</translation>
+    </message>
+    <message>
+        <source>%1 has confirmed. Pair only if it shows the same code.</source>
+        <translation>%1 已确认。仅当它显示相同的配对码时才配对。</translation>
+    </message>
+    <message>
+        <source>Pair only if %1 shows the same code, then confirm it there too. Paired computers share their clipboard and follow the mouse.</source>
+        <translation>仅当 %1 显示相同的配对码时才配对，并在 %1 上同样确认。已配对的电脑共享剪贴板并跟随鼠标切换。</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to confirm</source>
+        <translation>正在等待 %1 确认</translation>
+    </message>
+    <message>
+        <source>%1 needs a newer Orvane to pair</source>
+        <translation>%1 需要更新版本的 Orvane 才能配对</translation>
+    </message>
+    <message>
+        <source>Paired with %1.</source>
+        <translation>已与 %1 配对。</translation>
+    </message>
+    <message>
+        <source>%1 did not pair.</source>
+        <translation>%1 未配对。</translation>
+    </message>
+    <message>
+        <source>Not paired: the code was not confirmed on both computers within 2 minutes.</source>
+        <translation>未配对：两台电脑未在 2 分钟内都确认配对码。</translation>
+    </message>
+    <message>
+        <source>Not paired: %1 did not follow the pairing exchange.</source>
+        <translation>未配对：%1 未遵循配对流程。</translation>
+    </message>
+    <message>
+        <source>Not paired: the connection to %1 was lost.</source>
+        <translation>未配对：与 %1 的连接已断开。</translation>
+    </message>
+    <message>
+        <source>Pairing cancelled.</source>
+        <translation>已取消配对。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>

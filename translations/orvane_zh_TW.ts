@@ -3730,7 +3730,7 @@ It is recommended to disable it on non-glass surface</source>
     </message>
     <message>
         <source>%1 wants to pair</source>
-        <translation>%1 要求配對</translation>
+        <translation>%1 可以配對</translation>
     </message>
     <message>
         <source>Pair…</source>
@@ -3739,6 +3739,62 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Forget</source>
         <translation>忘記</translation>
+    </message>
+    <message>
+        <source>Paired</source>
+        <translation>已配對</translation>
+    </message>
+    <message>
+        <source>Wants to pair</source>
+        <translation>可配對</translation>
+    </message>
+    <message>
+        <source>Pairing…</source>
+        <translation>正在配對…</translation>
+    </message>
+    <message>
+        <source>Asks to pair</source>
+        <translation>要求配對</translation>
+    </message>
+    <message>
+        <source>Compare the codes</source>
+        <translation>請核對配對碼</translation>
+    </message>
+    <message>
+        <source>Waiting for confirmation</source>
+        <translation>等待確認</translation>
+    </message>
+    <message>
+        <source>Needs a newer Orvane to pair</source>
+        <translation>需要更新版本的 Orvane 才能配對</translation>
+    </message>
+    <message>
+        <source>Pairing with %1…</source>
+        <translation>正在與 %1 配對…</translation>
+    </message>
+    <message>
+        <source>Compare the code with %1</source>
+        <translation>請與 %1 核對配對碼</translation>
+    </message>
+    <message>
+        <source>%1 asks to pair</source>
+        <translation>%1 要求配對</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to confirm</source>
+        <translation>正在等待 %1 確認</translation>
+    </message>
+    <message>
+        <source>%1 needs a newer Orvane to pair</source>
+        <translation>%1 需要更新版本的 Orvane 才能配對</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Compare codes…</source>
+        <translation>核對配對碼…</translation>
     </message>
 </context>
 <context>
@@ -4347,16 +4403,64 @@ protocol</source>
         <translation>正在計算配對碼…</translation>
     </message>
     <message>
-        <source>Pair only if the other computer shows the same code, then confirm it there too. Paired computers share their clipboard and follow the mouse.</source>
-        <translation>僅當另一台電腦顯示相同的配對碼時才配對，並在那台電腦上同樣確認。已配對的電腦共用剪貼簿並跟隨滑鼠切換。</translation>
-    </message>
-    <message>
         <source>Not now</source>
         <translation>暫不</translation>
     </message>
     <message>
         <source>Pair</source>
         <translation>配對</translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation>正在連線 %1…</translation>
+    </message>
+    <message>
+        <source>%1 has confirmed. Pair only if it shows the same code.</source>
+        <translation>%1 已確認。僅當它顯示相同的配對碼時才配對。</translation>
+    </message>
+    <message>
+        <source>Pair only if %1 shows the same code, then confirm it there too. Paired computers share their clipboard and follow the mouse.</source>
+        <translation>僅當 %1 顯示相同的配對碼時才配對，並在 %1 上同樣確認。已配對的電腦共用剪貼簿並跟隨滑鼠切換。</translation>
+    </message>
+    <message>
+        <source>Waiting for %1 to confirm</source>
+        <translation>正在等待 %1 確認</translation>
+    </message>
+    <message>
+        <source>%1 needs a newer Orvane to pair</source>
+        <translation>%1 需要更新版本的 Orvane 才能配對</translation>
+    </message>
+    <message>
+        <source>Paired with %1.</source>
+        <translation>已與 %1 配對。</translation>
+    </message>
+    <message>
+        <source>%1 did not pair.</source>
+        <translation>%1 未配對。</translation>
+    </message>
+    <message>
+        <source>Not paired: the code was not confirmed on both computers within 2 minutes.</source>
+        <translation>未配對：兩台電腦未在 2 分鐘內都確認配對碼。</translation>
+    </message>
+    <message>
+        <source>Not paired: %1 did not follow the pairing exchange.</source>
+        <translation>未配對：%1 未遵循配對流程。</translation>
+    </message>
+    <message>
+        <source>Not paired: the connection to %1 was lost.</source>
+        <translation>未配對：與 %1 的連線已中斷。</translation>
+    </message>
+    <message>
+        <source>Pairing cancelled.</source>
+        <translation>已取消配對。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
     </message>
 </context>
 <context>

@@ -20,10 +20,13 @@ Item {
     readonly property string mediumFont: typeof fontManager !== "undefined" && fontManager.item
                                          ? fontManager.item.oppoSansM.name : ""
     readonly property color textColor: Theme.crossText
-    // Computers of the mouse not paired yet ({fingerprint, name, address, code}) and the paired ones.
+    // Computers of the mouse not paired ({fingerprint, name, address, state, code, initiatedHere,
+    // peerConfirmed, lastOutcome}), the paired ones, and how the last attempts ended.
     readonly property var pairingRequests: manager && manager.pairing.pairingRequests ? manager.pairing.pairingRequests : []
     readonly property var pairedComputers: manager && manager.pairing.pairedComputers ? manager.pairing.pairedComputers : []
-    // Requests this page has offered already, so that a pop-up opens by itself once per computer.
+    readonly property var endedAttempts: manager && manager.pairing.endedAttempts ? manager.pairing.endedAttempts : ({})
+    // Computers whose request this page has put before the user already, so that a pop-up opens by
+    // itself once for each time another computer asks.
     property var offeredRequests: ({})
     property bool completed: false
 
@@ -83,6 +86,28 @@ Item {
         switchWindow.show()
     }
 
+    // The line under a computer's tile: paired, or where its pairing stands.
+    function tileText(state) {
+        switch (state) {
+        case "paired":
+            return qsTr("Paired")
+        case "wantsToPair":
+            return qsTr("Wants to pair")
+        case "connecting":
+            return qsTr("Pairing…")
+        case "asking":
+            return qsTr("Asks to pair")
+        case "confirming":
+            return qsTr("Compare the codes")
+        case "waiting":
+            return qsTr("Waiting for confirmation")
+        case "needsNewer":
+            return qsTr("Needs a newer Orvane to pair")
+        default:
+            return ""
+        }
+    }
+
     function requestFor(fingerprint) {
         for (var i = 0; i < pairingRequests.length; ++i) {
             if (pairingRequests[i].fingerprint === fingerprint)
@@ -91,27 +116,96 @@ Item {
         return null
     }
 
-    function offerPairing(fingerprint) {
+    // Another computer's attempt that shows its digits here: this user is asked.
+    function asks(request) {
+        return request.state === "confirming" && !request.initiatedHere
+    }
+
+    function showPairing(fingerprint) {
         offeredRequests[fingerprint] = true
         pairingPop.fingerprint = fingerprint
         pairingPop.open()
     }
 
-    // A computer that asks while the page is shown opens the pop-up by itself, once.
+    // "Pair…": an attempt starts, and the pop-up follows it.
+    function startPairing(fingerprint) {
+        if (hasManager)
+            manager.pairing.startPairing(fingerprint)
+        showPairing(fingerprint)
+    }
+
+    function cancelPairing(fingerprint) {
+        if (hasManager)
+            manager.pairing.cancelPairing(fingerprint)
+    }
+
+    // Texts of a computer's chip, by where its pairing stands.
+    function requestLabel(request) {
+        switch (request.state) {
+        case "connecting":
+            return qsTr("Pairing with %1…").arg(request.name)
+        case "confirming":
+            return request.initiatedHere ? qsTr("Compare the code with %1").arg(request.name)
+                                         : qsTr("%1 asks to pair").arg(request.name)
+        case "waiting":
+            return qsTr("Waiting for %1 to confirm").arg(request.name)
+        case "needsNewer":
+            return qsTr("%1 needs a newer Orvane to pair").arg(request.name)
+        default:
+            return qsTr("%1 wants to pair").arg(request.name)
+        }
+    }
+
+    function requestAction(request) {
+        switch (request.state) {
+        case "connecting":
+        case "waiting":
+            return qsTr("Cancel")
+        case "confirming":
+            return qsTr("Compare codes…")
+        case "needsNewer":
+            return ""
+        default:
+            return qsTr("Pair…")
+        }
+    }
+
+    function requestActivated(request) {
+        if (request.state === "connecting" || request.state === "waiting")
+            cancelPairing(request.fingerprint)
+        else if (request.state === "confirming")
+            showPairing(request.fingerprint)
+        else if (request.state === "wantsToPair")
+            startPairing(request.fingerprint)
+    }
+
+    // A computer that asks while the page is shown opens the pop-up by itself, once each time.
     onPairingRequestsChanged: {
+        var asking = ({})
+        for (var i = 0; i < pairingRequests.length; ++i) {
+            if (asks(pairingRequests[i]))
+                asking[pairingRequests[i].fingerprint] = true
+        }
+        for (var offered in offeredRequests) {
+            if (!asking[offered] && !(pairingPop.opened && pairingPop.fingerprint === offered))
+                delete offeredRequests[offered]
+        }
         if (!completed || pairingPop.opened || !lanMode)
             return
-        for (var i = 0; i < pairingRequests.length; ++i) {
-            if (!offeredRequests[pairingRequests[i].fingerprint]) {
-                offerPairing(pairingRequests[i].fingerprint)
+        for (var fingerprint in asking) {
+            if (!offeredRequests[fingerprint]) {
+                showPairing(fingerprint)
                 return
             }
         }
     }
 
+    // A computer that asked before the page opened waits for the user to choose its chip.
     Component.onCompleted: {
-        for (var i = 0; i < pairingRequests.length; ++i)
-            offeredRequests[pairingRequests[i].fingerprint] = true
+        for (var i = 0; i < pairingRequests.length; ++i) {
+            if (asks(pairingRequests[i]))
+                offeredRequests[pairingRequests[i].fingerprint] = true
+        }
         completed = true
         loadInfo()
     }
@@ -277,6 +371,7 @@ Item {
                             number: model.deviceID + 1
                             name: model.deviceName
                             address: model.ipAddress
+                            pairingState: model.pairingState || ""
                         }
                         ExchangeButton {
                             objectName: "lanExchange_" + index
@@ -362,15 +457,17 @@ Item {
                 Repeater {
                     model: page.pairingRequests
                     delegate: Chip {
-                        label: qsTr("%1 wants to pair").arg(modelData.name)
-                        action: qsTr("Pair…")
+                        objectName: "requestChip_" + index
+                        label: page.requestLabel(modelData)
+                        action: page.requestAction(modelData)
                         actionName: "pairRequest_" + index
-                        onActivated: page.offerPairing(modelData.fingerprint)
+                        onActivated: page.requestActivated(modelData)
                     }
                 }
                 Repeater {
                     model: page.pairedComputers
                     delegate: Chip {
+                        objectName: "pairedChip_" + index
                         label: modelData.name
                         action: qsTr("Forget")
                         actionName: "forget_" + index
@@ -443,10 +540,19 @@ Item {
             y: (panel.height - height) / 2
             localName: page.hasManager && page.manager.pairing.localComputerName ? page.manager.pairing.localComputerName : ""
             request: page.requestFor(fingerprint)
+            ended: page.endedAttempts[fingerprint] || null
+            paired: {
+                for (var i = 0; i < page.pairedComputers.length; ++i) {
+                    if (page.pairedComputers[i].fingerprint === fingerprint)
+                        return true
+                }
+                return false
+            }
             onPairClicked: {
                 if (page.hasManager)
                     page.manager.pairing.confirmPairing(fingerprint)
             }
+            onCancelClicked: page.cancelPairing(fingerprint)
         }
 
         GuideFirstPop {
@@ -532,7 +638,8 @@ Item {
         }
     }
 
-    // One PC: its picture, status dot and number, and in LAN mode its name and address.
+    // One PC: its picture, status dot and number, and in LAN mode its name, address and where its
+    // pairing stands.
     component PcEntry: Column {
         id: entry
         property bool lan
@@ -541,6 +648,7 @@ Item {
         property int number
         property string name
         property string address
+        property string pairingState
         width: (lan ? 120 : 88) * scaleFactor
         spacing: 4 * scaleFactor
         Item {
@@ -555,6 +663,7 @@ Item {
                         + (entry.selected ? "current" : entry.online ? "online" : "offline") + ".svg"
             }
             Text {
+                objectName: "offlineMark"
                 visible: entry.lan && !entry.selected && !entry.online
                 anchors.centerIn: parent
                 anchors.verticalCenterOffset: -5 * scaleFactor
@@ -582,6 +691,7 @@ Item {
             }
         }
         ElidedText {
+            objectName: "peerName"
             visible: entry.lan
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
@@ -593,6 +703,7 @@ Item {
             lineHeight: 20
         }
         ElidedText {
+            objectName: "peerAddress"
             visible: entry.lan
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
@@ -602,6 +713,21 @@ Item {
             color: Theme.crossHint
             lineHeightMode: Text.FixedHeight
             lineHeight: 20
+        }
+        Text {
+            objectName: "pairingStatus"
+            visible: entry.lan && text !== ""
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            text: page.tileText(entry.pairingState)
+            font.pixelSize: 12 * scaleFactor
+            font.family: page.mediumFont
+            // What asks for this user's answer stands out.
+            color: entry.pairingState === "paired" || entry.pairingState === "needsNewer" ? Theme.crossHint
+                                                                                          : Theme.crossBlue
         }
     }
 
@@ -627,23 +753,26 @@ Item {
                 text: chip.label
                 font.pixelSize: 12 * scaleFactor
                 color: page.textColor
-                width: Math.min(implicitWidth, 260 * scaleFactor)
+                width: Math.min(implicitWidth, 320 * scaleFactor)
                 elide: Text.ElideRight
             }
             Text {
                 objectName: chip.actionName
+                visible: chip.action !== ""
                 anchors.verticalCenter: parent.verticalCenter
                 text: chip.action
                 font.family: page.mediumFont
                 font.pixelSize: 12 * scaleFactor
                 font.underline: actionArea.containsMouse
                 color: Theme.crossBlue
-                MouseArea {
+                ClickArea {
                     id: actionArea
                     anchors.fill: parent
                     anchors.margins: -4 * scaleFactor
                     hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
+                    accessibleRole: Accessible.Button
+                    accessibleName: chip.action
+                    Accessible.description: chip.label
                     onClicked: chip.activated()
                 }
             }

@@ -9,14 +9,27 @@ relay --listen ADDR --ports P,P,... --to ADDR [--device IF] --record FILE
     the relay host may hold the --to address itself, to catch the traffic meant for it) and copies
     the bytes both ways unchanged, appending every byte it relays to FILE:
     {"event": "relaying", "port": P}, {"event": "relayed", "port": P, "bytes": N} per chunk.
+pair-relay --listen ADDR:PORT --keys-a DIR --cert-a FILE --to ADDR:PORT --keys-b DIR --cert-b FILE [--forge]
+    A computer in the middle of a pairing (docs/lan-protocol.md, "Pairing exchange"): it takes A's
+    attempt as the responder under the keys of --keys-a (announced to A as B), runs its own attempt
+    with B under the keys of --keys-b (announced to B as A), and tries to make A show B's digits:
+    {"event": "committed"} (to A, before A's nonce is known), {"event": "nonce"} (A's came),
+    {"event": "codes", "a": A_CODE, "b": B_CODE, "forged": bool}. With --forge it reveals to A not the
+    nonce it committed to but one it searched for, for which A's digits would be B's.
 Both print {"event": "ready"} once they listen, and run until killed.
 """
 
 import argparse
+import hashlib
 import json
+import os
 import socket
 import sys
 import threading
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import lanpeer  # noqa: E402  (the pairing exchange, as a peer writes it from the protocol notes)
 
 LOCK = threading.Lock()
 
@@ -102,6 +115,46 @@ def command_relay(args):
     serve_forever([listener(args.listen, p) for p in args.ports], relay)
 
 
+def command_pair_relay(args):
+    a = lanpeer.pair_accept(args.listen, args.keys_a, args.cert_a)
+    a.expect("hello")
+    # The commitment goes out before A's nonce is known: whatever comes next, it is bound.
+    committed = os.urandom(lanpeer.PAIRING_NONCE_BYTES)
+    a.send(step="commit", commitment=lanpeer.pairing_commitment(a.peer_key, a.own_key, committed).hex())
+    emit("committed")
+    a_nonce = bytes.fromhex(a.expect("nonce")["nonce"])
+    emit("nonce")
+
+    b = lanpeer.pair_connect(args.to, args.keys_b, args.cert_b)
+    b_code = lanpeer.pair_as_initiator(b)
+    revealed = committed
+    if args.forge:
+        # What it would need: a nonce for which A's digits are B's. It finds one, and cannot use it.
+        # (a second's search in a million tries, here with a cap; without a match it reveals one anyway)
+        prefix = hashlib.sha256(lanpeer.pairing_keys(b"code", a.peer_key, a.own_key) + a_nonce)
+        wanted = int(b_code)
+        start = os.urandom(8)
+        revealed = start + os.urandom(8)
+        deadline = time.monotonic() + 30
+        count = 0
+        while time.monotonic() < deadline:
+            for _ in range(10000):
+                count += 1
+                candidate = start + count.to_bytes(8, "big")
+                digest = prefix.copy()
+                digest.update(candidate)
+                if int.from_bytes(digest.digest()[:8], "big") % 1000000 == wanted:
+                    revealed = candidate
+                    deadline = 0
+                    break
+    a.send(step="reveal", nonce=revealed.hex())
+    a_code = lanpeer.pairing_code(a.peer_key, a.own_key, a_nonce, revealed)
+    emit("codes", a=a_code, b=b_code, forged=revealed != committed)
+    threading.Thread(target=b.wait_for_end, daemon=True).start()
+    a.wait_for_end()
+    threading.Event().wait()
+
+
 def ports(text):
     return [int(p) for p in text.split(",") if p]
 
@@ -120,6 +173,15 @@ def main():
     p.add_argument("--device")
     p.add_argument("--record", required=True)
     p.set_defaults(run=command_relay)
+    p = sub.add_parser("pair-relay")
+    p.add_argument("--listen", required=True)
+    p.add_argument("--keys-a", required=True)
+    p.add_argument("--cert-a", required=True)
+    p.add_argument("--to", required=True)
+    p.add_argument("--keys-b", required=True)
+    p.add_argument("--cert-b", required=True)
+    p.add_argument("--forge", action="store_true")
+    p.set_defaults(run=command_pair_relay)
     args = parser.parse_args()
     args.run(args)
 

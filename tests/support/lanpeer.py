@@ -11,8 +11,13 @@ Commands:
   raw --connect HOST:PORT --hex H send bytes as given and report what comes back
   clip ACTION --connect HOST:PORT one clipboard action ("SetClipboardToText", "SetClipboardToImage",
                                   "SetClipboardToFiles", "SetDeviceArray", "requireFile") and its reply
---bind ADDR (send, send-file, clip) connects from that local address; serve --stall-files takes the
-first piece of every pushed file and then neither asks for more nor replies.
+  pair --connect HOST:PORT         the pairing exchange as the initiator ("Pairing exchange")
+  pair --listen HOST:PORT          the same as the responder, for one connection
+--bind ADDR (send, send-file, clip, pair) connects from that local address; serve --stall-files takes
+the first piece of every pushed file and then neither asks for more nor replies.
+pair runs inside TLS with the keys of --keys DIR, trusting only the certificate --peer-cert FILE; it
+prints every step ("committed", "nonce", "code", "received" ...), --confirm confirms once the digits are
+known, --reveal-other reveals (as the responder) a nonce other than the one it committed to.
 --tls DIR (every command) runs each connection inside TLS as the clipboard's do: the certificate and
 key of DIR/identity.crt and DIR/identity.key are shown, and only the certificates pinned in
 DIR/paired.json are trusted (an orvane-lanprobe keys folder).
@@ -20,6 +25,7 @@ DIR/paired.json are trusted (an orvane-lanprobe keys folder).
 
 import argparse
 import hashlib
+import hmac
 import json
 import os
 import socket
@@ -437,6 +443,157 @@ def command_clip(args):
     sock.close()
 
 
+# The pairing exchange (docs/lan-protocol.md, "Pairing exchange").
+PAIRING_NONCE_BYTES = 16
+
+
+def der_element(data, offset):
+    """(tag, content start, end) of the DER element at offset."""
+    tag = data[offset]
+    length = data[offset + 1]
+    start = offset + 2
+    if length & 0x80:
+        count = length & 0x7F
+        length = int.from_bytes(data[start:start + count], "big")
+        start += count
+    return tag, start, start + length
+
+
+def public_key_of_certificate(der):
+    """The SubjectPublicKeyInfo block (DER) of an X.509 certificate (DER)."""
+    _, start, _ = der_element(der, 0)  # Certificate
+    _, offset, _ = der_element(der, start)  # tbsCertificate
+    if der[offset] == 0xA0:  # [0] version
+        offset = der_element(der, offset)[2]
+    for _ in range(5):  # serial, signature, issuer, validity, subject
+        offset = der_element(der, offset)[2]
+    return der[offset:der_element(der, offset)[2]]
+
+
+def certificate_der(path):
+    with open(path, "rb") as f:
+        data = f.read()
+    return ssl.PEM_cert_to_DER_cert(data.decode("ascii")) if data.startswith(b"-----") else data
+
+
+def pairing_keys(label, initiator_key, responder_key):
+    return (b"orvane LAN pairing " + label + b" v2" + struct.pack(">I", len(initiator_key)) + initiator_key +
+            struct.pack(">I", len(responder_key)) + responder_key)
+
+
+def pairing_commitment(initiator_key, responder_key, responder_nonce):
+    return hmac.new(responder_nonce, pairing_keys(b"commitment", initiator_key, responder_key),
+                    hashlib.sha256).digest()
+
+
+def pairing_code(initiator_key, responder_key, initiator_nonce, responder_nonce):
+    digest = hashlib.sha256(pairing_keys(b"code", initiator_key, responder_key) + initiator_nonce +
+                            responder_nonce).digest()
+    return "%06d" % (int.from_bytes(digest[:8], "big") % 1000000)
+
+
+def pairing_context(server, keys, peer_certificate):
+    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER if server else ssl.PROTOCOL_TLS_CLIENT)
+    context.minimum_version = ssl.TLSVersion.TLSv1_2
+    context.load_cert_chain(os.path.join(keys, "identity.crt"), os.path.join(keys, "identity.key"))
+    context.load_verify_locations(cadata=certificate_der(peer_certificate))
+    context.verify_mode = ssl.CERT_REQUIRED
+    context.check_hostname = False
+    return context
+
+
+class PairingLink:
+    """One TLS connection of the pairing exchange: one JSON object per line."""
+
+    def __init__(self, sock, keys):
+        self.sock = sock
+        self.buffer = b""
+        self.own_key = public_key_of_certificate(certificate_der(os.path.join(keys, "identity.crt")))
+        self.peer_key = public_key_of_certificate(sock.getpeercert(binary_form=True))
+
+    def send(self, **message):
+        self.sock.sendall(compact_json(message) + b"\n")
+
+    def receive(self):
+        while b"\n" not in self.buffer:
+            data = self.sock.recv(4096)
+            if not data:
+                return None
+            self.buffer += data
+        line, self.buffer = self.buffer.split(b"\n", 1)
+        return json.loads(line)
+
+    def expect(self, step):
+        message = self.receive()
+        if message is None or message.get("step") != step:
+            emit("unexpected", wanted=step, message=message)
+            raise ConnectionError("expected %s, got %r" % (step, message))
+        return message
+
+    def wait_for_end(self):
+        """Reports every message until the other side closes."""
+        while True:
+            message = self.receive()
+            if message is None:
+                emit("closed")
+                return
+            emit("received", step=message.get("step"))
+
+
+def pair_connect(address, keys, peer_certificate, bind=None, timeout=60):
+    sock = socket.create_connection(host_port(address), timeout=timeout,
+                                    source_address=(bind, 0) if bind else None)
+    tls = pairing_context(False, keys, peer_certificate).wrap_socket(sock, server_hostname="orvane.invalid")
+    return PairingLink(tls, keys)
+
+
+def pair_accept(address, keys, peer_certificate, timeout=60):
+    server = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    server.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+    server.bind(host_port(address))
+    server.listen(4)
+    emit("ready")
+    sock, _ = server.accept()
+    sock.settimeout(timeout)
+    tls = pairing_context(True, keys, peer_certificate).wrap_socket(sock, server_side=True)
+    return PairingLink(tls, keys)
+
+
+def pair_as_initiator(link, nonce=None):
+    """hello, commit, nonce, reveal: the code, or None when the reveal breaks the commitment."""
+    link.send(step="hello", version=2)
+    commitment = bytes.fromhex(link.expect("commit")["commitment"])
+    emit("commitment", hex=commitment.hex())
+    nonce = nonce or os.urandom(PAIRING_NONCE_BYTES)
+    link.send(step="nonce", nonce=nonce.hex())
+    revealed = bytes.fromhex(link.expect("reveal")["nonce"])
+    if pairing_commitment(link.own_key, link.peer_key, revealed) != commitment:
+        emit("revealBroken")
+        return None
+    return pairing_code(link.own_key, link.peer_key, nonce, revealed)
+
+
+def command_pair(args):
+    if args.connect:
+        link = pair_connect(args.connect, args.keys, args.peer_cert, args.bind, args.timeout)
+        code = pair_as_initiator(link)
+    else:
+        link = pair_accept(args.listen, args.keys, args.peer_cert, args.timeout)
+        link.expect("hello")
+        nonce = os.urandom(PAIRING_NONCE_BYTES)
+        link.send(step="commit", commitment=pairing_commitment(link.peer_key, link.own_key, nonce).hex())
+        emit("committed")
+        theirs = bytes.fromhex(link.expect("nonce")["nonce"])
+        emit("nonce")
+        revealed = os.urandom(PAIRING_NONCE_BYTES) if args.reveal_other else nonce
+        link.send(step="reveal", nonce=revealed.hex())
+        code = pairing_code(link.peer_key, link.own_key, theirs, nonce)
+    emit("code", code=code)
+    if args.confirm and code:
+        link.send(step="confirm")
+    link.wait_for_end()
+
+
 def main():
     parser = argparse.ArgumentParser()
     sub = parser.add_subparsers(dest="command", required=True)
@@ -500,11 +657,24 @@ def main():
     p.add_argument("--timeout", type=float, default=60)
     p.set_defaults(run=command_clip)
 
+    p = sub.add_parser("pair")
+    where = p.add_mutually_exclusive_group(required=True)
+    where.add_argument("--connect")
+    where.add_argument("--listen")
+    p.add_argument("--bind")
+    p.add_argument("--keys", required=True, help="the folder of identity.crt and identity.key")
+    p.add_argument("--peer-cert", required=True, help="the only certificate trusted")
+    p.add_argument("--confirm", action="store_true")
+    p.add_argument("--reveal-other", action="store_true")
+    p.add_argument("--timeout", type=float, default=60)
+    p.set_defaults(run=command_pair)
+
     for name, p in sub.choices.items():
-        p.add_argument("--tls", metavar="DIR", help="run every connection inside TLS with the keys of DIR")
+        if name != "pair":
+            p.add_argument("--tls", metavar="DIR", help="run every connection inside TLS with the keys of DIR")
     args = parser.parse_args()
     global TLS_DIR
-    TLS_DIR = args.tls
+    TLS_DIR = getattr(args, "tls", None)
     try:
         args.run(args)
     except (ssl.SSLError, ConnectionError) as error:

@@ -399,6 +399,8 @@ QByteArray JQNetworkLan::makeData(bool requestOffline, bool requestFeedback)
     // what it parsed.
     data[QStringLiteral("certificate")] = QString::fromLatin1(certificateDer_.toBase64());
     data[QStringLiteral("keyFingerprint")] = QString::fromLatin1(fingerprint_.toHex());
+    if (settings_->pairingVersion > 0)
+        data[QStringLiteral("pairingVersion")] = settings_->pairingVersion;
     QJsonObject object = QJsonObject::fromVariantMap(data);
     const QByteArray signature =
         settings_->keyring->sign(QJsonDocument(object).toJson(QJsonDocument::Compact));
@@ -548,6 +550,7 @@ void JQNetworkLan::processDatagram(const QByteArray &data, const QHostAddress &s
     const bool requestOffline = map.value(QStringLiteral("requestOffline")).toBool();
     const bool requestFeedback = map.value(QStringLiteral("requestFeedback")).toBool();
     const QVariant appendData = map.value(QStringLiteral("appendData"));
+    const int pairingVersion = qMax(0, map.value(QStringLiteral("pairingVersion")).toInt());
 
     if (nodeMarkSummary.isEmpty()) {
         if (lanlog::allowPeerLine("presenceErrorData1"))
@@ -645,6 +648,7 @@ void JQNetworkLan::processDatagram(const QByteArray &data, const QHostAddress &s
         it->ipList = ipList;
         it->appendData = appendData;
         it->matchAddress = matchAddress;
+        it->pairingVersion = settings_->keyring ? pairingVersion : 0;
         const JQNetworkLanNode node = *it;
         lock.unlock();
         notifyActive(node);
@@ -662,6 +666,7 @@ void JQNetworkLan::processDatagram(const QByteArray &data, const QHostAddress &s
     node.isSelf = nodeMarkSummary == nodeMarkSummary_;
     node.fingerprint = fingerprint;
     node.certificate = certificate;
+    node.pairingVersion = settings_->keyring ? pairingVersion : 0;
     if (!node.isSelf && matchAddress.isNull()) {
         // Only peers on a network of ours enter the table.
         lock.unlock();

@@ -37,6 +37,8 @@ struct JQNetworkLanNode {
     // by the signature of its datagrams; empty otherwise.
     QByteArray fingerprint;
     QByteArray certificate;
+    // The pairing the node speaks (LanCrypto::pairingVersion); 0 when its datagrams name none.
+    int pairingVersion = 0;
 
     void print() const;
 };
@@ -94,6 +96,8 @@ struct JQNetworkLanSettings {
     // signed with its key, and every datagram heard must be: one whose signature fails, or whose
     // fingerprint is not that of the key it carries, is dropped. Without it the format is the plain one.
     QSharedPointer<LanKeyring> keyring;
+    // With a keyring and above 0: announced as "pairingVersion", covered by the signature.
+    int pairingVersion = 0;
 };
 
 // Presence on the LAN: announces this node by UDP to a multicast group and to the broadcast address

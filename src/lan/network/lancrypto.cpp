@@ -1,6 +1,7 @@
 #include "lan/network/lancrypto.h"
 
 #include <QCryptographicHash>
+#include <QMessageAuthenticationCode>
 #include <QtEndian>
 
 #include <openssl/bio.h>
@@ -11,8 +12,6 @@
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
 
-#include <algorithm>
-
 namespace LanCrypto
 {
 
@@ -21,8 +20,8 @@ const char *const sharedPeerName = "orvane.invalid";
 namespace
 {
 
-constexpr int pairingIterations = 200000;
-constexpr const char *pairingSalt = "orvane LAN pairing code v1";
+constexpr const char *commitLabel = "orvane LAN pairing commitment v2";
+constexpr const char *codeLabel = "orvane LAN pairing code v2";
 
 template <typename T, void (*Free)(T *)> struct Owned {
     explicit Owned(T *pointer = nullptr) : p(pointer) {}
@@ -242,21 +241,49 @@ bool verify(const QByteArray &publicKey, const QByteArray &data, const QByteArra
                             size_t(data.size())) == 1;
 }
 
-QString pairingCode(const QByteArray &publicKeyA, const QByteArray &publicKeyB)
+namespace
 {
-    const QByteArray first = std::min(publicKeyA, publicKeyB);
-    const QByteArray second = std::max(publicKeyA, publicKeyB);
-    // Lengths first, so that no two key pairs run together into the same input.
-    QByteArray input(8, '\0');
-    qToBigEndian<quint32>(quint32(first.size()), input.data());
-    qToBigEndian<quint32>(quint32(second.size()), input.data() + 4);
-    input += first + second;
-    unsigned char derived[8];
-    if (PKCS5_PBKDF2_HMAC(input.constData(), input.size(),
-                          reinterpret_cast<const unsigned char *>(pairingSalt), int(qstrlen(pairingSalt)),
-                          pairingIterations, EVP_sha256(), sizeof derived, derived) != 1)
+
+// Lengths first, so that no two pairs of keys run together into the same bytes.
+QByteArray keyPair(const char *label, const QByteArray &initiatorKey, const QByteArray &responderKey)
+{
+    QByteArray out(label);
+    char length[4];
+    qToBigEndian<quint32>(quint32(initiatorKey.size()), length);
+    out.append(length, 4);
+    out += initiatorKey;
+    qToBigEndian<quint32>(quint32(responderKey.size()), length);
+    out.append(length, 4);
+    out += responderKey;
+    return out;
+}
+
+} // namespace
+
+QByteArray pairingNonce()
+{
+    QByteArray nonce(pairingNonceBytes, Qt::Uninitialized);
+    if (RAND_bytes(reinterpret_cast<unsigned char *>(nonce.data()), nonce.size()) != 1)
         return {};
-    const quint64 number = qFromBigEndian<quint64>(derived);
+    return nonce;
+}
+
+QByteArray pairingCommitment(const QByteArray &initiatorKey, const QByteArray &responderKey,
+                             const QByteArray &responderNonce)
+{
+    return QMessageAuthenticationCode::hash(keyPair(commitLabel, initiatorKey, responderKey), responderNonce,
+                                            QCryptographicHash::Sha256);
+}
+
+QString pairingCode(const QByteArray &initiatorKey, const QByteArray &responderKey,
+                    const QByteArray &initiatorNonce, const QByteArray &responderNonce)
+{
+    if (initiatorNonce.size() != pairingNonceBytes || responderNonce.size() != pairingNonceBytes)
+        return {};
+    const QByteArray digest = QCryptographicHash::hash(keyPair(codeLabel, initiatorKey, responderKey) +
+                                                           initiatorNonce + responderNonce,
+                                                       QCryptographicHash::Sha256);
+    const quint64 number = qFromBigEndian<quint64>(digest.constData());
     return QStringLiteral("%1").arg(number % 1000000, 6, 10, QLatin1Char('0'));
 }
 

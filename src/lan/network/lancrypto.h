@@ -56,9 +56,24 @@ private:
 // Whether signature (DER) is the signature of data by the key of publicKey (DER SubjectPublicKeyInfo).
 bool verify(const QByteArray &publicKey, const QByteArray &data, const QByteArray &signature);
 
-// The six digits two computers show when they pair, the same on both: derived from both public keys
-// (in either order) by a deliberately slow key derivation, so that an attacker who swaps keys cannot
-// search for a key pair that shows the same digits in the moments a user looks at them.
-QString pairingCode(const QByteArray &publicKeyA, const QByteArray &publicKeyB);
+// Pairing by numeric comparison. Each attempt both computers draw a fresh nonce; the responder commits
+// to its own before it learns the initiator's, so a computer in the middle cannot choose its nonce
+// to make the two screens show the same digits: it gets one chance in a million per attempt.
+// Public keys are DER SubjectPublicKeyInfo blocks, each the key its side shows in the TLS handshake.
+
+// The pairing this build speaks, as its announcement carries it; a computer that announces none
+// speaks only the earlier one, whose codes came from the two keys alone.
+constexpr int pairingVersion = 2;
+constexpr int pairingNonceBytes = 16;
+
+// pairingNonceBytes random bytes; empty when the system has none to give.
+QByteArray pairingNonce();
+// HMAC-SHA256, keyed with the responder's nonce, of both keys (initiator's first).
+QByteArray pairingCommitment(const QByteArray &initiatorKey, const QByteArray &responderKey,
+                             const QByteArray &responderNonce);
+// The six digits both screens show, from both keys and both nonces; empty when a nonce is not
+// pairingNonceBytes long.
+QString pairingCode(const QByteArray &initiatorKey, const QByteArray &responderKey,
+                    const QByteArray &initiatorNonce, const QByteArray &responderNonce);
 
 } // namespace LanCrypto

@@ -58,19 +58,25 @@ struct LanKeyring::State {
     QSslConfiguration configuration;
 
     // Under the mutex.
-    void rebuildConfiguration()
+    QSslConfiguration configurationTrusting(const QList<QSslCertificate> &trusted) const
     {
         QSslConfiguration c;
         c.setLocalCertificate(QSslCertificate(certificatePem, QSsl::Pem));
         c.setPrivateKey(QSslKey(keyPem, QSsl::Ec, QSsl::Pem, QSsl::PrivateKey));
-        QList<QSslCertificate> trusted;
-        for (const Peer &peer : qAsConst(peers))
-            trusted << QSslCertificate(peer.certificatePem, QSsl::Pem);
         // Only these: no certificate authority of the system is asked about a LAN peer.
         c.setCaCertificates(trusted);
         c.setPeerVerifyMode(QSslSocket::VerifyPeer);
         c.setProtocol(QSsl::TlsV1_2OrLater);
-        configuration = c;
+        return c;
+    }
+
+    // Under the mutex.
+    void rebuildConfiguration()
+    {
+        QList<QSslCertificate> trusted;
+        for (const Peer &peer : qAsConst(peers))
+            trusted << QSslCertificate(peer.certificatePem, QSsl::Pem);
+        configuration = configurationTrusting(trusted);
     }
 
     bool isPaired(const QByteArray &key) const
@@ -293,6 +299,18 @@ bool LanKeyring::forget(const QByteArray &fingerprint)
     qCInfo(lcLan).noquote() << "LanKeyring: forgot" << lanlog::peerText(name) << shortHex(fingerprint);
     emit pairedChanged();
     return true;
+}
+
+QSslConfiguration LanKeyring::pairingConfiguration(const QList<QByteArray> &certificates) const
+{
+    QList<QSslCertificate> trusted;
+    for (const QByteArray &certificate : certificates) {
+        const QByteArray der = LanCrypto::certificateDer(certificate);
+        if (!der.isEmpty())
+            trusted << QSslCertificate(der, QSsl::Der);
+    }
+    QMutexLocker locker(&state_->mutex);
+    return state_->configurationTrusting(trusted);
 }
 
 QSharedPointer<JQNetworkTlsSettings>

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <QSharedPointer>
+#include <QSslConfiguration>
 #include <QString>
 
 #include <functional>
@@ -60,6 +61,10 @@ public:
     QSharedPointer<JQNetworkTlsSettings>
     tlsSettings(const std::function<QByteArray(const QHostAddress &)> &expectedPeer = {},
                 const std::function<bool(const QByteArray &)> &present = {}) const;
+
+    // TLS for one pairing attempt: this computer's certificate, and as the only trusted ones the
+    // certificates (PEM or DER) of the computers it may be pairing with, as they announce themselves.
+    QSslConfiguration pairingConfiguration(const QList<QByteArray> &certificates) const;
 
 signals:
     // After pair() or forget(), on the calling thread.

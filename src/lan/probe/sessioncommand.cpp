@@ -1,14 +1,18 @@
 // session: one computer's LAN clipboard session, started from a virtual mouse the way the mouse page
-// starts it, reporting every session signal as a JSON line.
+// starts it, reporting every session signal as a JSON line. Commands on standard input: sendto IP,
+// stop, start, pairing, ask FINGERPRINT (start pairing), pair FINGERPRINT (confirm the digits),
+// cancel FINGERPRINT, forget FINGERPRINT, advance MS (with --pairing-clock manual), lag.
 #include "probecommand.h"
 #include "probeutil.h"
 
 #include "core/clock.h"
 #include "core/filelog.h"
 #include "lan/network/lankeyring.h"
+#include "lan/sharing/crossscreenpairing.h"
 #include "lan/sharing/kcloudclipboard.h"
 #include "lan/sharing/kcloudclipboardmgr.h"
 #include "lan/sharing/kcloudclipboardrules.h"
+#include "manualclock.h"
 #include "platform/tolvodevice/virtualbackend.h"
 
 #include <QCommandLineParser>
@@ -18,12 +22,21 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <time.h>
 #include <unistd.h>
 
 namespace
 {
 
 constexpr int heartbeatMs = 20;
+
+// The CPU time the calling thread has used.
+qint64 threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
 
 QList<quint32> numbers(const QVariant &value)
 {
@@ -37,10 +50,13 @@ QList<quint32> numbers(const QVariant &value)
 class SessionProbe
 {
 public:
+    // pairingClock: the pairing's time-outs run on a clock that only `advance` moves; null: the
+    // system clock.
     SessionProbe(quint32 group, quint32 key, const QList<quint32> &rfList, const QVector<int> &order,
-                 int mode, const QSharedPointer<LanKeyring> &keyring)
+                 int mode, const QSharedPointer<LanKeyring> &keyring, ManualClock *pairingClock)
         : group_(group), key_(key), rfList_(rfList), order_(order), mode_(mode), keyring_(keyring),
-          ownedSession_(keyring, Clock::system()), ownedFacade_(&ownedSession_, Clock::system()),
+          pairingClock_(pairingClock), ownedSession_(keyring, Clock::system(), nullptr, pairingClock),
+          ownedFacade_(&ownedSession_, Clock::system()), pairing_(&ownedSession_),
           stdin_(STDIN_FILENO, QSocketNotifier::Read)
     {
         session_ = &ownedSession_;
@@ -93,8 +109,14 @@ public:
         QObject::connect(&heartbeat_, &QTimer::timeout, [this] {
             const qint64 lag = sinceBeat_.restart() - heartbeatMs;
             worstLagMs_ = qMax(worstLagMs_, lag);
+            // Of a late beat, only the time this thread ran can be work that held it up; the rest
+            // was the system running other threads, which a busy test machine does at random.
+            const qint64 ran = threadCpuMs() - cpuAtBeat_;
+            cpuAtBeat_ += ran;
+            worstBusyMs_ = qMax(worstBusyMs_, qMin(lag, ran));
         });
         sinceBeat_.start();
+        cpuAtBeat_ = threadCpuMs();
         heartbeat_.start();
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, [this] { printLag(); });
     }
@@ -117,16 +139,22 @@ public:
     }
 
 private:
-    // Who asks to pair, with the code shown, and who is paired.
+    // The pairing commands and the events that answer them.
+    static const QHash<QString, const char *> &pairingCommands()
+    {
+        static const QHash<QString, const char *> commands{{QStringLiteral("ask"), "asked"},
+                                                           {QStringLiteral("pair"), "paired"},
+                                                           {QStringLiteral("cancel"), "cancelled"},
+                                                           {QStringLiteral("forget"), "forgotten"}};
+        return commands;
+    }
+
+    // Who asks to pair and where each pairing stands, with the code shown, and who is paired.
     void printPairing()
     {
         QJsonArray requests;
-        for (const KCloudClipboard::PairingRequest &request : session_->pairingRequests()) {
-            requests.append(
-                QJsonObject{{QStringLiteral("fingerprint"), QString::fromLatin1(request.fingerprint.toHex())},
-                            {QStringLiteral("name"), request.name},
-                            {QStringLiteral("address"), request.address},
-                            {QStringLiteral("code"), request.code}});
+        for (const QVariant &request : pairing_.pairingRequests()) {
+            requests.append(QJsonObject::fromVariantMap(request.toMap()));
         }
         QJsonArray paired;
         for (const LanKeyring::Peer &peer : keyring_->pairedPeers()) {
@@ -136,6 +164,7 @@ private:
         }
         QJsonObject e = probe::makeEvent("pairing");
         e[QStringLiteral("requests")] = requests;
+        e[QStringLiteral("ended")] = QJsonObject::fromVariantMap(pairing_.endedAttempts());
         e[QStringLiteral("paired")] = paired;
         probe::printEvent(e);
     }
@@ -144,6 +173,7 @@ private:
     {
         QJsonObject e = probe::makeEvent("heartbeat");
         e[QStringLiteral("worstLagMs")] = worstLagMs_;
+        e[QStringLiteral("worstBusyMs")] = worstBusyMs_;
         probe::printEvent(e);
     }
 
@@ -179,14 +209,26 @@ private:
             probe::printEvent(probe::makeEvent("stopped"));
         } else if (command == QLatin1String("start")) {
             start();
-        } else if (command == QLatin1String("pair") || command == QLatin1String("forget")) {
-            // What the pairing pop-up and "Forget" of the mouse page do.
-            const QByteArray fingerprint = QByteArray::fromHex(words.value(1).toLatin1());
-            QJsonObject e = probe::makeEvent(command == QLatin1String("pair") ? "paired" : "forgotten");
-            e[QStringLiteral("fingerprint")] = words.value(1);
-            e[QStringLiteral("result")] = command == QLatin1String("pair")
-                                              ? session_->confirmPairing(fingerprint)
-                                              : session_->forget(fingerprint);
+        } else if (pairingCommands().contains(command)) {
+            // What "Pair…", "Pair", "Cancel" and "Forget" of the mouse page do.
+            const QString fingerprint = words.value(1);
+            bool result = false;
+            if (command == QLatin1String("ask"))
+                result = pairing_.startPairing(fingerprint);
+            else if (command == QLatin1String("pair"))
+                result = pairing_.confirmPairing(fingerprint);
+            else if (command == QLatin1String("cancel"))
+                result = pairing_.cancelPairing(fingerprint);
+            else
+                result = pairing_.forgetComputer(fingerprint);
+            QJsonObject e = probe::makeEvent(pairingCommands().value(command));
+            e[QStringLiteral("fingerprint")] = fingerprint;
+            e[QStringLiteral("result")] = result;
+            probe::printEvent(e);
+        } else if (command == QLatin1String("advance") && pairingClock_) {
+            pairingClock_->advance(words.value(1).toLongLong());
+            QJsonObject e = probe::makeEvent("advanced");
+            e[QStringLiteral("ms")] = pairingClock_->elapsedMs();
             probe::printEvent(e);
         } else if (command == QLatin1String("pairing")) {
             printPairing();
@@ -194,6 +236,10 @@ private:
             // The worst lag since the previous `lag`, so that a test can time one step.
             printLag();
             worstLagMs_ = 0;
+            worstBusyMs_ = 0;
+            // The beat under way began before: it is not this step's.
+            sinceBeat_.restart();
+            cpuAtBeat_ = threadCpuMs();
         } else if (!command.isEmpty()) {
             QJsonObject e = probe::makeEvent("error");
             e[QStringLiteral("message")] = QStringLiteral("unknown command");
@@ -207,8 +253,10 @@ private:
     QVector<int> order_;
     int mode_;
     QSharedPointer<LanKeyring> keyring_;
+    ManualClock *pairingClock_;
     KCloudClipboard ownedSession_;
     KCloudClipboardMgr ownedFacade_;
+    CrossScreenPairing pairing_;
     KCloudClipboard *session_ = nullptr;
     KCloudClipboardMgr *facade_ = nullptr;
     QSocketNotifier stdin_;
@@ -216,6 +264,9 @@ private:
     QTimer heartbeat_;
     QElapsedTimer sinceBeat_;
     qint64 worstLagMs_ = 0;
+    // The worst late beat counting only the time this thread ran (see the heartbeat).
+    qint64 worstBusyMs_ = 0;
+    qint64 cpuAtBeat_ = 0;
 };
 
 int runSession(const QStringList &arguments)
@@ -229,6 +280,9 @@ int runSession(const QStringList &arguments)
         {QStringLiteral("keys"),
          QStringLiteral("the folder of this computer's key pair and paired computers"),
          QStringLiteral("dir")},
+        {QStringLiteral("pairing-clock"),
+         QStringLiteral("\"manual\": the pairing's time-outs wait for `advance MS` on standard input"),
+         QStringLiteral("kind")},
         {QStringLiteral("daily-log"),
          QStringLiteral("write the log as the application does, to its daily file "
                         "(then nothing goes to standard error)")},
@@ -262,7 +316,14 @@ int runSession(const QStringList &arguments)
                                                                 ? parser.value(QStringLiteral("keys"))
                                                                 : LanKeyring::defaultFolder());
     probe::quitOnTerminationSignals();
-    SessionProbe session(group, key, rfBuffer, order, parser.value(QStringLiteral("mode")).toInt(), keyring);
+    std::unique_ptr<ManualClock> pairingClock;
+    if (parser.value(QStringLiteral("pairing-clock")) == QLatin1String("manual")) {
+        pairingClock = std::make_unique<ManualClock>();
+    } else if (parser.isSet(QStringLiteral("pairing-clock"))) {
+        return probe::usageError(QStringLiteral("--pairing-clock knows only \"manual\""));
+    }
+    SessionProbe session(group, key, rfBuffer, order, parser.value(QStringLiteral("mode")).toInt(), keyring,
+                         pairingClock.get());
     session.start();
     return QCoreApplication::exec();
 }

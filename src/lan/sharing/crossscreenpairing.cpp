@@ -3,6 +3,40 @@
 #include "lan/network/lankeyring.h"
 #include "lan/sharing/kcloudclipboard.h"
 #include "lan/sharing/kcloudclipboardmgr.h"
+#include "lan/sharing/kcloudclipboardrules.h"
+
+namespace
+{
+
+QString outcomeName(KLanPairingAttempt::Outcome outcome)
+{
+    using Outcome = KLanPairingAttempt::Outcome;
+    switch (outcome) {
+    case Outcome::Paired:
+        return QStringLiteral("paired");
+    case Outcome::Declined:
+        return QStringLiteral("declined");
+    case Outcome::Cancelled:
+        return QStringLiteral("cancelled");
+    case Outcome::TimedOut:
+        return QStringLiteral("timedOut");
+    case Outcome::Refused:
+        return QStringLiteral("refused");
+    case Outcome::Lost:
+        return QStringLiteral("lost");
+    case Outcome::None:
+    case Outcome::Superseded:
+        break;
+    }
+    return {};
+}
+
+QByteArray fromHex(const QString &fingerprint)
+{
+    return QByteArray::fromHex(fingerprint.toLatin1());
+}
+
+} // namespace
 
 CrossScreenPairing::CrossScreenPairing(KCloudClipboard *session, QObject *parent)
     : QObject(parent), m_session(session)
@@ -19,7 +53,22 @@ QVariantList CrossScreenPairing::pairingRequests() const
         out << QVariantMap{{QStringLiteral("fingerprint"), QString::fromLatin1(request.fingerprint.toHex())},
                            {QStringLiteral("name"), request.name},
                            {QStringLiteral("address"), request.address},
-                           {QStringLiteral("code"), request.code}};
+                           {QStringLiteral("state"), KLanPairingRequest::stateName(request.state)},
+                           {QStringLiteral("code"), request.code},
+                           {QStringLiteral("initiatedHere"), request.initiatedHere},
+                           {QStringLiteral("peerConfirmed"), request.peerConfirmed},
+                           {QStringLiteral("lastOutcome"), outcomeName(request.lastOutcome)}};
+    return out;
+}
+
+QVariantMap CrossScreenPairing::endedAttempts() const
+{
+    QVariantMap out;
+    const QHash<QByteArray, KLanPairing::Ended> ended = m_session->pairingEnded();
+    for (auto it = ended.cbegin(); it != ended.cend(); ++it)
+        out.insert(QString::fromLatin1(it.key().toHex()),
+                   QVariantMap{{QStringLiteral("name"), it.value().name},
+                               {QStringLiteral("outcome"), outcomeName(it.value().outcome)}});
     return out;
 }
 
@@ -35,17 +84,43 @@ QVariantList CrossScreenPairing::pairedComputers() const
     return out;
 }
 
+QMap<int, QStringList> CrossScreenPairing::unpairedBySlot() const
+{
+    QMap<int, QStringList> out;
+    const QStringList rfList = m_session->rfList();
+    for (const KCloudClipboard::PairingRequest &request : m_session->pairingRequests()) {
+        const int slot = KCloudClipboardRules::indexOfRf(rfList, request.key);
+        if (slot < 0 || out.contains(slot))
+            continue;
+        // Digits shown for an attempt the other computer started: it asks.
+        const bool asks = request.state == KLanPairingRequest::State::Confirming && !request.initiatedHere;
+        out.insert(slot, {request.address, request.name,
+                          asks ? QStringLiteral("asking") : KLanPairingRequest::stateName(request.state)});
+    }
+    return out;
+}
+
 QString CrossScreenPairing::localComputerName() const
 {
     return KCloudClipboardMgr::localHostName();
 }
 
+bool CrossScreenPairing::startPairing(const QString &fingerprint)
+{
+    return m_session->startPairing(fromHex(fingerprint));
+}
+
 bool CrossScreenPairing::confirmPairing(const QString &fingerprint)
 {
-    return m_session->confirmPairing(QByteArray::fromHex(fingerprint.toLatin1()));
+    return m_session->confirmPairing(fromHex(fingerprint));
+}
+
+bool CrossScreenPairing::cancelPairing(const QString &fingerprint)
+{
+    return m_session->cancelPairing(fromHex(fingerprint));
 }
 
 bool CrossScreenPairing::forgetComputer(const QString &fingerprint)
 {
-    return m_session->forget(QByteArray::fromHex(fingerprint.toLatin1()));
+    return m_session->forget(fromHex(fingerprint));
 }

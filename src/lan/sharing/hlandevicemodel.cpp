@@ -25,6 +25,8 @@ QVariant HLanDeviceModel::data(const QModelIndex &index, int role) const
         return item.deviceStatus;
     case IsSelectRole:
         return item.isSelect;
+    case PairingStateRole:
+        return item.pairingState;
     default:
         return {};
     }
@@ -32,8 +34,10 @@ QVariant HLanDeviceModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> HLanDeviceModel::roleNames() const
 {
-    return {{DeviceNameRole, "deviceName"}, {DeviceIdRole, "deviceID"},         {IpAddressRole, "ipAddress"},
-            {RfAddressRole, "rfAddress"},   {DeviceStatusRole, "deviceStatus"}, {IsSelectRole, "isSelect"}};
+    return {{DeviceNameRole, "deviceName"},     {DeviceIdRole, "deviceID"},
+            {IpAddressRole, "ipAddress"},       {RfAddressRole, "rfAddress"},
+            {DeviceStatusRole, "deviceStatus"}, {IsSelectRole, "isSelect"},
+            {PairingStateRole, "pairingState"}};
 }
 
 void HLanDeviceModel::clear()
@@ -63,24 +67,30 @@ bool HLanDeviceModel::swap(int i, int j)
 }
 
 void HLanDeviceModel::rebuild(const QVector<qint32> &order, const QVector<quint32> &rfBuffer,
-                              quint32 currentRf, const QMap<int, QStringList> &peers)
+                              quint32 currentRf, const QMap<int, QStringList> &peers,
+                              const QMap<int, QStringList> &unpaired)
 {
     clear();
     for (const qint32 id : order) {
         LanDeviceItem item;
         item.deviceID = id;
         item.deviceName = QStringLiteral("电脑") + QString::number(id + 1);
-        const QStringList peer = peers.value(id);
-        if (peers.contains(id)) {
+        const bool paired = peers.contains(id);
+        // A computer that announces itself is online, paired or not.
+        const QStringList peer = paired ? peers.value(id) : unpaired.value(id);
+        if (paired || unpaired.contains(id)) {
             item.ipAddress = peer.value(0);
             if (peer.size() > 1)
                 item.deviceName = peer.at(1);
             item.deviceStatus = 1;
+            item.pairingState = paired ? QStringLiteral("paired") : peer.value(2);
         }
         if (id >= 0 && id < rfBuffer.size()) {
             item.rfAddress = QStringLiteral("0x") + QString::number(rfBuffer.at(id), 16);
             item.isSelect = rfBuffer.at(id) == currentRf;
         }
+        if (item.isSelect)
+            item.pairingState.clear();
         append(item);
     }
 }

@@ -15,6 +15,9 @@ struct LanDeviceItem {
     QString rfAddress;
     qint32 deviceStatus = 0;
     bool isSelect = false;
+    // Of another computer on the LAN: "paired", or where its pairing stands ("wantsToPair",
+    // "connecting", "asking", "confirming", "waiting", "needsNewer"); empty for this one and the offline.
+    QString pairingState;
 };
 
 // The PCs of the mouse's device order, left to right, as the cross-screen page shows them.
@@ -30,6 +33,7 @@ public:
         RfAddressRole,
         DeviceStatusRole,
         IsSelectRole,
+        PairingStateRole,
     };
 
     explicit HLanDeviceModel(QObject *parent = nullptr);
@@ -44,10 +48,12 @@ public:
 
     LanDeviceItem row(int i) const { return m_rows.value(i); }
 
-    // Refills the rows from the order; peers maps a slot to [IP address, computer name]. Slots come
-    // from the mouse and from peers, so one outside the RF buffer shows no RF address.
+    // Refills the rows from the order; peers maps a slot to [IP address, computer name] of this and
+    // the paired computers, unpaired a slot to [IP address, computer name, pairing state] of the
+    // computers heard that are not. Slots come from the mouse and from peers, so one outside the RF
+    // buffer shows no RF address.
     void rebuild(const QVector<qint32> &order, const QVector<quint32> &rfBuffer, quint32 currentRf,
-                 const QMap<int, QStringList> &peers);
+                 const QMap<int, QStringList> &peers, const QMap<int, QStringList> &unpaired = {});
 
     // A peer's order bytes: one slot per byte, signed.
     static QVector<qint32> orderFromBytes(const QByteArray &bytes);

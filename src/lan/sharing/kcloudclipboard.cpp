@@ -11,18 +11,20 @@
 
 using namespace KCloudClipboardRules;
 
-KCloudClipboard::KCloudClipboard(const QSharedPointer<LanKeyring> &keyring, Clock &clock, QObject *parent)
-    : QObject(parent), mKeyring(keyring), mClock(clock), mPairing(keyring)
+KCloudClipboard::KCloudClipboard(const QSharedPointer<LanKeyring> &keyring, Clock &clock, QObject *parent,
+                                 Clock *pairingClock)
+    : QObject(parent), mKeyring(keyring), mClock(clock),
+      mPairing(keyring, pairingClock ? *pairingClock : clock)
 {
     qRegisterMetaType<KLanNode>("KLanNode");
     qRegisterMetaType<QMap<int, QStringList>>("QMap<int,QStringList>");
     if (mKeyring) {
         connect(mKeyring.data(), &LanKeyring::pairedChanged, this, &KCloudClipboard::onPairedChanged);
     }
-    connect(&mPairing, &KLanPairing::codeReady, this, &KCloudClipboard::refreshPairingRequests);
     connect(&mPairing, &KLanPairing::newRequest, this,
-            [this] { emit sigMsg(QStringLiteral("[KCloudClipboard] a computer wants to pair")); });
+            [this] { emit sigMsg(QStringLiteral("[KCloudClipboard] a computer asks to pair")); });
     connect(&mPairing, &KLanPairing::requestsChanged, this, &KCloudClipboard::pairingRequestsChanged);
+    mPairing.setLocalAddressFor([this](const QString &peerIp) { return localAddressFor(peerIp); });
 }
 
 KCloudClipboard::~KCloudClipboard()
@@ -51,6 +53,7 @@ bool KCloudClipboard::startLanNode()
     connect(mLanNode, &KLanNodeDll4Qt::lanNodeOfflineCallback, this, &KCloudClipboard::onLanNodeOffline);
     connect(mLanNode, &KLanNodeDll4Qt::lanNodeListChangedCallback, this,
             &KCloudClipboard::onLanNodeListChanged);
+    mPairing.setListening(true);
     return mLanNode->begin(mGroup.mark());
 }
 
@@ -59,6 +62,7 @@ void KCloudClipboard::stopLanNode()
     if (!mLanNode) {
         return;
     }
+    mPairing.setListening(false);
     mLanNode->disconnect();
     disconnect(mLanNode, nullptr, this, nullptr);
     mLanNode->announceOffline();
@@ -358,9 +362,19 @@ void KCloudClipboard::refreshPairingRequests()
                      [this](const KLanNode &node) { return mGroup.isOfTheMouse(node); });
 }
 
+bool KCloudClipboard::startPairing(const QByteArray &fingerprint)
+{
+    return mPairing.start(fingerprint);
+}
+
 bool KCloudClipboard::confirmPairing(const QByteArray &fingerprint)
 {
     return mPairing.confirm(fingerprint);
+}
+
+bool KCloudClipboard::cancelPairing(const QByteArray &fingerprint)
+{
+    return mPairing.cancel(fingerprint);
 }
 
 bool KCloudClipboard::forget(const QByteArray &fingerprint)

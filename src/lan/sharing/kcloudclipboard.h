@@ -35,14 +35,20 @@ public:
     using PairingRequest = KLanPairingRequest;
 
     // keyring: this computer's key pair and the computers paired with it.
-    // clock runs the presence's check loop.
-    KCloudClipboard(const QSharedPointer<LanKeyring> &keyring, Clock &clock, QObject *parent = nullptr);
+    // clock runs the presence's check loop, and the pairing's time-outs unless pairingClock is given.
+    KCloudClipboard(const QSharedPointer<LanKeyring> &keyring, Clock &clock, QObject *parent = nullptr,
+                    Clock *pairingClock = nullptr);
     ~KCloudClipboard() override;
 
     QSharedPointer<LanKeyring> keyring() const { return mKeyring; }
     QList<PairingRequest> pairingRequests() const { return mPairing.requests(); }
-    // Pins the key of the computer that asked; false when it no longer asks.
+    QHash<QByteArray, KLanPairing::Ended> pairingEnded() const { return mPairing.ended(); }
+    // This user chose to pair with a computer shown: starts an attempt with it.
+    bool startPairing(const QByteArray &fingerprint);
+    // This user saw the same digits on both computers; the pair is made once the other confirms too.
     bool confirmPairing(const QByteArray &fingerprint);
+    // This user declines or cancels the attempt under way.
+    bool cancelPairing(const QByteArray &fingerprint);
     // Unpins a paired computer: it is no peer any more, and asks again while it announces itself.
     bool forget(const QByteArray &fingerprint);
 

@@ -24,6 +24,8 @@ struct KLanNode {
     // SHA-256 of the node's public key and its certificate (DER), proven by its signed datagrams.
     QByteArray fingerprint;
     QByteArray certificate;
+    // The pairing it speaks; 0 (none named) for one that speaks only the earlier pairing.
+    int pairingVersion = 0;
 };
 
 Q_DECLARE_METATYPE(KLanNode)

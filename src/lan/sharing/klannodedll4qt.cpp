@@ -1,6 +1,7 @@
 #include "lan/sharing/klannodedll4qt.h"
 
 #include "lan/network/jqnetworklan.h"
+#include "lan/network/lancrypto.h"
 #include "lan/network/lanlog.h"
 
 #include <QDebug>
@@ -43,7 +44,7 @@ quint16 portFromEnvironment()
 
 KLanNodeDll4Qt::KLanNodeDll4Qt(Clock &clock, const QSharedPointer<LanKeyring> &keyring, QObject *parent)
     : QObject(parent), mClock(clock), mKeyring(keyring), multicastGroupAddress_(groupFromEnvironment()),
-      bindPort_(portFromEnvironment())
+      bindPort_(portFromEnvironment()), pairingVersion_(LanCrypto::pairingVersion)
 {
     qRegisterMetaType<KLanNode>("KLanNode");
 }
@@ -71,6 +72,7 @@ bool KLanNodeDll4Qt::begin(const QString &dutyMark)
     settings->checkLoopInterval = checkLoopInterval_;
     settings->lanNodeTimeout = lanNodeTimeout_;
     settings->keyring = mKeyring;
+    settings->pairingVersion = pairingVersion_;
     settings->clock = &mClock;
     settings->lanNodeOnlineCallback = [this](const JQNetworkLanNode &node) {
         emit lanNodeOnlineCallback(KLanNode(node));

@@ -50,6 +50,8 @@ public:
     int checkLoopInterval() const { return checkLoopInterval_; }
     void setLanNodeTimeout(int milliseconds) { lanNodeTimeout_ = milliseconds; }
     int lanNodeTimeout() const { return lanNodeTimeout_; }
+    // The pairing announced with a keyring; 0 announces none, as a computer of the earlier pairing.
+    void setPairingVersion(int version) { pairingVersion_ = version; }
 
 signals:
     void lanNodeOnlineCallback(KLanNode node);
@@ -65,4 +67,5 @@ private:
     quint16 bindPort_ = defaultBindPort;
     int checkLoopInterval_ = defaultCheckLoopInterval;
     int lanNodeTimeout_ = defaultLanNodeTimeout;
+    int pairingVersion_;
 };

@@ -64,6 +64,9 @@ MsCrossScreenManager::MsCrossScreenManager(QQuickView *view, DeviceHandler *devi
     Q_ASSERT(m_facade);
     m_layout = new CrossScreenLayout(this);
     m_pairing = new CrossScreenPairing(session(), this);
+    // A computer's tile tells where its pairing stands.
+    connect(m_pairing, &CrossScreenPairing::pairingChanged, this,
+            &MsCrossScreenManager::rebuildLanDeviceModel);
     connect(m_layout, &CrossScreenLayout::geometryChanged, this,
             &MsCrossScreenManager::sig_resetDesktopDatas);
     m_lanDeviceModel = new HLanDeviceModel(nullptr);
@@ -211,7 +214,8 @@ void MsCrossScreenManager::refreshDeviceInfo()
 
 void MsCrossScreenManager::rebuildLanDeviceModel()
 {
-    m_lanDeviceModel->rebuild(m_link.deviceArray, m_link.rfBuffer, m_link.currentRf, m_link.lanPeers);
+    m_lanDeviceModel->rebuild(m_link.deviceArray, m_link.rfBuffer, m_link.currentRf, m_link.lanPeers,
+                              m_pairing->unpairedBySlot());
 }
 
 // --- Switches ----------------------------------------------------------------------------------------

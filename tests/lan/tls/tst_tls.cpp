@@ -68,7 +68,8 @@ private slots:
     void keyPairIsMadeOnceAndKeptPrivate();
     void unreadableKeyIsKeptAsideAndReplaced();
     void pairedComputersAreKept();
-    void pairingCodeIsTheSameOnBothComputers();
+    void pairingCodeAndCommitment_data();
+    void pairingCodeAndCommitment();
     void signaturesProveTheKey();
     void onlyPairedKeysConnect_data();
     void onlyPairedKeysConnect();
@@ -146,19 +147,53 @@ void TlsTest::pairedComputersAreKept()
     QVERIFY(!keyring.isPaired(other.fingerprint()));
 }
 
-void TlsTest::pairingCodeIsTheSameOnBothComputers()
+void TlsTest::pairingCodeAndCommitment_data()
 {
-    QTemporaryDir a;
-    QTemporaryDir b;
-    QTemporaryDir c;
-    const QByteArray keyA = LanKeyring(a.path()).publicKey();
-    const QByteArray keyB = LanKeyring(b.path()).publicKey();
-    const QByteArray keyC = LanKeyring(c.path()).publicKey();
-    const QString code = LanCrypto::pairingCode(keyA, keyB);
+    // Small fixed keys and nonces: digits the same on every run. The base case is what both computers
+    // work out; each other row changes one thing a computer in the middle could change.
+    QTest::addColumn<QByteArray>("initiatorKey");
+    QTest::addColumn<QByteArray>("responderKey");
+    QTest::addColumn<QByteArray>("initiatorNonce");
+    QTest::addColumn<QByteArray>("responderNonce");
+    QTest::addColumn<bool>("sameCode");
+    const QByteArray a = "key of A";
+    const QByteArray b = "key of B";
+    const QByteArray na(LanCrypto::pairingNonceBytes, 'a');
+    const QByteArray nb(LanCrypto::pairingNonceBytes, 'b');
+    QTest::newRow("both computers") << a << b << na << nb << true;
+    QTest::newRow("another responder key") << a << QByteArray("key of M") << na << nb << false;
+    QTest::newRow("another initiator key") << QByteArray("key of M") << b << na << nb << false;
+    QTest::newRow("keys in the other roles") << b << a << na << nb << false;
+    QTest::newRow("another initiator nonce") << a << b << QByteArray(16, 'c') << nb << false;
+    QTest::newRow("another responder nonce") << a << b << na << QByteArray(16, 'c') << false;
+    QTest::newRow("nonces swapped") << a << b << nb << na << false;
+}
+
+void TlsTest::pairingCodeAndCommitment()
+{
+    QFETCH(QByteArray, initiatorKey);
+    QFETCH(QByteArray, responderKey);
+    QFETCH(QByteArray, initiatorNonce);
+    QFETCH(QByteArray, responderNonce);
+    QFETCH(bool, sameCode);
+    const QByteArray a = "key of A";
+    const QByteArray b = "key of B";
+    const QByteArray na(LanCrypto::pairingNonceBytes, 'a');
+    const QByteArray nb(LanCrypto::pairingNonceBytes, 'b');
+    const QString code = LanCrypto::pairingCode(a, b, na, nb);
     QVERIFY2(QRegularExpression(QStringLiteral("^[0-9]{6}$")).match(code).hasMatch(), qPrintable(code));
-    QCOMPARE(LanCrypto::pairingCode(keyB, keyA), code);
-    // Another computer in between shows other digits (here; one pair in a million would not).
-    QVERIFY(LanCrypto::pairingCode(keyA, keyC) != code);
+    QCOMPARE(LanCrypto::pairingCode(initiatorKey, responderKey, initiatorNonce, responderNonce) == code,
+             sameCode);
+    // The responder's commitment holds only for its own nonce and the keys in their roles.
+    const QByteArray commitment = LanCrypto::pairingCommitment(a, b, nb);
+    QCOMPARE(commitment.size(), 32);
+    QCOMPARE(LanCrypto::pairingCommitment(initiatorKey, responderKey, responderNonce) == commitment,
+             initiatorKey == a && responderKey == b && responderNonce == nb);
+    // A nonce of the wrong length gives no digits at all.
+    QCOMPARE(LanCrypto::pairingCode(a, b, na.left(15), nb), QString());
+    // Every attempt draws a fresh nonce.
+    QCOMPARE(LanCrypto::pairingNonce().size(), LanCrypto::pairingNonceBytes);
+    QVERIFY(LanCrypto::pairingNonce() != LanCrypto::pairingNonce());
 }
 
 void TlsTest::signaturesProveTheKey()

@@ -15,15 +15,16 @@ Recorder {
     property ListModel lanDeviceModel: ListModel {}
     property var pairingRequests: []
     property var pairedComputers: []
+    property var endedAttempts: ({})
     readonly property string localComputerName: "pc-a"
 
     signal sig_showDialog(int x, int y, int width, int height)
     signal sig_hideDialog
 
-    function addPc(id, select, online, name, ip) {
+    function addPc(id, select, online, name, ip, pairingState) {
         lanDeviceModel.append({ "deviceName": name || ("电脑" + (id + 1)), "deviceID": id,
                                 "ipAddress": ip || "", "rfAddress": "", "deviceStatus": online ? 1 : 0,
-                                "isSelect": select })
+                                "isSelect": select, "pairingState": pairingState || "" })
     }
     function loadInfo() { record("loadInfo", arguments) }
     function setIsLanMode(on) { record("setIsLanMode", arguments); isLanMode = on }
@@ -33,7 +34,9 @@ Recorder {
             isCrossScreenEnabled = on
     }
     function setIsClipboardEnabled(on) { record("setIsClipboardEnabled", arguments); isClipboardEnabled = on }
+    function startPairing(fingerprint) { record("startPairing", arguments); return true }
     function confirmPairing(fingerprint) { record("confirmPairing", arguments); return true }
+    function cancelPairing(fingerprint) { record("cancelPairing", arguments); return true }
     function forgetComputer(fingerprint) { record("forgetComputer", arguments); return true }
     function swapDevices(i, j) {
         record("swapDevices", arguments)

@@ -35,7 +35,7 @@ Item {
             device_manager_HL.pages.pageIndex = 50
             ms_crossScreen_manager = createTemporaryObject(managerComponent, host)
             ms_crossScreen_manager.addPc(0, true, false)
-            ms_crossScreen_manager.addPc(1, false, true, "pc-b", "198.18.0.2")
+            ms_crossScreen_manager.addPc(1, false, true, "pc-b", "198.18.0.2", "paired")
         }
 
         function cleanup() {
@@ -74,19 +74,40 @@ Item {
             return buttons
         }
 
-        // The "computer" labels of the LAN row, left to right as drawn.
-        function numbers(page) {
+        // The texts of the LAN row's items of this name, left to right as drawn ("" for one hidden).
+        function rowTexts(page, name) {
             var row = child(page, "lanRow")
             var found = []
             var search = function (item) {
-                if (item.objectName === "computerNumber")
-                    found.push({ x: item.mapToItem(row, 0, 0).x, text: item.text })
+                if (item.objectName === name)
+                    found.push({ x: item.mapToItem(row, 0, 0).x, text: shown(item) ? item.text : "" })
                 for (var i = 0; i < item.children.length; ++i)
                     search(item.children[i])
             }
             search(row)
             found.sort(function (a, b) { return a.x - b.x })
             return found.map(function (f) { return f.text })
+        }
+
+        // The "computer" labels of the LAN row.
+        function numbers(page) {
+            return rowTexts(page, "computerNumber")
+        }
+
+        // What a chip of the pairing area says, and the action it offers ("" for none).
+        function chip(page, name) {
+            var item = child(page, name)
+            var action = findChild(item, name.indexOf("pairedChip") === 0 ? name.replace("pairedChip", "forget")
+                                                                          : name.replace("requestChip", "pairRequest"))
+            return [item.label, action && shown(action) ? action.text : ""]
+        }
+
+        function request(state, extra) {
+            var r = { fingerprint: "b1", name: "pc-b", address: "198.18.0.2", state: state, code: "",
+                      initiatedHere: false, peerConfirmed: false, lastOutcome: "" }
+            for (var key in extra)
+                r[key] = extra[key]
+            return r
         }
 
         function test_toggles_data() {
@@ -247,43 +268,118 @@ Item {
             verify(!shown(child(page, "pairingArea")))
         }
 
-        // A computer that asks while the page is shown opens the pop-up by itself; the code shows once
-        // worked out, and only then can the user pair.
-        function test_pairingPop() {
+        // Each computer's tile and chip say where its pairing stands (pc-a is this computer).
+        function test_tileAndChipTexts_data() {
+            return [
+                { tag: "paired", tile: "paired", paired: true, chip: "pairedChip_0", texts: ["pc-b", "Forget"],
+                  line: "Paired" },
+                { tag: "waiting", tile: "waiting", request: request("waiting", { code: "042917", initiatedHere: true }),
+                  chip: "requestChip_0", texts: ["Waiting for pc-b to confirm", "Cancel"],
+                  line: "Waiting for confirmation" },
+                { tag: "asking", tile: "asking", request: request("confirming", { code: "042917" }),
+                  chip: "requestChip_0", texts: ["pc-b asks to pair", "Compare codes…"], line: "Asks to pair" },
+                { tag: "wants to pair", tile: "wantsToPair", request: request("wantsToPair"),
+                  chip: "requestChip_0", texts: ["pc-b wants to pair", "Pair…"], line: "Wants to pair" },
+                { tag: "old pairing version", tile: "needsNewer", request: request("needsNewer"),
+                  chip: "requestChip_0", texts: ["pc-b needs a newer Orvane to pair", ""],
+                  line: "Needs a newer Orvane to pair" }
+            ]
+        }
+
+        function test_tileAndChipTexts(data) {
+            ms_crossScreen_manager.lanDeviceModel.setProperty(1, "pairingState", data.tile)
+            ms_crossScreen_manager.pairedComputers = data.paired ? [{ fingerprint: "b1", name: "pc-b" }] : []
+            ms_crossScreen_manager.pairingRequests = data.request ? [data.request] : []
+            var page = open()
+            compare(rowTexts(page, "pairingStatus"), ["", data.line])
+            compare(chip(page, data.chip), data.texts)
+            // Online, with its name and address, paired or not.
+            compare(rowTexts(page, "computerNumber"), ["computer1", "computer2"])
+            verify(rowTexts(page, "offlineMark").every(function (t) { return t === "" }))
+        }
+
+        // "Forget" on a computer that still announces itself: it shows online, by name and address,
+        // wanting to pair.
+        function test_forgottenWhileAnnouncing() {
+            ms_crossScreen_manager.pairedComputers = [{ fingerprint: "b1", name: "pc-b" }]
+            var page = open()
+            mouseClick(child(page, "forget_0"))
+            compare(ms_crossScreen_manager.calls, ["forgetComputer(\"b1\")"])
+            ms_crossScreen_manager.pairedComputers = []
+            ms_crossScreen_manager.pairingRequests = [request("wantsToPair")]
+            ms_crossScreen_manager.lanDeviceModel.setProperty(1, "pairingState", "wantsToPair")
+            compare(rowTexts(page, "pairingStatus"), ["", "Wants to pair"])
+            compare(rowTexts(page, "peerName"), ["name:电脑1", "name:pc-b"])
+            compare(rowTexts(page, "peerAddress"), ["IP:", "IP:198.18.0.2"])
+            compare(rowTexts(page, "offlineMark"), ["", ""])
+            compare(chip(page, "requestChip_0"), ["pc-b wants to pair", "Pair…"])
+            verify(!child(page, "pairingPop").opened)
+        }
+
+        // A computer that asks while the page is shown opens the pop-up by itself; the user pairs,
+        // waits for the other user, and may cancel the wait.
+        function test_askedToPair() {
+            ms_crossScreen_manager.pairingRequests = [request("wantsToPair")]
             var page = open()
             var pop = child(page, "pairingPop")
             verify(!pop.opened)
-            ms_crossScreen_manager.pairingRequests = [{ fingerprint: "c1", name: "pc-c", address: "198.18.0.3",
-                                                        code: "" }]
+            ms_crossScreen_manager.pairingRequests = [request("confirming", { code: "042917" })]
             tryCompare(pop, "opened", true)
             compare(child(pop.contentItem, "pairingLocalName").text, "This computer: pc-a")
-            compare(child(pop.contentItem, "pairingPeerName").text, "Other computer: pc-c")
-            compare(child(pop.contentItem, "pairingCode").text, "Working out the code…")
-            mouseClick(child(pop.contentItem, "pairingConfirm"))
-            compare(ms_crossScreen_manager.calls, [])
-            ms_crossScreen_manager.pairingRequests = [{ fingerprint: "c1", name: "pc-c", address: "198.18.0.3",
-                                                        code: "042917" }]
+            compare(child(pop.contentItem, "pairingPeerName").text, "Other computer: pc-b")
             compare(child(pop.contentItem, "pairingCode").text, "042 917")
             mouseClick(child(pop.contentItem, "pairingConfirm"))
-            compare(ms_crossScreen_manager.calls, ["confirmPairing(\"c1\")"])
+            compare(ms_crossScreen_manager.calls, ["confirmPairing(\"b1\")"])
+            ms_crossScreen_manager.pairingRequests = [request("waiting", { code: "042917" })]
+            verify(pop.opened)
+            compare(child(pop.contentItem, "pairingGuidance").text, "Waiting for pc-b to confirm")
+            verify(!shown(child(pop.contentItem, "pairingConfirm")))
+            waitForRendering(pop.contentItem)
+            mouseClick(child(pop.contentItem, "pairingCancel"))
+            compare(ms_crossScreen_manager.calls, ["confirmPairing(\"b1\")", "cancelPairing(\"b1\")"])
             tryCompare(pop, "visible", false)
         }
 
-        // A request there when the page opens waits for the user to choose it.
-        function test_pairingRequestAtOpening() {
-            ms_crossScreen_manager.pairingRequests = [{ fingerprint: "c1", name: "pc-c", address: "198.18.0.3",
-                                                        code: "123456" }]
+        // "Pair…" starts an attempt: the digits show once known, and the pop-up says how it ended.
+        function test_pairingStartedHere_data() {
+            return [
+                { tag: "the other declines", ended: request("wantsToPair", { lastOutcome: "declined" }),
+                  guidance: "pc-b did not pair." },
+                { tag: "the time runs out", ended: request("wantsToPair", { lastOutcome: "timedOut" }),
+                  guidance: "Not paired: the code was not confirmed on both computers within 2 minutes." },
+                { tag: "a broken exchange, kept away", ended: null, outcome: "refused",
+                  guidance: "Not paired: pc-b did not follow the pairing exchange." },
+                { tag: "both confirmed", ended: null, paired: true, guidance: "Paired with pc-b." }
+            ]
+        }
+
+        function test_pairingStartedHere(data) {
+            ms_crossScreen_manager.pairingRequests = [request("wantsToPair")]
             var page = open()
             var pop = child(page, "pairingPop")
             verify(!pop.opened)
-            var ask = child(page, "pairRequest_0")
-            verify(shown(ask))
-            mouseClick(ask)
+            mouseClick(child(page, "pairRequest_0"))
+            compare(ms_crossScreen_manager.calls, ["startPairing(\"b1\")"])
             tryCompare(pop, "opened", true)
+            ms_crossScreen_manager.pairingRequests = [request("connecting", { initiatedHere: true })]
+            compare(child(pop.contentItem, "pairingCode").text, "Working out the code…")
+            waitForRendering(pop.contentItem)
+            mouseClick(child(pop.contentItem, "pairingConfirm"))
+            compare(ms_crossScreen_manager.calls, ["startPairing(\"b1\")"])
+            ms_crossScreen_manager.pairingRequests = [request("confirming", { code: "123456", initiatedHere: true })]
             compare(child(pop.contentItem, "pairingCode").text, "123 456")
-            mouseClick(child(pop.contentItem, "pairingCancel"))
+            compare(chip(page, "requestChip_0"), ["Compare the code with pc-b", "Compare codes…"])
+
+            ms_crossScreen_manager.pairingRequests = data.ended ? [data.ended] : []
+            if (data.outcome)
+                ms_crossScreen_manager.endedAttempts = { "b1": { name: "pc-b", outcome: data.outcome } }
+            if (data.paired)
+                ms_crossScreen_manager.pairedComputers = [{ fingerprint: "b1", name: "pc-b" }]
+            compare(child(pop.contentItem, "pairingGuidance").text, data.guidance)
+            verify(!shown(child(pop.contentItem, "pairingCode")))
+            waitForRendering(pop.contentItem)
+            mouseClick(child(pop.contentItem, "pairingClose"))
             tryCompare(pop, "visible", false)
-            compare(ms_crossScreen_manager.calls, [])
         }
 
         function test_guidePages() {

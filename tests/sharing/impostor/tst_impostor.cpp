@@ -1,12 +1,16 @@
 // pc-a (198.18.0.1) and pc-b (198.18.0.2) are paired and share their clipboards. pc-c (198.18.0.3)
 // replays their presence datagrams byte for byte, announces their duty mark unsigned and with a key of
 // its own, listens on their clipboard ports and sends text to both: it gets no connection and changes
-// no clipboard. pc-d (198.18.0.4) relays the TCP from A to B and sees no clipboard text in it.
+// no clipboard; as twenty strangers asking to pair at once it gets eight of them shown. pc-d (198.18.0.4)
+// relays the TCP from A to B and sees no clipboard text in it.
 #include "lancomputer.h"
 
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 using sharingtest::Computer;
@@ -201,6 +205,73 @@ private slots:
         const QString errorsOfA = QString::fromUtf8(a.probe->standardError());
         QVERIFY(errorsOfA.contains(QStringLiteral("sender not in ipList")));
         QVERIFY(errorsOfA.contains(QStringLiteral("its signature or key fingerprint fails")));
+    }
+
+    // Twenty strangers of the mouse announce themselves from C and all ask A to pair at once: A shows
+    // at most eight, logs each of the others once, and its window's loop goes on.
+    void manyStrangersAtOnce()
+    {
+        Computer a('a');
+        // Its log goes where the application's goes: a test reading its pipes late holds nothing up.
+        QVERIFY(a.start("cross-a.json", 0, {QStringLiteral("--daily-log")}));
+        a.probe->writeLine(QStringLiteral("lag")); // from here on
+        QVERIFY(!a.probe->waitForEvent(QStringLiteral("heartbeat"), 10000).isEmpty());
+
+        QTemporaryDir keys;
+        lantest::EventProcess strangers;
+        QVERIFY(startIn(strangers, 'c', QStringLiteral(ORVANE_LANPROBE_PATH),
+                        {QStringLiteral("presence"), QStringLiteral("--keys"), keys.path(),
+                         QStringLiteral("--count"), QStringLiteral("20"), QStringLiteral("--duty-mark"),
+                         QStringLiteral("9abcdef0-77-stranger"), QStringLiteral("--ask"), a.fingerprint()},
+                        false));
+        // Every stranger's attempt shows digits or ends. The waits read both programs' output as it
+        // comes, so that neither waits on a full pipe.
+        const auto settled = [&strangers, &a] {
+            a.probe->events();
+            QSet<int> nodes;
+            for (const QJsonObject &e : strangers.events()) {
+                const QString name = e.value(QStringLiteral("event")).toString();
+                if (name == QLatin1String("pairingAttemptEnded") ||
+                    (name == QLatin1String("pairingAttempt") &&
+                     !e.value(QStringLiteral("code")).toString().isEmpty()))
+                    nodes.insert(e.value(QStringLiteral("node")).toInt());
+            }
+            return nodes.size();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(settled(), 20, 120000);
+
+        a.probe->writeLine(QStringLiteral("pairing"));
+        QVERIFY(!a.probe->waitForEvent(QStringLiteral("pairing"), 10000).isEmpty());
+        int most = 0;
+        for (const QJsonObject &event : a.probe->eventsNamed(QStringLiteral("pairing")))
+            most = qMax(most, event.value(QStringLiteral("requests")).toArray().size());
+        QCOMPARE(most, 8);
+        // Each stranger left out is logged once. A slow machine may drop a shown one whose handshake
+        // took too long, and show one left out before in its place: more than 12 may be logged.
+        const auto leftOut = [&a] {
+            static const QRegularExpression key(QStringLiteral("ask to pair at once;.* key ([0-9a-f]{16})"));
+            QStringList keys;
+            for (const QByteArray &line : a.dailyLog().split('\n')) {
+                const QRegularExpressionMatch match = key.match(QString::fromUtf8(line));
+                if (match.hasMatch())
+                    keys << match.captured(1);
+            }
+            return keys;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(leftOut().size() >= 12, 10000);
+        const QStringList logged = leftOut();
+        QCOMPARE(QSet<QString>(logged.cbegin(), logged.cend()).size(), logged.size());
+
+        a.probe->writeLine(QStringLiteral("lag"));
+        const QJsonObject lag = a.probe->waitForEvent(QStringLiteral("heartbeat"), 10000);
+        QVERIFY(!lag.isEmpty());
+        const int busy = lag.value(QStringLiteral("worstBusyMs")).toInt();
+        const int late = lag.value(QStringLiteral("worstLagMs")).toInt();
+        qInfo() << "A's worst loop delay while the strangers asked, ms:" << busy << "of its own work," << late
+                << "in all";
+        // Work of A's held its loop up for less than 100 ms; the loaded test machine may add more.
+        QVERIFY(busy < 100);
+        QVERIFY(late < 1000);
     }
 
     void relayedTrafficShowsNoClipboardText()

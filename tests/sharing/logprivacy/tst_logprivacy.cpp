@@ -16,25 +16,6 @@ using sharingtest::isConnectedTo;
 using sharingtest::xclipIn;
 using sharingtest::xclipOut;
 
-namespace
-{
-
-// The probe's daily log, as the application writes its own.
-QByteArray dailyLog(const Computer &computer)
-{
-    const QDir folder(computer.home.path() + QStringLiteral("/.config/orvane-lanprobe/log"));
-    QByteArray all;
-    for (const QString &name : folder.entryList({QStringLiteral("*.txt")}, QDir::Files)) {
-        QFile file(folder.filePath(name));
-        if (file.open(QIODevice::ReadOnly)) {
-            all += file.readAll();
-        }
-    }
-    return all;
-}
-
-} // namespace
-
 class LogPrivacyTest : public QObject
 {
     Q_OBJECT
@@ -73,14 +54,14 @@ private slots:
         // A received name with a control character is refused: B skips the entry and names it, escaped.
         const QByteArray escaped = "first line\\u000asecond line.txt";
         QTRY_VERIFY_WITH_TIMEOUT(
-            dailyLog(b).contains("[Fetch] entry skipped: ") && dailyLog(b).contains(escaped), 20000);
+            b.dailyLog().contains("[Fetch] entry skipped: ") && b.dailyLog().contains(escaped), 20000);
         a.probe->kill();
         b.probe->kill();
 
         const QRegularExpression lineStart(
             QStringLiteral("^\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}\\.\\d{3} "));
         for (Computer *computer : {&a, &b}) {
-            const QByteArray log = dailyLog(*computer);
+            const QByteArray log = computer->dailyLog();
             QVERIFY2(log.size() > 1000, qPrintable(QString::number(log.size())));
             QVERIFY(!log.contains(secret));
             // Each line begins as the log begins its lines, but for the node list's own heading, which

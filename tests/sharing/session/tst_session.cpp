@@ -41,6 +41,7 @@ KLanNode node(const QString &mark, const QString &address, const QString &appDat
     n.isSelf = isSelf;
     n.certificate = LanCrypto::certificateDer(certificateOf(mark.section(QLatin1Char('-'), 2)));
     n.fingerprint = LanCrypto::fingerprint(LanCrypto::publicKeyOfCertificate(n.certificate));
+    n.pairingVersion = LanCrypto::pairingVersion;
     return n;
 }
 
@@ -433,15 +434,15 @@ private slots:
         QCOMPARE(request.name, QStringLiteral("pc-b"));
         QCOMPARE(request.address, QStringLiteral("198.18.0.2"));
         QCOMPARE(request.fingerprint, b.fingerprint);
-        // The code takes a deliberately slow derivation, done off this thread.
-        QTRY_VERIFY_WITH_TIMEOUT(!session.pairingRequests().value(0).code.isEmpty(), 60000);
-        QCOMPARE(session.pairingRequests().at(0).code,
-                 LanCrypto::pairingCode(LanCrypto::publicKeyOfCertificate(b.certificate),
-                                        session.keyring()->publicKey()));
+        QCOMPARE(request.state, KLanPairingRequest::State::WantsToPair);
 
         QSignalSpy changes(&session, &KCloudClipboard::sigConnectChanged);
         QVERIFY(!session.confirmPairing(QByteArray(32, 'x'))); // nobody asked with that key
-        QVERIFY(session.confirmPairing(b.fingerprint));
+        // No digits shown, no attempt: this user alone pairs nothing.
+        QVERIFY(!session.confirmPairing(b.fingerprint));
+        QVERIFY(!session.keyring()->isPaired(b.fingerprint));
+        // As once both users confirmed the same digits.
+        QVERIFY(session.keyring()->pair(b.certificate, request.name));
         QVERIFY(session.isConnected());
         QCOMPARE(session.managers.size(), 1);
         QCOMPARE(rfBuffers.size(), 1); // now its array counts

@@ -6,6 +6,8 @@
 #include "lan/network/lankeyring.h"
 #include "lan/network/lanlog.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -90,6 +92,20 @@ struct Computer {
     int countMessages(const QString &text) { return messages().count(text); }
 
     QString fingerprint() const { return QString::fromLatin1(LanKeyring(keys()).fingerprint().toHex()); }
+
+    // What the probe wrote to its daily log (started with --daily-log).
+    QByteArray dailyLog() const
+    {
+        const QDir folder(home.path() + QStringLiteral("/.config/orvane-lanprobe/log"));
+        QByteArray all;
+        for (const QString &name : folder.entryList({QStringLiteral("*.txt")}, QDir::Files)) {
+            QFile file(folder.filePath(name));
+            if (file.open(QIODevice::ReadOnly)) {
+                all += file.readAll();
+            }
+        }
+        return all;
+    }
 };
 
 // As after both users confirmed the same code.
