@@ -159,12 +159,13 @@ void StoredFilesBudgetTest::storedFile_data()
     const auto numbers = [](qint64 bytes) {
         return Make([bytes](const QString &p) { return writeNumbers(p, bytes); });
     };
+    const Make deep = [](const QString &p) { return writeDeep(p, 100000); };
     QTest::newRow("a 48 MB profile")
         << profilePath() << numbers(kFortyEightMB) << Read(openKeyboard)
         << "{} / The stored profile is larger than its limit of 2 MiB."
         << "profile file over budget: 48000000 bytes, limit 2097152 bytes; moved to " << true;
     QTest::newRow("a profile 100000 levels deep")
-        << profilePath() << Make([](const QString &p) { return writeDeep(p, 100000); }) << Read(openKeyboard)
+        << profilePath() << deep << Read(openKeyboard)
         << "{} / The stored profile is nested deeper than 32 levels."
         << "profile file over budget: 33 levels, limit 32 levels; moved to " << true;
     // The scenario's value holds, as for a state file that cannot be parsed.
@@ -175,6 +176,13 @@ void StoredFilesBudgetTest::storedFile_data()
     QTest::newRow("a 48 MB scenario")
         << "scenario.json" << numbers(kFortyEightMB) << Read(loadScenario) << "refused, SleepTime 10"
         << "larger than 1048576 bytes - the devices stay as they were" << false;
+    // The parser refuses it at its own nesting limit, before it recurses far.
+    QTest::newRow("a state file 100000 levels deep")
+        << statePath() << deep << Read(loadScenario) << "loaded, SleepTime 10"
+        << "cannot be read (too deeply nested document); kept as " << true;
+    QTest::newRow("a bindings file 100000 levels deep")
+        << bindingsPath() << deep << Read(readBindings) << "0 programs"
+        << "bindings file game_app_configs.json over budget: 17 levels, limit 16 levels; moved to " << true;
     QTest::newRow("a 48 MB bindings file")
         << bindingsPath() << numbers(kFortyEightMB) << Read(readBindings) << "0 programs"
         << "bindings file game_app_configs.json over budget: 48000000 bytes, limit 2097152 bytes; "
