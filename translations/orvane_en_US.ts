@@ -343,6 +343,30 @@
         <translation>received file set</translation>
     </message>
     <message>
+        <source>stored profile</source>
+        <translation>stored profile</translation>
+    </message>
+    <message>
+        <source>device state file</source>
+        <translation>device state file</translation>
+    </message>
+    <message>
+        <source>device scenario</source>
+        <translation>device scenario</translation>
+    </message>
+    <message>
+        <source>application bindings file</source>
+        <translation>application bindings file</translation>
+    </message>
+    <message>
+        <source>custom effects file</source>
+        <translation>custom effects file</translation>
+    </message>
+    <message>
+        <source>stored file</source>
+        <translation>stored file</translation>
+    </message>
+    <message>
         <source>The %1 is larger than its limit of %2.</source>
         <translation>The %1 is larger than its limit of %2.</translation>
     </message>
@@ -973,6 +997,13 @@ precision response</translation>
 perfect balance</source>
         <translation>Gaming &amp; work,
 perfect balance</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigEngine</name>
+    <message>
+        <source>It was kept as %1; the profile starts again from the device&apos;s settings.</source>
+        <translation>It was kept as %1; the profile starts again from the device&apos;s settings.</translation>
     </message>
 </context>
 <context>

@@ -343,6 +343,30 @@
         <translation>受信したファイルセット</translation>
     </message>
     <message>
+        <source>stored profile</source>
+        <translation>保存されたプロファイル</translation>
+    </message>
+    <message>
+        <source>device state file</source>
+        <translation>デバイス状態ファイル</translation>
+    </message>
+    <message>
+        <source>device scenario</source>
+        <translation>デバイスシナリオ</translation>
+    </message>
+    <message>
+        <source>application bindings file</source>
+        <translation>アプリケーションの割り当てファイル</translation>
+    </message>
+    <message>
+        <source>custom effects file</source>
+        <translation>カスタム効果ファイル</translation>
+    </message>
+    <message>
+        <source>stored file</source>
+        <translation>保存されたファイル</translation>
+    </message>
+    <message>
         <source>The %1 is larger than its limit of %2.</source>
         <translation>%1が上限の %2 を超えています。</translation>
     </message>
@@ -973,6 +997,13 @@ precision response</source>
 perfect balance</source>
         <translation>ゲームと仕事を、
 完璧なバランスで</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigEngine</name>
+    <message>
+        <source>It was kept as %1; the profile starts again from the device&apos;s settings.</source>
+        <translation>元のファイルは %1 として保存され、プロファイルはデバイスの現在の設定から作り直されます。</translation>
     </message>
 </context>
 <context>

@@ -343,6 +343,30 @@
         <translation>받은 파일 세트</translation>
     </message>
     <message>
+        <source>stored profile</source>
+        <translation>저장된 프로필</translation>
+    </message>
+    <message>
+        <source>device state file</source>
+        <translation>장치 상태 파일</translation>
+    </message>
+    <message>
+        <source>device scenario</source>
+        <translation>장치 시나리오</translation>
+    </message>
+    <message>
+        <source>application bindings file</source>
+        <translation>애플리케이션 연결 파일</translation>
+    </message>
+    <message>
+        <source>custom effects file</source>
+        <translation>사용자 지정 효과 파일</translation>
+    </message>
+    <message>
+        <source>stored file</source>
+        <translation>저장된 파일</translation>
+    </message>
+    <message>
         <source>The %1 is larger than its limit of %2.</source>
         <translation>%1이(가) 한도 %2을(를) 초과합니다.</translation>
     </message>
@@ -973,6 +997,13 @@ precision response</source>
 perfect balance</source>
         <translation>게임과 업무,
 완벽한 균형</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigEngine</name>
+    <message>
+        <source>It was kept as %1; the profile starts again from the device&apos;s settings.</source>
+        <translation>원래 파일은 %1(으)로 보관되었으며 프로필은 장치의 현재 설정에서 다시 시작됩니다.</translation>
     </message>
 </context>
 <context>

@@ -343,6 +343,30 @@
         <translation>收到的文件组</translation>
     </message>
     <message>
+        <source>stored profile</source>
+        <translation>已保存的配置文件</translation>
+    </message>
+    <message>
+        <source>device state file</source>
+        <translation>设备状态文件</translation>
+    </message>
+    <message>
+        <source>device scenario</source>
+        <translation>设备场景文件</translation>
+    </message>
+    <message>
+        <source>application bindings file</source>
+        <translation>应用绑定文件</translation>
+    </message>
+    <message>
+        <source>custom effects file</source>
+        <translation>自定义音效文件</translation>
+    </message>
+    <message>
+        <source>stored file</source>
+        <translation>已保存的文件</translation>
+    </message>
+    <message>
         <source>The %1 is larger than its limit of %2.</source>
         <translation>%1超出了 %2 的大小上限。</translation>
     </message>
@@ -973,6 +997,13 @@ precision response</source>
 perfect balance</source>
         <translation>游戏办公，
 完美平衡</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigEngine</name>
+    <message>
+        <source>It was kept as %1; the profile starts again from the device&apos;s settings.</source>
+        <translation>原文件已保存为 %1，配置文件将根据设备的当前设置重新开始。</translation>
     </message>
 </context>
 <context>

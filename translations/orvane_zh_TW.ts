@@ -343,6 +343,30 @@
         <translation>收到的檔案組</translation>
     </message>
     <message>
+        <source>stored profile</source>
+        <translation>已儲存的設定檔</translation>
+    </message>
+    <message>
+        <source>device state file</source>
+        <translation>裝置狀態檔案</translation>
+    </message>
+    <message>
+        <source>device scenario</source>
+        <translation>裝置情境檔案</translation>
+    </message>
+    <message>
+        <source>application bindings file</source>
+        <translation>應用程式綁定檔案</translation>
+    </message>
+    <message>
+        <source>custom effects file</source>
+        <translation>自訂音效檔案</translation>
+    </message>
+    <message>
+        <source>stored file</source>
+        <translation>已儲存的檔案</translation>
+    </message>
+    <message>
         <source>The %1 is larger than its limit of %2.</source>
         <translation>%1超出了 %2 的大小上限。</translation>
     </message>
@@ -973,6 +997,13 @@ precision response</source>
 perfect balance</source>
         <translation>遊戲辦公，
 完美平衡</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceConfigEngine</name>
+    <message>
+        <source>It was kept as %1; the profile starts again from the device&apos;s settings.</source>
+        <translation>原檔案已保留為 %1，設定檔將依裝置目前的設定重新開始。</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "account/accountlog.h"
 #include "account/appgamemanager.h"
 #include "account/profiledevicestate.h"
+#include "core/budget.h"
 #include "core/qmlpublisher.h"
 #include "device/devicehandler.h"
 #include "device/deviceinfo.h"
@@ -32,20 +33,21 @@ QString stamp()
     return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss"));
 }
 
-// The file as a JSON object; false (quietly) when it is missing, unreadable or no object.
-bool readRoot(const QString &path, QJsonObject *root, bool *notObject = nullptr)
+// The file as a JSON object, read within its budget; false when it is missing, unreadable or
+// unusable, and then *unusable says why when its content is to blame (past its budget, no object).
+bool readRoot(const QString &path, QJsonObject *root, Budget::Check *unusable = nullptr)
 {
-    QByteArray data;
-    if (!QFileInfo::exists(path) || !AtomicFile::read(path, &data))
-        return false;
-    const QJsonDocument doc = QJsonDocument::fromJson(data);
-    if (!doc.isObject()) {
-        if (notObject)
-            *notObject = true;
-        return false;
+    Budget::Check check;
+    const QJsonDocument doc = Budget::readJsonFile(path, Budget::of(Budget::Input::AppBindings), &check);
+    if (doc.isObject()) {
+        *root = doc.object();
+        return true;
     }
-    *root = doc.object();
-    return true;
+    if (unusable && !check.isUnreadable() && QFileInfo::exists(path))
+        *unusable = check.ok() ? Budget::Check::failed(Budget::Input::AppBindings,
+                                                       QStringLiteral("is not a JSON object"))
+                               : check;
+    return false;
 }
 
 QString textOf(const QJsonObject &object, const char *key)
@@ -166,15 +168,10 @@ void AppProfiles::readGameAppConfigs()
 {
     const QString path = gameAppConfigsPath();
     QJsonObject root;
-    bool notObject = false;
-    if (!readRoot(path, &root, &notObject)) {
-        if (notObject) {
-            const QString aside = AtomicFile::setAside(path);
-            qCInfo(lcAccount).noquote()
-                << QStringLiteral("ConfigureManager::readGameAppConfigs(): %1 is not a JSON object; "
-                                  "kept as %2")
-                       .arg(path, aside);
-        }
+    Budget::Check unusable;
+    if (!readRoot(path, &root, &unusable)) {
+        if (!unusable.ok())
+            Budget::setAside(path, unusable, "ConfigureManager::readGameAppConfigs():");
         return;
     }
 

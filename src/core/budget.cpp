@@ -1,5 +1,9 @@
 #include "core/budget.h"
 
+#include "core/applog.h"
+#include "platform/os/atomicfile.h"
+#include "platform/tolvodevice/virtualdevices.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -11,6 +15,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -46,7 +51,8 @@ Limits make(Input input, qint64 bytes, qint64 elements = -1, int nesting = -1, q
 
 // The table. What an honest input needs, with room to spare: a macro holds at most a device buffer
 // of about a thousand events, a profile or the settings some thousand values, the station shows
-// 960 x 540 pixels.
+// 960 x 540 pixels. A stored file is parsed on the window's thread: its limits keep that within a
+// few milliseconds.
 const Limits &entry(Input input)
 {
     static const Limits table[] = {
@@ -63,6 +69,14 @@ const Limits &entry(Input input)
         make(Input::ReceivedSet, 4 * GiB, -1, -1, 10000),
         make(Input::PointerFile, 64 * KiB),
         make(Input::AdPicture, 4 * MiB, -1, -1, -1, 16 * 1000 * 1000),
+        make(Input::ProfileFile, 2 * MiB, 100000, 32),
+        // The device library reads these below this layer and holds their limits itself; JSON nesting
+        // is bounded there by the parser (1024 levels).
+        make(Input::DeviceState, VirtualDevices::maxStateFileBytes),
+        make(Input::Scenario, VirtualDevices::maxScenarioBytes),
+        make(Input::AppBindings, 2 * MiB, 100000, 16),
+        make(Input::EffectsFile, 1 * MiB, 65536, 16),
+        make(Input::StoredFile, 4 * MiB, 100000, 32),
     };
     for (const Limits &limits : table) {
         if (limits.input == input)
@@ -146,6 +160,18 @@ QString inputName(Input input)
         return QCoreApplication::translate("Budget", "pointer settings file");
     case Input::AdPicture:
         return QCoreApplication::translate("Budget", "advertisement picture");
+    case Input::ProfileFile:
+        return QCoreApplication::translate("Budget", "stored profile");
+    case Input::DeviceState:
+        return QCoreApplication::translate("Budget", "device state file");
+    case Input::Scenario:
+        return QCoreApplication::translate("Budget", "device scenario");
+    case Input::AppBindings:
+        return QCoreApplication::translate("Budget", "application bindings file");
+    case Input::EffectsFile:
+        return QCoreApplication::translate("Budget", "custom effects file");
+    case Input::StoredFile:
+        return QCoreApplication::translate("Budget", "stored file");
     }
     return {};
 }
@@ -179,6 +205,18 @@ const char *inputLogName(Input input)
         return "pointer settings file system-pointer.json";
     case Input::AdPicture:
         return "advertisement picture";
+    case Input::ProfileFile:
+        return "profile file";
+    case Input::DeviceState:
+        return "device state file";
+    case Input::Scenario:
+        return "device scenario";
+    case Input::AppBindings:
+        return "bindings file game_app_configs.json";
+    case Input::EffectsFile:
+        return "custom effects file";
+    case Input::StoredFile:
+        return "stored file";
     }
     return "";
 }
@@ -199,6 +237,13 @@ Check Check::failed(Input input, const QString &why)
     Check check;
     check.m_input = input;
     check.m_why = why.isEmpty() ? QStringLiteral("refused") : why;
+    return check;
+}
+
+Check Check::unreadable(Input input, const QString &why)
+{
+    Check check = failed(input, QStringLiteral("cannot be read: ") + why);
+    check.m_unreadable = true;
     return check;
 }
 
@@ -401,6 +446,66 @@ QJsonDocument parseJson(const QByteArray &data, const Limits &limits, Check *che
     if (check)
         *check = result;
     return result.ok() ? document : QJsonDocument();
+}
+
+namespace
+{
+// The file's bytes within the byte limit, checked before a byte is read; false with *check saying
+// why when there are none (a missing file: false with *check ok).
+bool readWithinBytes(const QString &path, const Limits &limits, QByteArray *data, Check *check)
+{
+    *check = checkBytes(limits, QFileInfo(path).size());
+    if (!check->ok())
+        return false;
+    AtomicFile::Error failure;
+    if (AtomicFile::read(path, data, &failure, limits.bytes))
+        return true;
+    if (failure.code == EFBIG) {
+        *check = checkBytes(limits, -1); // it grew past its limit while read
+    } else if (failure.code != ENOENT) {
+        *check = Check::unreadable(limits.input, failure.text);
+        // A FIFO or a device in its place is never opened; the user should learn why it is ignored.
+        if (failure.refused)
+            qCInfo(lcApp).noquote() << "Budget::readJsonFile()" << path << "is not read:" << failure.text;
+    }
+    return false;
+}
+} // namespace
+
+QJsonDocument readJsonFile(const QString &path, const Limits &limits, Check *check, QJsonParseError *error)
+{
+    Check result;
+    QJsonDocument document;
+    QByteArray data;
+    // Resource files are built into the program.
+    const bool resource = path.startsWith(QLatin1Char(':'));
+    const bool read =
+        resource ? AtomicFile::read(path, &data) : readWithinBytes(path, limits, &data, &result);
+    if (read && !resource)
+        result = checkJson(data, limits);
+    if (read && result.ok()) {
+        QJsonParseError parseError{};
+        document = QJsonDocument::fromJson(data, &parseError);
+        if (parseError.error != QJsonParseError::NoError)
+            result = Check::failed(limits.input, QStringLiteral("not JSON: ") + parseError.errorString());
+        if (error)
+            *error = parseError;
+    }
+    if (check)
+        *check = result;
+    return result.ok() ? document : QJsonDocument();
+}
+
+QString setAside(const QString &path, const Check &check, const char *reader)
+{
+    const QString target = AtomicFile::setAside(path);
+    if (target.isEmpty())
+        qCCritical(lcApp).noquote() << reader << path << check.logText() + QStringLiteral(";")
+                                    << "it could not be moved aside";
+    else
+        qCCritical(lcApp).noquote() << reader << path << check.logText() + QStringLiteral("; moved to")
+                                    << target;
+    return target;
 }
 
 namespace

@@ -29,6 +29,13 @@ enum class Input {
     ReceivedSet, // one clipboard file set received from a peer
     PointerFile, // the pointer speed and wheel lines file system-pointer.json
     AdPicture,   // a picture of a home page advertisement
+    // Files the program stored and reads back whole.
+    ProfileFile, // a stored profile configs/<device>/<profile>.json
+    DeviceState, // a virtual device's state file; read by the device library, which holds the number
+    Scenario,    // a virtual-device scenario; read by the device library, which holds the number
+    AppBindings, // the per-application bindings game_app_configs.json
+    EffectsFile, // a headset's custom sound effects
+    StoredFile,  // any other JSON file read back: installation defaults, version records
 };
 
 // -1: no limit of that kind.
@@ -59,8 +66,13 @@ public:
     // Not over budget, but refused for another reason (not JSON, unreadable); the text is for the log.
     static Check failed(Input input, const QString &why);
 
+    // Not over budget, but the file could not be read at all (an I/O error, a FIFO in its place):
+    // nothing of its content was seen.
+    static Check unreadable(Input input, const QString &why);
+
     bool ok() const { return !m_over && m_why.isEmpty(); }
     bool overBudget() const { return m_over; }
+    bool isUnreadable() const { return m_unreadable; }
     Measure measure() const { return m_measure; }
     qint64 limit() const { return m_limit; }
     // Translated, for a toast: "The macro file is larger than its limit of 1 MiB."
@@ -74,6 +86,7 @@ private:
     qint64 m_found = 0;
     qint64 m_limit = 0;
     bool m_over = false;
+    bool m_unreadable = false;
     QString m_why;
 };
 
@@ -93,6 +106,19 @@ Check checkJson(const QByteArray &data, const Limits &limits);
 // thread while the calling thread's running event loop goes on.
 QJsonDocument parseJson(const QByteArray &data, const Limits &limits, Check *check,
                         QJsonParseError *error = nullptr);
+
+// A stored file read whole against its budget, on the calling thread (the limits keep that short):
+// its size is checked before a byte is read, its values and nesting before it is parsed. A missing
+// file is a null document with an ok *check; an unreadable one (logged here when it is no regular
+// file) gives Check::unreadable; one over budget or holding no valid JSON (*error set) a null
+// document and *check saying why. Resource files (":/...") are the program's own and read unchecked.
+QJsonDocument readJsonFile(const QString &path, const Limits &limits, Check *check,
+                           QJsonParseError *error = nullptr);
+
+// Moves a stored file that failed its check aside as "<file>.corrupt-<time>", so it costs nothing
+// more and is never overwritten, and logs that with the reason at a level the daily log keeps. The
+// new name, or empty when it could not be moved.
+QString setAside(const QString &path, const Check &check, const char *reader);
 
 // Disk room promised to writes still to come, counted per volume for the whole process, so that
 // transfers running together cannot each count the same free space.

@@ -21,18 +21,13 @@
 
 #include <cerrno>
 
-QJsonDocument Engine::readJson(const QString &path, QJsonParseError *error)
+QJsonDocument Engine::readJson(const QString &path, QJsonParseError *error, Budget::Input input)
 {
-    QByteArray data;
-    AtomicFile::Error failure;
-    if (!AtomicFile::read(path, &data, &failure)) {
-        // A FIFO or a device in place of a JSON file is never opened; the user should learn why
-        // the file is ignored.
-        if (failure.refused)
-            qCInfo(lcApp).noquote() << "Engine::readJson()" << path << "is not read:" << failure.text;
-        return QJsonDocument();
-    }
-    return QJsonDocument::fromJson(data, error);
+    Budget::Check check;
+    const QJsonDocument document = Budget::readJsonFile(path, Budget::of(input), &check, error);
+    if (check.overBudget())
+        qCCritical(lcApp).noquote() << "Engine::readJson()" << path << "is not read:" << check.logText();
+    return document;
 }
 
 namespace
@@ -243,35 +238,15 @@ bool ConfigEngine::createConfigFile()
 // its budget (then it is not read at all) or holds no JSON object.
 QJsonDocument ConfigEngine::readUserFile(QString *why)
 {
-    const Budget::Limits &limits = Budget::of(Budget::Input::ConfigFile);
-    m_overBudget = Budget::checkBytes(limits, QFileInfo(m_userFile).size());
-    if (m_overBudget.overBudget()) {
-        *why = m_overBudget.logText();
-        return QJsonDocument();
-    }
-    QByteArray data;
-    AtomicFile::Error error;
-    if (!AtomicFile::read(m_userFile, &data, &error, limits.bytes)) {
-        if (error.code == EFBIG) {
-            m_overBudget = Budget::checkBytes(limits, -1);
-            *why = m_overBudget.logText();
-        } else {
-            *why = QStringLiteral("cannot be read: ") + error.text;
-            // A FIFO or a device in its place is never opened; the user should learn why it is ignored.
-            if (error.refused)
-                qCInfo(lcApp).noquote()
-                    << "ConfigEngine::readUserFile()" << m_userFile << "is not read:" << error.text;
-        }
-        return QJsonDocument();
-    }
-    Budget::Check parsed;
-    const QJsonDocument document = Budget::parseJson(data, limits, &parsed);
-    if (parsed.overBudget()) {
-        m_overBudget = parsed;
-        *why = parsed.logText();
-    } else if (!document.isObject()) {
+    Budget::Check check;
+    const QJsonDocument document =
+        Budget::readJsonFile(m_userFile, Budget::of(Budget::Input::ConfigFile), &check);
+    m_overBudget = check.overBudget() ? check : Budget::Check();
+    // An unreadable file is named as such: "cannot be read: Permission denied".
+    if (!check.ok())
+        *why = check.isUnreadable() ? check.logText().section(QStringLiteral(": "), 1, -1) : check.logText();
+    else if (!document.isObject())
         *why = QStringLiteral("holds no JSON object");
-    }
     return document;
 }
 

@@ -20,9 +20,11 @@ class Engine : public QObject
 {
     Q_OBJECT
 public:
-    // The file parsed as JSON. A file that cannot be opened gives a null document and leaves
-    // *error untouched, so callers tell a missing file from a parse error by testing for null.
-    static QJsonDocument readJson(const QString &path, QJsonParseError *error = nullptr);
+    // The file parsed as JSON within the budget of input. A file that cannot be opened gives a null
+    // document and leaves *error untouched, so callers tell a missing file from a parse error by
+    // testing for null; so does one past its budget, which is not read and is logged.
+    static QJsonDocument readJson(const QString &path, QJsonParseError *error = nullptr,
+                                  Budget::Input input = Budget::Input::StoredFile);
 
 private:
     Engine() = default;

@@ -1,6 +1,7 @@
 #include "core/deviceconfigengine.h"
 
 #include "core/applog.h"
+#include "core/budget.h"
 #include "core/writebehind.h"
 #include "platform/os/atomicfile.h"
 #include "platform/os/safepath.h"
@@ -17,21 +18,24 @@ namespace
 {
 const QByteArray emptyDocument = QByteArrayLiteral("{}");
 
-// A file with content that is no JSON object would be lost by the next write: keep it aside.
+const Budget::Limits &profileLimits()
+{
+    return Budget::of(Budget::Input::ProfileFile);
+}
+
+// A file with content that is no JSON object, or past its budget, would be lost by the next write:
+// keep it aside.
 bool setAsideUnreadable(const QString &path)
 {
     const QFileInfo info(path);
-    if (!info.isFile() || info.size() == 0 || Engine::readJson(path).isObject())
+    if (!info.isFile() || info.size() == 0)
         return true;
-    const QString target = AtomicFile::setAside(path);
-    if (target.isEmpty()) {
-        qCCritical(lcApp).noquote() << "DeviceConfigEngine:" << path
-                                    << "holds no JSON object and could not be moved aside";
-        return false;
-    }
-    qCCritical(lcApp).noquote() << "DeviceConfigEngine:" << path << "holds no JSON object; moved to"
-                                << target;
-    return true;
+    Budget::Check check;
+    if (Budget::readJsonFile(path, profileLimits(), &check).isObject())
+        return true;
+    if (!check.overBudget() && !check.isUnreadable())
+        check = Budget::Check::failed(Budget::Input::ProfileFile, QStringLiteral("holds no JSON object"));
+    return !Budget::setAside(path, check, "DeviceConfigEngine:").isEmpty();
 }
 
 // Device and profile names name folders and files readably; two names may share one.
@@ -83,8 +87,13 @@ bool DeviceConfigEngine::createConfigFile()
 {
     if (m_currentPath.isEmpty())
         return false;
-    if (QFileInfo(m_currentPath).isFile())
-        return true;
+    if (QFileInfo(m_currentPath).isFile()) {
+        // A profile past its budget is set aside at once, and a new one begins.
+        bool setAside = false;
+        readProfile(m_currentPath, &setAside);
+        if (!setAside)
+            return true;
+    }
     const QString folder = QFileInfo(m_currentPath).absolutePath();
     if (!QDir().mkpath(folder))
         return false;
@@ -97,19 +106,36 @@ bool DeviceConfigEngine::createConfigFile()
     return true;
 }
 
-QJsonDocument DeviceConfigEngine::currentConfigDocument() const
+QJsonDocument DeviceConfigEngine::currentConfigDocument()
 {
     return readConfigDocument(m_currentPath);
 }
 
-QJsonDocument DeviceConfigEngine::readConfigDocument(const QString &filePath) const
+QJsonDocument DeviceConfigEngine::readConfigDocument(const QString &filePath)
 {
     if (filePath.isEmpty())
         return QJsonDocument();
     QJsonDocument unwritten;
     if (writeBehind() && writeBehind()->unwritten(filePath, &unwritten))
         return unwritten;
-    return Engine::readJson(filePath);
+    return readProfile(filePath);
+}
+
+QJsonDocument DeviceConfigEngine::readProfile(const QString &path, bool *setAside)
+{
+    Budget::Check check;
+    const QJsonDocument document = Budget::readJsonFile(path, profileLimits(), &check);
+    if (!check.overBudget())
+        return document;
+    const QString target = Budget::setAside(path, check, "DeviceConfigEngine::readProfile()");
+    if (target.isEmpty())
+        return document;
+    if (setAside)
+        *setAside = true;
+    emit fileSetAside(
+        check.userText() + QLatin1Char(' ') +
+        tr("It was kept as %1; the profile starts again from the device's settings.").arg(target));
+    return document;
 }
 
 bool DeviceConfigEngine::writeDocument(const QString &path, const QJsonDocument &document)

@@ -34,8 +34,9 @@ public:
 
     // The newest saved document (from memory while it is unwritten, else read from disk); null
     // when missing or unreadable.
-    QJsonDocument currentConfigDocument() const;
-    QJsonDocument readConfigDocument(const QString &filePath) const;
+    // A profile past its budget is not read: it is moved aside, logged, and fileSetAside tells the user.
+    QJsonDocument currentConfigDocument();
+    QJsonDocument readConfigDocument(const QString &filePath);
     void saveConfig(const QJsonDocument &document);
 
     bool deleteConfig(const QString &deviceName, const QString &configName);
@@ -58,6 +59,8 @@ public:
 
 private:
     static bool isInside(const QString &path, const QString &folder);
+    // The profile at path within its budget; one past it is set aside (*setAside then true).
+    QJsonDocument readProfile(const QString &path, bool *setAside = nullptr);
     bool writeDocument(const QString &path, const QJsonDocument &document);
 
     QString m_currentPath;

@@ -1,5 +1,6 @@
 #include "headset/hpaudioeffects.h"
 
+#include "core/budget.h"
 #include "core/configengine.h"
 #include "core/deviceprofile.h"
 #include "core/promptmanager.h"
@@ -159,23 +160,23 @@ void HpAudioEffects::loadCustomEffects()
     }
     if (!QFileInfo::exists(m_customEffectsPath))
         return;
-    QByteArray data;
-    AtomicFile::Error error;
-    if (!AtomicFile::read(m_customEffectsPath, &data, &error)) {
+    if (QFileInfo(m_customEffectsPath).size() == 0)
+        return; // nothing in it to keep
+    Budget::Check check;
+    const QJsonDocument document =
+        Budget::readJsonFile(m_customEffectsPath, Budget::of(Budget::Input::EffectsFile), &check);
+    if (check.isUnreadable()) {
         qCCritical(lcHeadset).noquote()
-            << "HpAudioEffects::loadCustomEffects(): cannot read" << m_customEffectsPath << error.text;
+            << "HpAudioEffects::loadCustomEffects(): cannot read" << m_customEffectsPath << check.logText();
         return;
     }
-    if (data.isEmpty())
-        return; // nothing in it to keep
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(data, &parseError);
-    if (parseError.error != QJsonParseError::NoError || !document.isObject()) {
+    if (!document.isObject()) {
         // Kept aside: the next silent write would otherwise replace every custom effect in it.
         const QString aside = AtomicFile::setAside(m_customEffectsPath);
         qCCritical(lcHeadset).noquote()
             << "HpAudioEffects::loadCustomEffects(): unusable file" << m_customEffectsPath << "kept aside as"
-            << (aside.isEmpty() ? QStringLiteral("(rename failed)") : aside);
+            << (aside.isEmpty() ? QStringLiteral("(rename failed)") : aside) << "-"
+            << (check.ok() ? QStringLiteral("no JSON object") : check.logText());
         return;
     }
     const QJsonObject root = document.object();

@@ -225,20 +225,18 @@ void MSRemapManager::loadAiControls()
     }
 
     const QString path = sideBarFilePath();
-    QFile file(path);
-    if (!file.exists()) {
+    if (!QFileInfo::exists(path)) {
         m_charModel->setItemList(rows);
         return;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        qCInfo(lcMouse) << "Failed to read " << path;
-        m_charModel->setItemList(rows);
-        return;
-    }
+    // Another program's file, read within the budget of a stored file.
     QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
-    if (error.error != QJsonParseError::NoError) {
-        qCInfo(lcMouse).noquote() << "Failed to parse third-party-ai.json: " + error.errorString();
+    const QJsonDocument document = Engine::readJson(path, &error);
+    if (document.isNull()) {
+        if (error.error != QJsonParseError::NoError)
+            qCInfo(lcMouse).noquote() << "Failed to parse third-party-ai.json: " + error.errorString();
+        else
+            qCInfo(lcMouse) << "Failed to read " << path;
         m_charModel->setItemList(rows);
         return;
     }

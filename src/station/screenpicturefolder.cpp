@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
-#include <QTemporaryFile>
 
 namespace
 {
@@ -44,6 +43,13 @@ Budget::Check ScreenPictureFolder::checkPicture(const QString &path)
     return Budget::checkPixels(limits, size);
 }
 
+bool ScreenPictureFolder::needsScaling(const QString &path)
+{
+    const QSize size = QImageReader(path).size();
+    return QFileInfo(path).size() > kShrinkAbove || size.width() > kScreenSize.width() ||
+           size.height() > kScreenSize.height();
+}
+
 QByteArray ScreenPictureFolder::shrunk(const QString &path)
 {
     const Budget::Check check = checkPicture(path);
@@ -51,15 +57,15 @@ QByteArray ScreenPictureFolder::shrunk(const QString &path)
         qCInfo(lcStation).noquote() << "SRDisplayManager: not shrunk:" << path << check.logText();
         return {};
     }
-    // Decoded at the size the station needs where the format can (JPEG decodes smaller at once).
+    // Decoded at the size the station needs: JPEG decodes smaller at once, PNG a row at a time, so
+    // a large picture never takes its full size in memory.
     QImageReader reader(path);
     const QSize size = reader.size();
-    if (reader.supportsOption(QImageIOHandler::ScaledSize) &&
-        (size.width() > kScreenSize.width() || size.height() > kScreenSize.height()))
+    if (size.width() > kScreenSize.width() || size.height() > kScreenSize.height())
         reader.setScaledSize(size.scaled(kScreenSize, Qt::KeepAspectRatio));
     QImage image = reader.read();
     if (image.isNull()) {
-        qCInfo(lcStation) << "无法加载图片" << path;
+        qCInfo(lcStation) << "无法加载图片" << path << reader.errorString();
         return {};
     }
     image = image.scaled(kScreenSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -71,7 +77,7 @@ QByteArray ScreenPictureFolder::shrunk(const QString &path)
     return bytes;
 }
 
-QFileInfoList ScreenPictureFolder::scan(const QString &defaultPicture)
+QFileInfoList ScreenPictureFolder::scan(const QString &defaultPicture, QStringList *toScale)
 {
     const QString logo = m_path + QStringLiteral("Logo.png");
     if (!QFileInfo::exists(logo)) {
@@ -99,43 +105,42 @@ QFileInfoList ScreenPictureFolder::scan(const QString &defaultPicture)
             qCInfo(lcStation).noquote() << "SRDisplayManager: not listed:" << path << check.logText();
             continue;
         }
-        if (file.size() > kShrinkAbove) {
-            // Written whole over the same name: the picture is never missing, even if this fails.
-            const QByteArray bytes = shrunk(path);
-            AtomicFile::Error error;
-            if (!bytes.isEmpty() && !AtomicFile::write(path, bytes, &error))
-                qCInfo(lcStation) << "SRDisplayManager: cannot shrink" << path << error.text;
-        }
-        listed.append(file);
+        if (needsScaling(path))
+            toScale->append(path);
+        else
+            listed.append(file);
     }
     qCDebug(lcStation) << "Loaded" << files.size() << m_path;
     return listed;
 }
 
-QString ScreenPictureFolder::import(const QString &chosen, const QString &name)
+QString ScreenPictureFolder::importTarget(const QString &chosen, const QString &name) const
 {
-    const QFileInfo info(chosen);
-    const QString target = SafePath::childPath(m_path, name + QLatin1Char('.') + info.suffix());
+    const QString target = SafePath::childPath(m_path, name + QLatin1Char('.') + QFileInfo(chosen).suffix());
     if (target.isEmpty() || QFileInfo::exists(target)) {
         qCInfo(lcStation) << "SRDisplayManager::addPictureWithDialog() not copied to" << target;
         return {};
     }
-    bool copied;
-    if (info.size() > kShrinkAbove) {
-        // A private temporary file, removed however this ends.
-        QTemporaryFile temporary;
-        const QByteArray bytes = shrunk(chosen);
-        copied = !bytes.isEmpty() && temporary.open() && temporary.write(bytes) == bytes.size() &&
-                 temporary.flush() && QFile::copy(temporary.fileName(), target);
-    } else {
-        copied = QFile::copy(chosen, target);
-    }
-    if (!copied) {
-        qCInfo(lcStation) << "SRDisplayManager::addPictureWithDialog() cannot copy" << chosen << "to"
-                          << target;
-        return {};
-    }
     return target;
+}
+
+bool ScreenPictureFolder::store(const QString &source, const QString &target)
+{
+    const bool inPlace = source == target;
+    bool stored = false;
+    AtomicFile::Error error;
+    if (!inPlace && QFileInfo::exists(target)) {
+        error.text = QStringLiteral("the name is taken");
+    } else if (needsScaling(source)) {
+        // Written whole: a picture scaled in place is never missing, even if this fails.
+        const QByteArray bytes = shrunk(source);
+        stored = !bytes.isEmpty() && AtomicFile::write(target, bytes, &error);
+    } else {
+        stored = inPlace || QFile::copy(source, target);
+    }
+    if (!stored)
+        qCInfo(lcStation) << "SRDisplayManager: cannot store" << source << "as" << target << error.text;
+    return stored;
 }
 
 QString ScreenPictureFolder::savePng(const QImage &image, const QString &name)

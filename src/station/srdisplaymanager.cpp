@@ -7,13 +7,17 @@
 #include "platform/tolvodevice/basedevice.h"
 #include "station/stationlog.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QStandardPaths>
+#include <QThreadPool>
 #include <QUrl>
+#include <QtConcurrent>
 
 namespace
 {
@@ -383,25 +387,73 @@ void SRDisplayManager::loadLocalPictures()
 {
     if (!m_folder.ensure("Failed to create user pictures directory:"))
         return;
-    const QFileInfoList files = m_folder.scan(m_platform.defaultPicture);
+    QStringList toScale;
+    const QFileInfoList files = m_folder.scan(m_platform.defaultPicture, &toScale);
     m_devicePictureModel->clear();
-    QHash<QString, int> stored;
-    const QVector<PicInfo> &rows = m_picModel->rows();
-    for (int i = 0; i < rows.size(); ++i) {
-        if (rows.at(i).id != 0)
-            stored.insert(rows.at(i).name, i);
-    }
-    for (const QFileInfo &file : files) {
-        const QString url = urlOf(file.absoluteFilePath());
-        const QString name = file.completeBaseName().section(QLatin1Char('.'), 0, 0);
-        const auto it = stored.constFind(name);
-        if (it != stored.constEnd()) {
-            m_picModel->setData(m_picModel->index(*it), url, 2);
-            m_customDisplayTextModel->setPicPathAt(*it, url);
-        }
-        m_devicePictureModel->addPicture(url, name, it != stored.constEnd(), false);
+    for (const QFileInfo &file : files)
+        listLocalPicture(file.absoluteFilePath());
+    // Listed once scaled; one already being scaled is listed when that ends.
+    for (const QString &path : qAsConst(toScale)) {
+        if (!m_scaling.contains(path))
+            storeScaled(path, path, false);
     }
     emit emitGetPlayOrderList();
+}
+
+void SRDisplayManager::listLocalPicture(const QString &path)
+{
+    const QString url = urlOf(path);
+    const QString name = QFileInfo(path).completeBaseName().section(QLatin1Char('.'), 0, 0);
+    // A later station row of the same name wins.
+    int stored = -1;
+    const QVector<PicInfo> &rows = m_picModel->rows();
+    for (int i = 0; i < rows.size(); ++i) {
+        if (rows.at(i).id != 0 && rows.at(i).name == name)
+            stored = i;
+    }
+    if (stored >= 0) {
+        m_picModel->setData(m_picModel->index(stored), url, 2);
+        m_customDisplayTextModel->setPicPathAt(stored, url);
+    }
+    m_devicePictureModel->addPicture(url, name, stored >= 0, false);
+}
+
+namespace
+{
+// One picture at a time: decoding a large one takes memory and a core. A picture still being
+// stored when the application ends is finished first: the image plugins go with the application.
+QThreadPool &pictureWorker()
+{
+    static QThreadPool *pool = [] {
+        auto *p = new QThreadPool;
+        p->setMaxThreadCount(1);
+        qAddPostRoutine([] { pictureWorker().waitForDone(); });
+        return p;
+    }();
+    return *pool;
+}
+} // namespace
+
+void SRDisplayManager::storeScaled(const QString &source, const QString &target, bool chosen)
+{
+    m_scaling.insert(target);
+    if (m_scaling.size() == 1)
+        emit preparingPictureChanged();
+    // The watcher goes with the manager: a picture finished after a device switch is listed at the
+    // next page load.
+    auto *watcher = new QFutureWatcher<bool>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, target, chosen] {
+        watcher->deleteLater();
+        m_scaling.remove(target);
+        if (watcher->result())
+            listLocalPicture(target);
+        else if (chosen)
+            prompt(key("error"), tr("This picture cannot be read."));
+        if (m_scaling.isEmpty())
+            emit preparingPictureChanged();
+    });
+    watcher->setFuture(QtConcurrent::run(
+        &pictureWorker(), [source, target] { return ScreenPictureFolder::store(source, target); }));
 }
 
 void SRDisplayManager::addPictureWithDialog()
@@ -422,10 +474,15 @@ void SRDisplayManager::addPictureWithDialog()
         return;
     }
     const QString name = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"));
-    const QString target = m_folder.import(chosen, name);
-    if (target.isEmpty())
+    const QString target = m_folder.importTarget(chosen, name);
+    if (target.isEmpty() || m_scaling.contains(target))
         return;
-    m_devicePictureModel->addPicture(urlOf(target), name, false, false);
+    // A picture the station shows as it is is copied at once; any other is decoded and scaled on a
+    // worker thread, and listed when it is stored.
+    if (ScreenPictureFolder::needsScaling(chosen))
+        storeScaled(chosen, target, true);
+    else if (ScreenPictureFolder::store(chosen, target))
+        listLocalPicture(target);
 }
 
 void SRDisplayManager::removeDevicePicture(int id)

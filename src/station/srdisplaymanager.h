@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QPointer>
 #include <QQuickView>
+#include <QSet>
 #include <QString>
 #include <QVariantList>
 
@@ -24,6 +25,8 @@ class SRDisplayManager : public ScreenPageState
     Q_OBJECT
     Q_PROPERTY(QVariantList playOrderList READ playOrderList NOTIFY playOrderListChanged)
     Q_PROPERTY(int homeBackground READ homeBackground WRITE setHomeBackground NOTIFY homeBackgroundChanged)
+    // Pictures are being scaled before they are listed.
+    Q_PROPERTY(bool preparingPicture READ preparingPicture NOTIFY preparingPictureChanged)
 public:
     // What the desktop does for this class; tests replace each part. Empty members take the
     // platform's own behaviour.
@@ -41,6 +44,7 @@ public:
 
     QVariantList playOrderList() const { return m_order.entries(); }
     int homeBackground() const { return m_homeBackground; }
+    bool preparingPicture() const { return !m_scaling.isEmpty(); }
 
     Q_INVOKABLE void loadInfo(int pageIndex);
     Q_INVOKABLE void setHomeBackground(int newHomeBackground, bool flag = true);
@@ -81,10 +85,16 @@ signals:
 
     void playOrderListChanged();
     void homeBackgroundChanged();
+    void preparingPictureChanged();
 
 private:
     void loadWallpapers();
     void loadLocalPictures();
+    // Appends the local picture at path, marked uploaded when the station holds one of its name.
+    void listLocalPicture(const QString &path);
+    // Scales source into target on the picture worker and lists it when done; chosen: picked by the
+    // user, who then hears when it cannot be read.
+    void storeScaled(const QString &source, const QString &target, bool chosen);
     // Refuses "Data" in any case and unsafe names, with the toast; true when name may be used.
     bool acceptName(const QString &name);
     // Sends the play order the display list and m_order make; false when the station refused it.
@@ -102,5 +112,6 @@ private:
     ScreenPlayOrder m_order;
     ScreenPictureFolder m_folder;
     QMap<int, int> m_screenTimes;
+    QSet<QString> m_scaling; // pictures being scaled on the worker
     Platform m_platform;
 };

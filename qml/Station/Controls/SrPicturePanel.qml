@@ -49,7 +49,8 @@ Item {
                     Column {
                         anchors.centerIn: parent
                         width: parent.width - 12 * panel.ui
-                        Text { anchors.horizontalCenter: parent.horizontalCenter; text: "+"; font.pixelSize: 24 * panel.ui; color: Theme.color5 }
+                        // "…" while a picture is being scaled before it is listed.
+                        Text { anchors.horizontalCenter: parent.horizontalCenter; text: panel.manager && panel.manager.preparingPicture ? "…" : "+"; font.pixelSize: 24 * panel.ui; color: Theme.color5 }
                         Text {
                             width: parent.width
                             horizontalAlignment: Text.AlignHCenter
@@ -82,11 +83,14 @@ Item {
                             y: 4 * panel.ui
                             width: parent.width - 8 * panel.ui
                             height: parent.height - 30 * panel.ui
+                            objectName: "pictureThumbnail"
                             source: model.picturePath
                             fillMode: Image.PreserveAspectFit
                             // Width only: with both, a fitted picture is decoded to cover its place.
                             sourceSize.width: width
                             cache: false
+                            // Decoded off the window's thread: a page of pictures costs it nothing.
+                            asynchronous: true
                         }
                         Text {
                             objectName: "pictureName"
@@ -105,7 +109,8 @@ Item {
                             width: 16 * panel.ui
                             height: width
                             sourceSize: Qt.size(width, height)
-                            source: "qrc:/Image/Function/screenDevice/true.svg"
+                            // Loaded only where it shows: a hidden image is decoded all the same.
+                            source: model.isUploaded ? "qrc:/Image/Function/screenDevice/true.svg" : ""
                         }
                         MouseArea {
                             anchors.fill: parent

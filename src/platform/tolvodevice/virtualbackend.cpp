@@ -23,6 +23,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <cerrno>
+
 namespace
 {
 
@@ -199,7 +201,7 @@ bool VirtualBackend::readScenario(const QString &file, QByteArray *data,
 {
     QString error;
     AtomicFile::Error readError;
-    if (!AtomicFile::read(file, data, &readError))
+    if (!AtomicFile::read(file, data, &readError, VirtualDevices::maxScenarioBytes))
         error = readError.text;
     else
         *scenario = parseVirtualScenario(*data, &error);
@@ -278,8 +280,14 @@ void VirtualBackend::reloadWatched()
     if (!m_watcher->files().contains(m_watchedFile) && QFileInfo::exists(m_watchedFile))
         m_watcher->addPath(m_watchedFile);
     QByteArray data;
-    if (!AtomicFile::read(m_watchedFile, &data))
-        return; // mid-rename or deleted: the next change tells
+    AtomicFile::Error readError;
+    if (!AtomicFile::read(m_watchedFile, &data, &readError, VirtualDevices::maxScenarioBytes)) {
+        if (readError.code == EFBIG)
+            qCCritical(lcDeviceLibrary).noquote()
+                << "VirtualDevices::reloadWatched() Cannot use the edited scenario" << m_watchedFile << ":"
+                << readError.text << "- the devices stay as they were";
+        return; // otherwise mid-rename or deleted: the next change tells
+    }
     {
         QMutexLocker lock(&m_mutex);
         if (data == m_appliedData)
@@ -674,22 +682,29 @@ QString VirtualBackend::stateFilePath(const QString &id) const
 QVariantMap VirtualBackend::readStateFile(const QString &id) const
 {
     const QString path = stateFilePath(id);
+    if (path.isEmpty())
+        return {};
     QByteArray data;
     AtomicFile::Error readError;
-    if (path.isEmpty() || !AtomicFile::read(path, &data, &readError)) {
-        if (readError.refused)
-            qCCritical(lcDeviceLibrary).noquote() << "VirtualDevices::readStateFile() The state file" << path
-                                                  << "is not read:" << readError.text;
-        return {};
+    QString why;
+    if (!AtomicFile::read(path, &data, &readError, VirtualDevices::maxStateFileBytes)) {
+        // A file past its limit is not read at all, and set aside like one that cannot be parsed.
+        if (readError.code != EFBIG) {
+            if (readError.refused)
+                qCCritical(lcDeviceLibrary).noquote() << "VirtualDevices::readStateFile() The state file"
+                                                      << path << "is not read:" << readError.text;
+            return {};
+        }
+        why = readError.text;
+    } else {
+        QJsonParseError error{};
+        const QJsonDocument doc = QJsonDocument::fromJson(data, &error);
+        if (error.error == QJsonParseError::NoError && doc.isObject())
+            return doc.object().toVariantMap();
+        why = error.error != QJsonParseError::NoError ? error.errorString() : QStringLiteral("not an object");
     }
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(data, &error);
-    if (error.error == QJsonParseError::NoError && doc.isObject())
-        return doc.object().toVariantMap();
     const QString aside = AtomicFile::setAside(path);
     const bool moved = !aside.isEmpty();
-    const QString why =
-        error.error != QJsonParseError::NoError ? error.errorString() : QStringLiteral("not an object");
     qCCritical(lcDeviceLibrary).noquote()
         << QStringLiteral("VirtualDevices::readStateFile() The state file %1 cannot be read (%2); %3, "
                           "the scenario's values hold")

@@ -21,6 +21,12 @@ class VirtualDevices : public QObject
 {
     Q_OBJECT
 public:
+    // The largest state file and scenario the library reads, more than ten times what a full device
+    // or the largest scenario takes and small enough to parse in a few tens of milliseconds: a
+    // larger one is refused unread (a state file is also moved aside), and logged.
+    static constexpr qint64 maxStateFileBytes = 256 * 1024;
+    static constexpr qint64 maxScenarioBytes = 1024 * 1024;
+
     static VirtualDevices *instance();
 
     // Restarts the library on the scenario in file (device states reloaded from the scenario and

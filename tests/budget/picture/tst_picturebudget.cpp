@@ -1,6 +1,7 @@
 // Pictures picked for the station's screen past their budget: the header's size decides before any
 // pixel is decoded, so a small file that claims a huge picture costs nothing; the user reads why and
-// nothing reaches the picture folder.
+// nothing reaches the picture folder. A large picture within its budget is decoded and scaled off the
+// window's thread, kept only scaled, and its thumbnail drawn from what is kept.
 #include "budgetprobe.h"
 #include "screentesting.h"
 #include "testhome.h"
@@ -8,11 +9,19 @@
 #include "core/configengine.h"
 
 #include <QDir>
+#include <QImageReader>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickItemGrabResult>
+#include <QQuickView>
+#include <QSignalSpy>
 #include <QtEndian>
 
 #include <zlib.h>
 
 #include <functional>
+#include <memory>
 
 using namespace orvane::test;
 
@@ -30,19 +39,22 @@ QByteArray chunk(const char *type, const QByteArray &data)
     return out + body + crc;
 }
 
-// A black RGB PNG of the given size, its rows deflated as they are made: gigabytes of pixels in a
-// file of a megabyte or two. rows < height leaves the picture cut short after its header.
-bool writePng(const QString &path, int width, int height, int rows)
+// A PNG of the given size, its rows deflated as they are made: gigabytes of pixels in a file of a
+// megabyte or two. rows < height leaves the picture cut short after its header. Black RGB, or with
+// red, opaque red RGBA: each row is one red pixel and the "same as the left one" filter.
+bool writePng(const QString &path, int width, int height, int rows, bool red = false)
 {
     QByteArray header(13, '\0');
     qToBigEndian<quint32>(quint32(width), header.data());
     qToBigEndian<quint32>(quint32(height), header.data() + 4);
-    header[8] = 8; // bits
-    header[9] = 2; // RGB
+    header[8] = 8;           // bits
+    header[9] = red ? 6 : 2; // RGBA or RGB
     QByteArray out = "\x89PNG\r\n\x1a\n" + chunk("IHDR", header);
     z_stream stream = {};
     deflateInit(&stream, Z_BEST_SPEED);
-    const QByteArray row(1 + 3 * width, '\0');
+    QByteArray row(1 + (red ? 4 : 3) * width, '\0');
+    if (red)
+        row.replace(0, 5, QByteArray("\x01\xff\x00\x00\xff", 5));
     QByteArray data;
     char buffer[1 << 16];
     for (int y = 0; y < rows; ++y) {
@@ -70,6 +82,54 @@ QString folder()
 }
 
 using Make = std::function<bool(const QString &path)>;
+
+// Closes the panel as the page does when it is left: its tiles go first, and a frame is drawn so
+// that the window releases their textures before it goes (Qt drops jobs still queued at its end).
+struct ClosePanel {
+    void operator()(QQuickView *view) const
+    {
+        if (view->rootObject())
+            view->rootObject()->setProperty("manager", QVariant());
+        QSignalSpy drawn(view, &QQuickWindow::frameSwapped);
+        view->update();
+        drawn.wait(2000);
+        delete view;
+    }
+};
+using Panel = std::unique_ptr<QQuickView, ClosePanel>;
+
+// The picture panel of the screen page, over the manager, as the page shows it.
+Panel showPanel(SRDisplayManager *manager)
+{
+    Panel view(new QQuickView);
+    QQmlComponent scale(view->engine());
+    scale.setData("import QtQml 2.15; QtObject { property real scale: 1 }", QUrl());
+    QObject *window = scale.create();
+    window->setParent(view.get());
+    view->rootContext()->setContextProperty("window", window);
+    view->setResizeMode(QQuickView::SizeRootObjectToView);
+    view->setSource(QUrl("qrc:/Station/Controls/SrPicturePanel.qml"));
+    if (!view->rootObject())
+        return nullptr;
+    view->rootObject()->setProperty("manager", QVariant::fromValue<QObject *>(manager));
+    view->resize(1200, 300);
+    view->show();
+    return view;
+}
+
+// The thumbnail below item that shows url, or null. A repeater's rows are items of the scene, not
+// children of the repeater.
+QQuickItem *thumbnail(QQuickItem *item, const QString &url)
+{
+    if (item->objectName() == QLatin1String("pictureThumbnail") &&
+        item->property("source").toUrl().toString() == url)
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = thumbnail(child, url))
+            return found;
+    }
+    return nullptr;
+}
 } // namespace
 
 Q_DECLARE_METATYPE(Make)
@@ -81,6 +141,8 @@ class PictureBudgetTest : public QObject
 private slots:
     void picture_data();
     void picture();
+    void largePicture_data();
+    void largePicture();
 
 private:
     QTemporaryDir m_dir;
@@ -136,6 +198,62 @@ void PictureBudgetTest::picture()
     QCOMPARE(m_fixture.toasts(), QStringList{toast});
     QVERIFY2(!log.find(logged).isEmpty(), qPrintable(log.all().join('\n')));
     QCOMPARE(QDir(folder()).entryList(QDir::Files), before);
+    QFile::remove(chosen);
+}
+
+void PictureBudgetTest::largePicture_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QSize>("kept");
+    // Some 315 KB, under every limit, 324 MB once decoded.
+    QTest::newRow("9000 x 9000 RGBA PNG") << QSize(9000, 9000) << QSize(540, 540);
+    QTest::newRow("12000 x 3000 RGBA PNG") << QSize(12000, 3000) << QSize(960, 240);
+}
+
+void PictureBudgetTest::largePicture()
+{
+    QFETCH(QSize, size);
+    const QString chosen = m_dir.filePath("large.png");
+    QVERIFY(writePng(chosen, size.width(), size.height(), size.height(), true));
+    QVERIFY(QFileInfo(chosen).size() < 2 * 1024 * 1024);
+    SRDisplayManager *manager = m_fixture.load(m_dir);
+    QVERIFY(manager);
+    SRDisplayManager::Platform platform;
+    platform.openFile = [&](const QString &, const QString &, const QString &) { return chosen; };
+    manager->setPlatform(platform);
+    const Panel view = showPanel(manager);
+    QVERIFY(view);
+    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    ScreenPictureModel *rows = manager->devicePictureModel();
+    const int before = rows->rowCount();
+    m_fixture.shown.clear();
+
+    BudgetProbe probe;
+    manager->addPictureWithDialog();
+    QTRY_COMPARE_WITH_TIMEOUT(rows->rowCount(), before + 1, 30000);
+    const QString url = rows->rows().last().picturePath;
+    QTRY_VERIFY_WITH_TIMEOUT(thumbnail(view->rootObject(), url) &&
+                                 thumbnail(view->rootObject(), url)->property("status").toInt() == 1,
+                             30000);
+    probe.stop();
+    QVERIFY2(probe.longestStallMs() < 100, qPrintable(probe.report()));
+    ORVANE_VERIFY_WITHIN_BUDGET(probe);
+
+    // Kept at the station's size, in place of the picture itself.
+    QCOMPARE(m_fixture.toasts(), QStringList());
+    const QString keptPath = QUrl(url).toLocalFile();
+    QImageReader kept(keptPath);
+    QTEST(kept.size(), "kept");
+    QCOMPARE(kept.format(), QByteArray("jpeg"));
+    // Drawn: the middle of the thumbnail is the picture's red.
+    const QSharedPointer<QQuickItemGrabResult> drawn = thumbnail(view->rootObject(), url)->grabToImage();
+    QVERIFY(drawn);
+    QSignalSpy grabbed(drawn.data(), &QQuickItemGrabResult::ready);
+    QVERIFY(grabbed.wait());
+    const QImage shown = drawn->image();
+    const QColor colour = shown.pixelColor(shown.width() / 2, shown.height() / 2);
+    QVERIFY2(colour.red() > 200 && colour.green() < 60 && colour.blue() < 60, qPrintable(colour.name()));
+    QFile::remove(keptPath);
     QFile::remove(chosen);
 }
 

@@ -29,9 +29,9 @@ void writeNoise(const QString &path, QSize size = QSize(1000, 1000))
     QVERIFY(QFileInfo(path).size() > 2097152);
 }
 
-void writeSmall(const QString &path, const char *format = "PNG")
+void writeSmall(const QString &path, const char *format = "PNG", QSize size = QSize(40, 20))
 {
-    QImage image(40, 20, QImage::Format_RGB32);
+    QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::red);
     QVERIFY(image.save(path, format));
 }
@@ -111,6 +111,8 @@ void TestPictures::bigPictureShrunkInPlace()
             0);
     SRDisplayManager *m = load();
     QVERIFY(m);
+    // Scaled on a worker, listed once it is stored.
+    QTRY_VERIFY(localRows(m).contains("big"));
     char buffer[4096];
     QStringList gone;
     for (ssize_t n = read(watch, buffer, sizeof buffer); n > 0; n = read(watch, buffer, sizeof buffer)) {
@@ -143,37 +145,45 @@ void TestPictures::defaultPictureCopied()
 
 void TestPictures::dialogPick_data()
 {
-    QTest::addColumn<bool>("big");
+    QTest::addColumn<QString>("kind");
     QTest::addColumn<QByteArray>("format");
-    QTest::newRow("3 MB is shrunk") << true << QByteArray("jpeg");
-    QTest::newRow("small is copied as it is") << false << QByteArray("png");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("3 MB is shrunk") << "noise" << QByteArray("jpeg") << QSize(540, 540);
+    // Small as a file, but more pixels than the station shows.
+    QTest::newRow("2000 x 1000 is scaled") << "wide" << QByteArray("jpeg") << QSize(960, 480);
+    QTest::newRow("small is copied as it is") << "small" << QByteArray("png") << QSize(40, 20);
 }
 
 void TestPictures::dialogPick()
 {
-    QFETCH(bool, big);
+    QFETCH(QString, kind);
     QTemporaryDir temp;
     const QByteArray oldTemp = qgetenv("TMPDIR");
     qputenv("TMPDIR", QFile::encodeName(temp.path()));
     SRDisplayManager *m = load();
     QVERIFY(m);
     const QString chosen = m_dir.filePath("chosen.png");
-    big ? writeNoise(chosen) : writeSmall(chosen);
+    if (kind == "noise")
+        writeNoise(chosen);
+    else
+        writeSmall(chosen, "PNG", kind == "wide" ? QSize(2000, 1000) : QSize(40, 20));
     SRDisplayManager::Platform platform;
     platform.openFile = [&](const QString &, const QString &, const QString &filter) {
         return filter.endsWith("(*.jpg *.jpeg *.png *.gif)") ? chosen : QString();
     };
     m->setPlatform(platform);
     m->addPictureWithDialog();
+    QTRY_COMPARE(localRows(m).size(), 2);
     qputenv("TMPDIR", oldTemp);
     QCOMPARE(files(temp.path()), QStringList());
     const QStringList stored = files(folder()).filter(QRegularExpression(R"(^\d{8}_\d{6}\.png$)"));
     QCOMPARE(stored.size(), 1);
     QTEST(QImageReader(folder() + stored.first()).format(), "format");
-    QCOMPARE(localRows(m).size(), 2);
+    QTEST(QImageReader(folder() + stored.first()).size(), "size");
     // A second pick in the same second finds its name taken and adds nothing.
     if (files(folder()).contains(stored.first())) {
         m->addPictureWithDialog();
+        QTRY_VERIFY(!m->preparingPicture());
         QVERIFY(localRows(m).size() <= 3);
     }
 }
