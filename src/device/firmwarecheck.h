@@ -5,10 +5,13 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <functional>
+
 class BaseDevice;
 class DeviceHandler;
 class DeviceManager;
 class ReadDataHandler;
+class Timer;
 class UpdateManager;
 
 // The firmware check of the row the home page selected (device_manager_HL.firmwareCheck): makes the
@@ -81,6 +84,9 @@ signals:
 private:
     // Firmware check after the device became current (the internet-café read or the task engine).
     void continueFirmwareCheck(BaseDevice *device, const QVariantMap &info);
+    void readVersionsDirectly(BaseDevice *checked, const QVariantMap &info);
+    // The device needs ms before the next step; a new check drops a step still waiting.
+    void settleThen(int ms, std::function<void()> then);
     void fetchRemoteFwVersion();
     void fetchRemoteDongleVersion();
     // Receiver rule 1: the receiver's chip id names its folder.
@@ -93,6 +99,8 @@ private:
     QPointer<DeviceHandler> m_handler;
     QPointer<ReadDataHandler> m_tasks;
     UpdateManager *m_updateManager;
+    Timer *m_settle;
+    std::function<void()> m_afterSettle;
     QString m_productSeries;
 
     // The marks the pages show.
