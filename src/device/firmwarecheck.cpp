@@ -1,5 +1,5 @@
 #include "core/buildconstants.h"
-#include "core/clock.h"
+#include "core/pause.h"
 
 #include "core/configengine.h"
 #include "core/devicecapabilities.h"
@@ -98,15 +98,8 @@ QString prepareLocalVersionFile(const QString &relative)
 FirmwareCheck::FirmwareCheck(DeviceManager *session, DeviceHandler *handler, ReadDataHandler *tasks)
     : QObject(session), m_session(session), m_handler(handler), m_tasks(tasks),
       m_updateManager(new UpdateManager(this)),
-      m_settle(new Timer(session->m_shared.clock ? *session->m_shared.clock : Clock::system(), this))
+      m_settle(new Pause(session->m_shared.clock ? *session->m_shared.clock : Clock::system(), this))
 {
-    m_settle->setSingleShot(true);
-    connect(m_settle, &Timer::timeout, this, [this] {
-        const std::function<void()> then = std::move(m_afterSettle);
-        m_afterSettle = nullptr;
-        if (then)
-            then();
-    });
     if (m_tasks)
         m_tasks->bind(DeviceReads::firmwareVersions, this, &FirmwareCheck::emitGetFwVersion, this,
                       &FirmwareCheck::onGetFwVersion);
@@ -135,7 +128,7 @@ void FirmwareCheck::continueFirmwareCheck(BaseDevice *checked, const QVariantMap
     }
 
     const QPointer<BaseDevice> settled(checked);
-    settleThen(kInternetCafeSettleMs, [this, settled, info] { readVersionsDirectly(settled, info); });
+    m_settle->start(kInternetCafeSettleMs, [this, settled, info] { readVersionsDirectly(settled, info); });
 }
 
 void FirmwareCheck::readVersionsDirectly(BaseDevice *checked, const QVariantMap &info)
@@ -469,7 +462,6 @@ void FirmwareCheck::checkForUpdate(QVariantMap map)
     // it still waiting go on.
     listenForDownload(nullptr);
     m_settle->stop();
-    m_afterSettle = nullptr;
 
     // A list change passes through an empty selection: no device is read for it.
     const QString path = text(map, "devicePath");
@@ -509,16 +501,10 @@ void FirmwareCheck::checkForUpdate(QVariantMap map)
         m_tasks->setDevice(checked);
     // The device needs a moment after being addressed before its versions can be read.
     const QPointer<BaseDevice> settled(checked);
-    settleThen(kVersionReadSettleMs, [this, settled, info] {
+    m_settle->start(kVersionReadSettleMs, [this, settled, info] {
         if (settled && device() == settled)
             continueFirmwareCheck(settled, info);
     });
-}
-
-void FirmwareCheck::settleThen(int ms, std::function<void()> then)
-{
-    m_afterSettle = std::move(then);
-    m_settle->start(ms);
 }
 
 void FirmwareCheck::setFirmwareUpdated(bool value)

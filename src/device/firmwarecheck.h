@@ -5,13 +5,11 @@
 #include <QString>
 #include <QVariantMap>
 
-#include <functional>
-
 class BaseDevice;
 class DeviceHandler;
 class DeviceManager;
+class Pause;
 class ReadDataHandler;
-class Timer;
 class UpdateManager;
 
 // The firmware check of the row the home page selected (device_manager_HL.firmwareCheck): makes the
@@ -85,8 +83,6 @@ private:
     // Firmware check after the device became current (the internet-café read or the task engine).
     void continueFirmwareCheck(BaseDevice *device, const QVariantMap &info);
     void readVersionsDirectly(BaseDevice *checked, const QVariantMap &info);
-    // The device needs ms before the next step; a new check drops a step still waiting.
-    void settleThen(int ms, std::function<void()> then);
     void fetchRemoteFwVersion();
     void fetchRemoteDongleVersion();
     // Receiver rule 1: the receiver's chip id names its folder.
@@ -99,8 +95,8 @@ private:
     QPointer<DeviceHandler> m_handler;
     QPointer<ReadDataHandler> m_tasks;
     UpdateManager *m_updateManager;
-    Timer *m_settle;
-    std::function<void()> m_afterSettle;
+    // The device needs a moment before the next step; a new check drops a step still waiting.
+    Pause *m_settle;
     QString m_productSeries;
 
     // The marks the pages show.

@@ -1,6 +1,6 @@
 #include "device/firmwaretransfer.h"
 
-#include "core/clock.h"
+#include "core/pause.h"
 #include "device/devicehandler.h"
 #include "device/devicelog.h"
 #include "platform/tolvodevice/basedevice.h"
@@ -20,7 +20,6 @@ FirmwareTransferRunner::~FirmwareTransferRunner()
 
 void FirmwareTransferRunner::setClock(Clock &clock)
 {
-    m_afterPause = nullptr;
     delete m_pause;
     delete m_silence;
     makeTimers(clock);
@@ -28,14 +27,7 @@ void FirmwareTransferRunner::setClock(Clock &clock)
 
 void FirmwareTransferRunner::makeTimers(Clock &clock)
 {
-    m_pause = new Timer(clock, this);
-    m_pause->setSingleShot(true);
-    connect(m_pause, &Timer::timeout, this, [this] {
-        const std::function<void()> then = std::move(m_afterPause);
-        m_afterPause = nullptr;
-        if (then)
-            then();
-    });
+    m_pause = new Pause(clock, this);
     m_silence = new Timer(clock, this);
     m_silence->setSingleShot(true);
     connect(m_silence, &Timer::timeout, this, [this] {
@@ -51,7 +43,6 @@ void FirmwareTransferRunner::clear()
     cutDevice();
     resumeScanning();
     m_pause->stop();
-    m_afterPause = nullptr;
     m_pending.clear();
     m_count = 1;
     m_number = 0;
@@ -132,7 +123,6 @@ bool FirmwareTransferRunner::started(const QVariantMap &reply)
 void FirmwareTransferRunner::fail()
 {
     m_pause->stop();
-    m_afterPause = nullptr;
     resumeScanning();
     cutDevice();
     m_pending.clear();
@@ -141,8 +131,7 @@ void FirmwareTransferRunner::fail()
 
 void FirmwareTransferRunner::pause(int ms, std::function<void()> then)
 {
-    m_afterPause = std::move(then);
-    m_pause->start(ms);
+    m_pause->start(ms, std::move(then));
 }
 
 int FirmwareTransferRunner::pauseMs() const

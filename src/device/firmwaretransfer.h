@@ -12,6 +12,7 @@
 class BaseDevice;
 class Clock;
 class DeviceHandler;
+class Pause;
 class Timer;
 
 // Runs the transfers of one update: the pending transfers by name ("mastercontrol",
@@ -99,7 +100,6 @@ private:
     int m_number = 0;
     int m_lastProgress = 0;
     bool m_scanPaused = false;
-    Timer *m_pause = nullptr;
-    std::function<void()> m_afterPause;
+    Pause *m_pause = nullptr;
     Timer *m_silence = nullptr;
 };
