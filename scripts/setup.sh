@@ -28,8 +28,9 @@ orvane_build() {
   cmake --build "$ROOT/$dir" -j"${ORVANE_JOBS:-$(nproc)}" >&2
 }
 
-# Checks that need no build: C++ layout (clang-format), QML syntax (qmllint) and QML handlers that
-# replace a binding (check-qml-bindings.py). A failure names its files and stops the run before the build.
+# Checks that need no build: C++ layout (clang-format), QML syntax (qmllint), QML handlers that
+# replace a binding (check-qml-bindings.py), colours, translations, layers, and sleeps outside
+# marked worker threads (check-sleeps.py). A failure names its files and stops the run before the build.
 orvane_check_sources() {
   local out failed=0
   out=$(cd "$ROOT" && find src tests bench \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z |
@@ -45,5 +46,6 @@ orvane_check_sources() {
   bash "$ROOT/scripts/check-qml-colours.sh" || failed=1
   bash "$ROOT/scripts/check-translations.sh" || failed=1
   bash "$ROOT/scripts/check-layers.sh" || failed=1
+  python3 "$ROOT/scripts/check-sleeps.py" || failed=1
   return $failed
 }

@@ -1,7 +1,7 @@
 #include "account/accountclient.h"
 
 #include "account/accountlog.h"
-#include "core/httpserversynchandler.h"
+#include "core/httpcall.h"
 #include "core/serviceurls.h"
 
 #include <QCoreApplication>
@@ -12,6 +12,10 @@
 #include <QSslConfiguration>
 
 #include <algorithm>
+
+AccountClient::AccountClient() : m_calls(std::make_unique<QObject>()) {}
+
+AccountClient::~AccountClient() = default;
 
 bool AccountClient::enter(const char *operation) const
 {
@@ -48,44 +52,60 @@ QNetworkRequest AccountClient::request(const QString &path, int headers, const Q
     return request;
 }
 
-AccountClient::Reply AccountClient::get(const QString &path, int headers, const QByteArray &contentType,
-                                        const QString &query)
+bool AccountClient::serviceSet() const
 {
+    if (!ServiceUrls::base(ServiceUrls::Service::Auth).isEmpty())
+        return true;
+    qCInfo(lcAccount) << "LoginManager: service unavailable (ORVANE_URL_AUTH not set)";
+    return false;
+}
+
+// The mark comes off before done runs, so that a step done starts can go out.
+void AccountClient::answer(const Done &done, bool ok, const QByteArray &body)
+{
+    m_busy = false;
     Reply reply;
-    if (ServiceUrls::base(ServiceUrls::Service::Auth).isEmpty()) {
-        qCInfo(lcAccount) << "LoginManager: service unavailable (ORVANE_URL_AUTH not set)";
-        return reply;
-    }
+    reply.sent = true;
+    reply.ok = ok;
+    reply.body = body;
+    done(reply);
+}
+
+void AccountClient::get(const QString &path, int headers, const QByteArray &contentType, const QString &query,
+                        Done done)
+{
+    if (!serviceSet())
+        return done(Reply());
     QNetworkRequest request = this->request(path, headers, contentType);
     if (!query.isEmpty()) {
         QUrl url = request.url();
         url.setQuery(query);
         request.setUrl(url);
     }
-    reply.sent = true;
-    const HttpServerSyncHandler::Result result = HttpServerSyncHandler::syncGet(request, kRequestTimeoutMs);
-    reply.ok = result.ok;
-    reply.body = result.body;
-    return reply;
+    send(request, std::move(done));
 }
 
-AccountClient::Reply AccountClient::post(const QString &path, const QVariantMap &body, int headers,
-                                         bool compact)
+void AccountClient::post(const QString &path, const QVariantMap &body, int headers, bool compact, Done done)
 {
-    Reply reply;
-    if (ServiceUrls::base(ServiceUrls::Service::Auth).isEmpty()) {
-        qCInfo(lcAccount) << "LoginManager: service unavailable (ORVANE_URL_AUTH not set)";
-        return reply;
-    }
+    if (!serviceSet())
+        return done(Reply());
     const QNetworkRequest request = this->request(path, headers, "application/json;charset=UTF-8");
     const QByteArray data = QJsonDocument(QJsonObject::fromVariantMap(body))
                                 .toJson(compact ? QJsonDocument::Compact : QJsonDocument::Indented);
-    reply.sent = true;
-    const HttpServerSyncHandler::Result result =
-        HttpServerSyncHandler::syncPost(request, data, kRequestTimeoutMs);
-    reply.ok = result.ok;
-    reply.body = result.body;
-    return reply;
+    m_busy = true;
+    HttpCall::post(request, data, kRequestTimeoutMs, m_calls.get(),
+                   [this, done = std::move(done)](const HttpCall::Result &result) {
+                       answer(done, result.ok, result.body);
+                   });
+}
+
+void AccountClient::send(const QNetworkRequest &request, Done done)
+{
+    m_busy = true;
+    HttpCall::get(request, kRequestTimeoutMs, m_calls.get(),
+                  [this, done = std::move(done)](const HttpCall::Result &result) {
+                      answer(done, result.ok, result.body);
+                  });
 }
 
 QString AccountReplies::translated(const char *text)

@@ -5,10 +5,15 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <functional>
+#include <memory>
+
 class QNetworkRequest;
+class QObject;
 
 // The requests of the maker's account service: the shared headers, the bearer of the signed-in
-// user and one request at a time. Requests wait for their answer (at most kRequestTimeoutMs).
+// user and one request at a time. Answers come back later, through a callback, at most
+// kRequestTimeoutMs after the request; the client counts as busy until then.
 class AccountClient
 {
 public:
@@ -19,20 +24,11 @@ public:
         bool ok = false;
         QByteArray body;
     };
+    using Done = std::function<void(const Reply &reply)>;
     enum Header { NoExtra = 0, Lang = 1, Authorization = 2 };
 
-    // Marks one operation as waiting for its reply; steps it chains run under the same mark.
-    class Busy
-    {
-    public:
-        explicit Busy(AccountClient &client) : m_client(client) { m_client.m_busy = true; }
-        ~Busy() { m_client.m_busy = false; }
-        Busy(const Busy &) = delete;
-        Busy &operator=(const Busy &) = delete;
-
-    private:
-        AccountClient &m_client;
-    };
+    AccountClient();
+    ~AccountClient();
 
     // False, logged, while another operation waits for its reply.
     bool enter(const char *operation) const;
@@ -42,18 +38,26 @@ public:
     // Requests with Authorization carry it from here on; empty: none does.
     void setToken(const QString &token) { m_token = token; }
 
-    Reply get(const QString &path, int headers, const QByteArray &contentType,
-              const QString &query = QString());
-    Reply post(const QString &path, const QVariantMap &body, int headers, bool compact);
+    // done runs with the answer, or at once (not sent) when the service root is not set. It is
+    // dropped when the client goes first. A step done starts runs under the same busy mark.
+    void get(const QString &path, int headers, const QByteArray &contentType, const QString &query,
+             Done done);
+    void post(const QString &path, const QVariantMap &body, int headers, bool compact, Done done);
+    // A request to another host of the account's flows (the QR pages), under the same busy mark.
+    void send(const QNetworkRequest &request, Done done);
 
     // The headers, timeout and TLS floor every account request goes out with.
     static void applyConvention(QNetworkRequest &request, const QByteArray &contentType);
 
 private:
     QNetworkRequest request(const QString &path, int headers, const QByteArray &contentType) const;
+    bool serviceSet() const;
+    void answer(const Done &done, bool ok, const QByteArray &body);
 
     QString m_token;
     bool m_busy = false;
+    // The callbacks' context: what is still on its way when the client goes is dropped.
+    std::unique_ptr<QObject> m_calls;
 };
 
 // Reading the service's answers.

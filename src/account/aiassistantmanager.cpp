@@ -1,7 +1,7 @@
 #include "account/aiassistantmanager.h"
 
 #include "account/accountlog.h"
-#include "core/httpserversynchandler.h"
+#include "core/httpcall.h"
 #include "core/promptmanager.h"
 #include "core/serviceurls.h"
 #include "platform/os/urlschemehandlers.h"
@@ -112,15 +112,15 @@ QString AiAssistantManager::architectureWord(const QString &architecture)
     return {};
 }
 
-QString AiAssistantManager::getAiAssistantUrl(const QString &architecture)
+void AiAssistantManager::fetchAiAssistantUrl(const QString &architecture, std::function<void(QString)> done)
 {
     const QString word = architectureWord(architecture);
     if (word.isEmpty())
-        return {};
+        return done(QString());
     const QString base = ServiceUrls::base(ServiceUrls::Service::Ai);
     if (base.isEmpty()) {
         qCInfo(lcAccount) << "AiAssistantManager: service unavailable (ORVANE_URL_AI not set)";
-        return {};
+        return done(QString());
     }
     const QString url = base + QStringLiteral("v1/update/latestKadrion/win/") + word + QStringLiteral("?t=") +
                         QString::number(QDateTime::currentMSecsSinceEpoch());
@@ -128,7 +128,12 @@ QString AiAssistantManager::getAiAssistantUrl(const QString &architecture)
     QNetworkRequest request{QUrl(url)};
     request.setRawHeader("lang", "zh");
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json;charset=UTF-8");
-    const HttpServerSyncHandler::Result result = HttpServerSyncHandler::syncGet(request, kQueryTimeoutMs);
+    HttpCall::get(request, kQueryTimeoutMs, this,
+                  [done](const HttpCall::Result &result) { done(installerAddress(result)); });
+}
+
+QString AiAssistantManager::installerAddress(const HttpCall::Result &result)
+{
     if (!result.ok) {
         qCDebug(lcAccount).noquote() << "Failed to get AiAssistantUrl. Error:"
                                      << QString::fromUtf8(result.body);
@@ -153,11 +158,12 @@ QString AiAssistantManager::getAiAssistantUrl(const QString &architecture)
 
 void AiAssistantManager::downloadAiAssistant()
 {
-    const QString address = getAiAssistantUrl(QSysInfo::currentCpuArchitecture());
-    if (address.isEmpty())
-        return;
-    m_fileName = QUrl::fromUserInput(address).fileName();
-    m_download.startDownload(address, QLatin1String(kFolder));
+    fetchAiAssistantUrl(QSysInfo::currentCpuArchitecture(), [this](const QString &address) {
+        if (address.isEmpty())
+            return;
+        m_fileName = QUrl::fromUserInput(address).fileName();
+        m_download.startDownload(address, QLatin1String(kFolder));
+    });
 }
 
 void AiAssistantManager::cancelDownloadAiAssistant()

@@ -1,10 +1,12 @@
 #pragma once
+#include "core/httpcall.h"
 #include "core/httpdownload.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class PromptManager;
@@ -43,8 +45,9 @@ public:
     // Asks again which program the scheme opens; installedChanged follows the answer, which comes
     // later without waiting on the window's thread.
     void checkInstalled();
-    // The latest installer's address; empty on any failure.
-    QString getAiAssistantUrl(const QString &architecture);
+    // The latest installer's address, once the service answered; empty on any failure. done does
+    // not run when this manager goes first.
+    void fetchAiAssistantUrl(const QString &architecture, std::function<void(QString address)> done);
 
 public slots:
     void slot_Progress(qlonglong bytesRead, qlonglong totalBytes);
@@ -58,6 +61,8 @@ signals:
     void downloadSuccessed();
 
 private:
+    static QString installerAddress(const HttpCall::Result &result);
+
     bool m_installed = false;
     bool m_checkStarted = false;
     bool m_checking = false;

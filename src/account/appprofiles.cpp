@@ -374,10 +374,14 @@ void AppProfiles::addGameAppFromFile()
     if (icon.isNull()) {
         const QString title = QCoreApplication::translate("ConfigureManager", "错误");
         const QString text = QCoreApplication::translate("ConfigureManager", "无法获取应用程序图标");
-        if (m_showWarning)
+        if (m_showWarning) {
             m_showWarning(title, text);
-        else
-            QMessageBox::warning(nullptr, title, text, QMessageBox::Ok);
+        } else {
+            // open(), not exec(): the window's loop goes on while the box shows.
+            auto *box = new QMessageBox(QMessageBox::Warning, title, text, QMessageBox::Ok);
+            box->setAttribute(Qt::WA_DeleteOnClose);
+            box->open();
+        }
         return;
     }
     addGameConfiguration(name, path, iconToBase64(icon), product, false);

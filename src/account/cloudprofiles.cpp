@@ -8,6 +8,7 @@
 #include "core/budget.h"
 #include "core/deviceconfigengine.h"
 #include "core/loginstate.h"
+#include "core/offthread.h"
 #include "core/promptmanager.h"
 #include "core/serviceurls.h"
 #include "core/transferaddress.h"
@@ -120,51 +121,56 @@ QString CloudProfiles::cloudTempFolder(const QString &deviceName)
                                SafePath::toPlainComponent(deviceName, SafePath::Form::Replaced));
 }
 
-CloudProfiles::CloudReply
-CloudProfiles::cloudTransfer(const QString &base, const char *variable,
-                             const std::function<HttpServerSyncHandler::Result()> &send)
+void CloudProfiles::cloudTransfer(const QString &base, const char *variable, const Send &send, CloudDone done)
 {
-    CloudReply reply;
     if (base.isEmpty()) {
         qCInfo(lcAccount).noquote() << QStringLiteral("ConfigureManager: service unavailable (%1 not set)")
                                            .arg(QLatin1String(variable));
-        return reply;
+        return done(CloudReply());
     }
-    // Each wait runs a nested event loop: a second request started from it would act on rows the
-    // first one is about to change.
+    // A second request while one waits would act on rows the first one is about to change.
     if (m_cloudBusy) {
         qCDebug(lcAccount) << "ConfigureManager: a cloud request is still waiting; this one is refused";
-        return reply;
+        return done(CloudReply());
     }
     m_cloudBusy = true;
-    reply.sent = true;
-    const HttpServerSyncHandler::Result result = send();
-    m_cloudBusy = false;
-    reply.ok = result.ok;
-    reply.body = result.body;
-    return reply;
-}
-
-CloudProfiles::CloudReply CloudProfiles::driverPost(const QString &path, const QByteArray &body)
-{
-    const QString base = ServiceUrls::base(ServiceUrls::Service::DriverApi);
-    return cloudTransfer(base, ServiceUrls::variableName(ServiceUrls::Service::DriverApi), [&] {
-        QNetworkRequest request(QUrl(base + path));
-        applyConvention(request);
-        request.setRawHeader("Authorization", QStringLiteral("Bearer %1").arg(windowToken()).toUtf8());
-        return HttpServerSyncHandler::syncPost(request, body, kCloudTimeoutMs);
+    send([this, done = std::move(done)](const HttpCall::Result &result) {
+        m_cloudBusy = false;
+        CloudReply reply;
+        reply.sent = true;
+        reply.ok = result.ok;
+        reply.body = result.body;
+        reply.refusal = result.refusal;
+        done(reply);
     });
 }
 
-CloudProfiles::CloudReply CloudProfiles::driverGet(const QString &path)
+void CloudProfiles::driverPost(const QString &path, const QByteArray &body, CloudDone done)
 {
     const QString base = ServiceUrls::base(ServiceUrls::Service::DriverApi);
-    return cloudTransfer(base, ServiceUrls::variableName(ServiceUrls::Service::DriverApi), [&] {
-        QNetworkRequest request(QUrl(base + path));
-        applyConvention(request);
-        request.setRawHeader("Authorization", QStringLiteral("Bearer %1").arg(windowToken()).toUtf8());
-        return HttpServerSyncHandler::syncGet(request, kCloudTimeoutMs);
-    });
+    cloudTransfer(
+        base, ServiceUrls::variableName(ServiceUrls::Service::DriverApi),
+        [&](HttpCall::Done answered) {
+            QNetworkRequest request(QUrl(base + path));
+            applyConvention(request);
+            request.setRawHeader("Authorization", QStringLiteral("Bearer %1").arg(windowToken()).toUtf8());
+            HttpCall::post(request, body, kCloudTimeoutMs, this, std::move(answered));
+        },
+        std::move(done));
+}
+
+void CloudProfiles::driverGet(const QString &path, CloudDone done)
+{
+    const QString base = ServiceUrls::base(ServiceUrls::Service::DriverApi);
+    cloudTransfer(
+        base, ServiceUrls::variableName(ServiceUrls::Service::DriverApi),
+        [&](HttpCall::Done answered) {
+            QNetworkRequest request(QUrl(base + path));
+            applyConvention(request);
+            request.setRawHeader("Authorization", QStringLiteral("Bearer %1").arg(windowToken()).toUtf8());
+            HttpCall::get(request, kCloudTimeoutMs, this, std::move(answered));
+        },
+        std::move(done));
 }
 
 // --- List ----------------------------------------------------------------------------------------
@@ -173,7 +179,12 @@ void CloudProfiles::getCloudProfileList()
 {
     const QByteArray body = QJsonDocument(QJsonObject{{QStringLiteral("configType"), m_device.deviceName()}})
                                 .toJson(QJsonDocument::Compact);
-    const CloudReply reply = driverPost(QStringLiteral("v1/driver/config3/get"), body);
+    driverPost(QStringLiteral("v1/driver/config3/get"), body,
+               [this](const CloudReply &reply) { onCloudProfileList(reply); });
+}
+
+void CloudProfiles::onCloudProfileList(const CloudReply &reply)
+{
     QJsonObject object;
     const bool accepted = reply.ok && acceptedReply(reply.body, &object);
     const QJsonValue data = object.value(QStringLiteral("data"));
@@ -240,21 +251,30 @@ void CloudProfiles::onCloudConfigSaved()
         return;
     }
     const QString base = ServiceUrls::base(ServiceUrls::Service::File);
-    const CloudReply upload = cloudTransfer(base, ServiceUrls::variableName(ServiceUrls::Service::File), [&] {
-        QSharedPointer<QHttpMultiPart> multiPart(new QHttpMultiPart(QHttpMultiPart::FormDataType));
-        QHttpPart part;
-        // The file service reads the token from the part, not from the request.
-        part.setRawHeader("Authorization", QStringLiteral("Bearer %1").arg(windowToken()).toUtf8());
-        part.setHeader(QNetworkRequest::ContentDispositionHeader,
-                       QStringLiteral("form-data; name=\"file\"; filename=\"profile.json\""));
-        part.setBodyDevice(file);
-        file->setParent(multiPart.data());
-        multiPart->append(part);
-        return HttpServerSyncHandler::syncPostMultiPart(
-            QNetworkRequest(QUrl(base + QStringLiteral("v1/file/upload"))), multiPart, kCloudTimeoutMs);
-    });
-    if (!upload.sent)
+    bool sent = false;
+    cloudTransfer(
+        base, ServiceUrls::variableName(ServiceUrls::Service::File),
+        [&](HttpCall::Done answered) {
+            sent = true;
+            auto *multiPart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+            QHttpPart part;
+            // The file service reads the token from the part, not from the request.
+            part.setRawHeader("Authorization", QStringLiteral("Bearer %1").arg(windowToken()).toUtf8());
+            part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                           QStringLiteral("form-data; name=\"file\"; filename=\"profile.json\""));
+            part.setBodyDevice(file);
+            file->setParent(multiPart);
+            multiPart->append(part);
+            HttpCall::postMultiPart(QNetworkRequest(QUrl(base + QStringLiteral("v1/file/upload"))), multiPart,
+                                    kCloudTimeoutMs, this, std::move(answered));
+        },
+        [this](const CloudReply &upload) { onProfileUploaded(upload); });
+    if (!sent)
         delete file;
+}
+
+void CloudProfiles::onProfileUploaded(const CloudReply &upload)
+{
     QJsonObject uploaded;
     if (!upload.ok || !acceptedReply(upload.body, &uploaded) ||
         !uploaded.value(QStringLiteral("data")).toObject().value(QStringLiteral("filePath")).isString()) {
@@ -271,19 +291,22 @@ void CloudProfiles::onCloudConfigSaved()
         {QStringLiteral("configContent"), QString()},
         {QStringLiteral("configType"), m_device.deviceName()},
         {QStringLiteral("name"), m_uploadName + kUploadSuffix}};
-    const CloudReply registered = driverPost(QStringLiteral("v1/driver/config3/save"),
-                                             QJsonDocument(registration).toJson(QJsonDocument::Indented));
-    if (registered.ok && acceptedReply(registered.body)) {
-        showPrompt(
-            QStringLiteral("normal"),
-            QCoreApplication::translate("ConfigureManager", "Succeed to upload the cloud profile path"));
-        return;
-    }
-    qCInfo(lcAccount).noquote() << "ConfigureManager: registering the uploaded profile failed:"
-                                << QString::fromUtf8(registered.body.left(200));
-    showPrompt(QStringLiteral("error"),
-               QCoreApplication::translate("ConfigureManager", "Failed to upload the cloud profile path"));
-    emit errorOccur();
+    driverPost(QStringLiteral("v1/driver/config3/save"),
+               QJsonDocument(registration).toJson(QJsonDocument::Indented),
+               [this](const CloudReply &registered) {
+                   if (registered.ok && acceptedReply(registered.body)) {
+                       showPrompt(QStringLiteral("normal"),
+                                  QCoreApplication::translate("ConfigureManager",
+                                                              "Succeed to upload the cloud profile path"));
+                       return;
+                   }
+                   qCInfo(lcAccount).noquote() << "ConfigureManager: registering the uploaded profile failed:"
+                                               << QString::fromUtf8(registered.body.left(200));
+                   showPrompt(QStringLiteral("error"),
+                              QCoreApplication::translate("ConfigureManager",
+                                                          "Failed to upload the cloud profile path"));
+                   emit errorOccur();
+               });
 }
 
 // --- Download ------------------------------------------------------------------------------------
@@ -293,12 +316,7 @@ void CloudProfiles::downloadConfig(int index)
     setIsReadyToRead(false);
     emit progressChanged(0);
     const QModelIndex row = m_cloudProfileModel->index(index, 0);
-    const auto fail = [this](const QString &why) {
-        qCInfo(lcAccount).noquote() << "CloudProfiles::downloadConfig()" << why;
-        showPrompt(QStringLiteral("error"),
-                   QCoreApplication::translate("ConfigureManager", "Failed to download the profile"));
-        emit errorOccur();
-    };
+    const auto fail = [this](const QString &why) { downloadFailed(why); };
     if (!row.isValid()) {
         fail(QStringLiteral("no such row"));
         return;
@@ -323,32 +341,68 @@ void CloudProfiles::downloadConfig(int index)
         fail(QStringLiteral("refused address ") + address.toString());
         return;
     }
-    QString refusal;
-    const CloudReply reply = cloudTransfer(address.toString(), "", [&] {
-        HttpServerSyncHandler::Result result = HttpServerSyncHandler::syncGet(
-            QNetworkRequest(address), kCloudTimeoutMs, Budget::Input::ProfileDownload);
-        refusal = result.refusal;
-        return result;
-    });
-    // Within its budget, and parsed off the window's thread when large.
-    Budget::Check check;
-    const QJsonDocument document =
-        reply.ok ? Budget::parseJson(reply.body, Budget::of(Budget::Input::ProfileDownload), &check)
-                 : QJsonDocument();
-    if (check.overBudget())
-        refusal = check.userText();
-    if (!refusal.isEmpty()) {
-        qCInfo(lcAccount).noquote() << "CloudProfiles::downloadConfig()"
-                                    << (check.overBudget() ? check.logText()
-                                                           : QStringLiteral("answer over its budget"));
-        showPrompt(QStringLiteral("error"), refusal);
+    cloudTransfer(
+        address.toString(), "",
+        [&](HttpCall::Done answered) {
+            HttpCall::get(QNetworkRequest(address), kCloudTimeoutMs, this, std::move(answered),
+                          Budget::Input::ProfileDownload);
+        },
+        [this, folder, target](const CloudReply &reply) { onProfileDownloaded(reply, folder, target); });
+}
+
+void CloudProfiles::onProfileDownloaded(const CloudReply &reply, const QString &folder, const QString &target)
+{
+    if (!reply.refusal.isEmpty()) {
+        qCInfo(lcAccount).noquote() << "CloudProfiles::downloadConfig() answer over its budget";
+        showPrompt(QStringLiteral("error"), reply.refusal);
         emit errorOccur();
         return;
     }
-    if (!reply.ok || document.isNull()) {
-        fail(QStringLiteral("not delivered or not JSON"));
+    if (!reply.ok) {
+        downloadFailed(QStringLiteral("not delivered"));
         return;
     }
+    // Within its budget, and parsed off the window's thread; no other cloud request meanwhile.
+    struct Parsed {
+        QJsonDocument document;
+        Budget::Check check;
+    };
+    m_cloudBusy = true;
+    runOffThread(
+        this,
+        [body = reply.body] {
+            Parsed parsed;
+            parsed.document =
+                Budget::parseJson(body, Budget::of(Budget::Input::ProfileDownload), &parsed.check);
+            return parsed;
+        },
+        [this, folder, target](const Parsed &parsed) {
+            m_cloudBusy = false;
+            if (parsed.check.overBudget()) {
+                qCInfo(lcAccount).noquote() << "CloudProfiles::downloadConfig()" << parsed.check.logText();
+                showPrompt(QStringLiteral("error"), parsed.check.userText());
+                emit errorOccur();
+                return;
+            }
+            if (parsed.document.isNull()) {
+                downloadFailed(QStringLiteral("not JSON"));
+                return;
+            }
+            storeDownloadedProfile(parsed.document, folder, target);
+        });
+}
+
+void CloudProfiles::downloadFailed(const QString &why)
+{
+    qCInfo(lcAccount).noquote() << "CloudProfiles::downloadConfig()" << why;
+    showPrompt(QStringLiteral("error"),
+               QCoreApplication::translate("ConfigureManager", "Failed to download the profile"));
+    emit errorOccur();
+}
+
+void CloudProfiles::storeDownloadedProfile(const QJsonDocument &document, const QString &folder,
+                                           const QString &target)
+{
     if (!QDir().mkpath(folder)) {
         qCInfo(lcAccount).noquote() << "CloudProfiles::downloadConfig() cannot create" << folder;
         emit errorOccur();
@@ -391,7 +445,12 @@ void CloudProfiles::renameConfig(int index, QString name)
         QJsonDocument(QJsonObject{{QStringLiteral("id"), id}, {QStringLiteral("name"), name}})
             .toJson(QJsonDocument::Compact);
     // The leading "/" is the service's own path form: the address holds "//v1".
-    const CloudReply reply = driverPost(QStringLiteral("/v1/driver/config3/update"), body);
+    driverPost(QStringLiteral("/v1/driver/config3/update"), body,
+               [this, id, name](const CloudReply &reply) { onRenamed(reply, id, name); });
+}
+
+void CloudProfiles::onRenamed(const CloudReply &reply, int id, const QString &name)
+{
     if (!reply.ok || !acceptedReply(reply.body)) {
         qCInfo(lcAccount).noquote() << "CloudProfiles::renameConfig() failed:"
                                     << QString::fromUtf8(reply.body.left(200));
@@ -415,32 +474,42 @@ void CloudProfiles::deleteConfig(int index)
         return;
     const int id = m_cloudProfileModel->data(row, CloudProfileModel::IdRole).toInt();
     m_cloudDeleteRetries = 0;
-    for (;;) {
-        const CloudReply reply = driverGet(QStringLiteral("v1/driver/config3/delete/") + QString::number(id));
-        if (reply.ok) {
-            m_cloudDeleteRetries = 0;
-            // A refusal is an answer: asking again would only be refused again.
-            if (!acceptedReply(reply.body)) {
-                qCInfo(lcAccount).noquote()
-                    << "CloudProfiles::deleteConfig() refused:" << QString::fromUtf8(reply.body.left(200));
-                showPrompt(QStringLiteral("error"),
-                           QCoreApplication::translate("ConfigureManager", "Failed to delete the profile"));
-                return;
-            }
-            const int current = m_cloudProfileModel->rowOfId(id);
-            if (current >= 0)
-                m_cloudProfileModel->removeAtIndex(current);
-            showPrompt(QStringLiteral("normal"),
-                       QCoreApplication::translate("ConfigureManager", "Succeed to delete the profile"));
-            return;
-        }
-        if (!reply.sent || m_cloudDeleteRetries == kDeleteAttempts - 1) {
-            m_cloudDeleteRetries = 0;
-            qCInfo(lcAccount) << "CloudProfiles::deleteConfig() failed for id" << id;
+    deleteAttempt(id);
+}
+
+// One attempt; a request that got no answer is sent again, up to kDeleteAttempts in all.
+void CloudProfiles::deleteAttempt(int id)
+{
+    driverGet(QStringLiteral("v1/driver/config3/delete/") + QString::number(id),
+              [this, id](const CloudReply &reply) { onDeleteAnswered(reply, id); });
+}
+
+void CloudProfiles::onDeleteAnswered(const CloudReply &reply, int id)
+{
+    if (reply.ok) {
+        m_cloudDeleteRetries = 0;
+        // A refusal is an answer: asking again would only be refused again.
+        if (!acceptedReply(reply.body)) {
+            qCInfo(lcAccount).noquote()
+                << "CloudProfiles::deleteConfig() refused:" << QString::fromUtf8(reply.body.left(200));
             showPrompt(QStringLiteral("error"),
                        QCoreApplication::translate("ConfigureManager", "Failed to delete the profile"));
             return;
         }
-        ++m_cloudDeleteRetries;
+        const int current = m_cloudProfileModel->rowOfId(id);
+        if (current >= 0)
+            m_cloudProfileModel->removeAtIndex(current);
+        showPrompt(QStringLiteral("normal"),
+                   QCoreApplication::translate("ConfigureManager", "Succeed to delete the profile"));
+        return;
     }
+    if (!reply.sent || m_cloudDeleteRetries == kDeleteAttempts - 1) {
+        m_cloudDeleteRetries = 0;
+        qCInfo(lcAccount) << "CloudProfiles::deleteConfig() failed for id" << id;
+        showPrompt(QStringLiteral("error"),
+                   QCoreApplication::translate("ConfigureManager", "Failed to delete the profile"));
+        return;
+    }
+    ++m_cloudDeleteRetries;
+    deleteAttempt(id);
 }

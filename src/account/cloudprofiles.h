@@ -1,7 +1,8 @@
 #pragma once
 #include "account/cloudprofilemodel.h"
-#include "core/httpserversynchandler.h"
+#include "core/httpcall.h"
 
+#include <QJsonDocument>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -16,7 +17,8 @@ class ReadDataHandler;
 
 // The cloud profiles of the device shown (configure_Manager.cloud): the list, the upload of the
 // device's configuration, the download written back to it, rename and delete, and the progress
-// and errors the transfer pop-up shows. Texts stay in the ConfigureManager catalogue context.
+// and errors the transfer pop-up shows; every answer comes later, the window never waits for the
+// service. Texts stay in the ConfigureManager catalogue context.
 class CloudProfiles : public QObject
 {
     Q_OBJECT
@@ -34,6 +36,8 @@ public:
     QString error() const { return m_error; }
     void setError(const QString &value);
     int cloudDeleteRetries() const { return m_cloudDeleteRetries; }
+    // A cloud request, or the reading of its answer, is under way.
+    bool isBusy() const { return m_cloudBusy; }
 
     Q_INVOKABLE void getCloudProfileList();
     Q_INVOKABLE void readDeviceProfile(QString profileName);
@@ -52,14 +56,26 @@ private:
         bool sent = false; // a request went out
         bool ok = false;   // delivered without a transport error
         QByteArray body;
+        QString refusal; // the answer passed its budget: the user's text
     };
+    using CloudDone = std::function<void(const CloudReply &reply)>;
+    // Sends one request with the callback it must answer.
+    using Send = std::function<void(HttpCall::Done answered)>;
     void onCloudConfigSaved();
+    void onProfileUploaded(const CloudReply &upload);
+    void onCloudProfileList(const CloudReply &reply);
+    void onProfileDownloaded(const CloudReply &reply, const QString &folder, const QString &target);
+    void downloadFailed(const QString &why);
+    void storeDownloadedProfile(const QJsonDocument &document, const QString &folder, const QString &target);
+    void onRenamed(const CloudReply &reply, int id, const QString &name);
+    void deleteAttempt(int id);
+    void onDeleteAnswered(const CloudReply &reply, int id);
     void onWriteProgress(int percent, int writeType);
-    // The cloud requests, one at a time; a refused one reads as not sent.
-    CloudReply driverPost(const QString &path, const QByteArray &body);
-    CloudReply driverGet(const QString &path);
-    CloudReply cloudTransfer(const QString &base, const char *variable,
-                             const std::function<HttpServerSyncHandler::Result()> &send);
+    // The cloud requests, one at a time; done gets the answer later, or at once (not sent) when the
+    // service is not set or another request is still waiting.
+    void driverPost(const QString &path, const QByteArray &body, CloudDone done);
+    void driverGet(const QString &path, CloudDone done);
+    void cloudTransfer(const QString &base, const char *variable, const Send &send, CloudDone done);
     QString windowToken() const;
     static QString cloudTempFolder(const QString &deviceName);
     void showPrompt(const QString &state, const QString &text);

@@ -19,17 +19,11 @@
 #include "platform/tolvodevice/basedevice.h"
 #include "tasks/readdatahandler.h"
 
-#include <QEventLoop>
-#include <QTimer>
-
 #include <algorithm>
 
 namespace
 {
 constexpr int kPromptMs = 3000;
-constexpr int kAddSettleMs = 500;
-constexpr int kDeleteRetryMs = 200;
-constexpr int kDeleteAttempts = 4;
 
 using DeviceReply::dataList;
 using DeviceReply::dataMap;
@@ -74,14 +68,6 @@ void ConfigureManager::showPrompt(const QString &state, const QString &text)
 {
     if (m_promptManager)
         m_promptManager->showPrompt(state, text, kPromptMs);
-}
-
-// The device needs time between some commands; the window keeps answering meanwhile.
-void ConfigureManager::waitWithoutBlocking(int ms)
-{
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 bool ConfigureManager::editionOffsetApplies()
@@ -318,21 +304,28 @@ bool ConfigureManager::addDeviceConfigInfo(QVariantMap configInfo)
         return true;
     }
 
+    // The device settles before it lists the new slot.
     m_busy = true;
-    waitWithoutBlocking(kAddSettleMs);
-    m_busy = false;
-    if (!m_device)
-        return false;
+    const QPointer<BaseDevice> device = m_device;
+    m_clock.singleShot(kAddSettleMs, this, [this, device] {
+        m_busy = false;
+        if (device && device == m_device)
+            listAddedSlot();
+    });
+    return true;
+}
+
+void ConfigureManager::listAddedSlot()
+{
     const QVariantMap list = m_device->getConfigInfo();
     if (DeviceReply::code(list) == 0)
-        return false;
+        return;
     rebuildList(dataList(list));
     if (m_shown->configType() == 1 || m_shown->configType() == 2)
         m_selection->setCurrentId(0);
     m_selection->setSelectedIndex(m_selection->findConfigIndexById(m_selection->currentId()));
     m_selection->setCurConfigName(m_selection->nameOfId(m_selection->currentId()));
     m_selection->setDefaultConfigID(m_selection->currentId());
-    return true;
 }
 
 int ConfigureManager::getAvailableKeyboardID()
@@ -398,34 +391,46 @@ bool ConfigureManager::deleteDeviceConfigInfo(int index)
         m_selection->setCurConfigName(m_selection->nameOfId(next));
     }
 
-    bool deleted = false;
     m_busy = true;
-    for (int attempt = 1; attempt <= kDeleteAttempts && m_device; ++attempt) {
-        if (m_device->deleteConfig(id)) {
-            deleted = true;
-            break;
-        }
-        if (attempt < kDeleteAttempts) {
-            qCDebug(lcAccount).noquote()
-                << QStringLiteral("删除失败，重试中... 尝试次数: ") + QString::number(attempt + 1);
-            waitWithoutBlocking(kDeleteRetryMs);
-        }
-    }
-    m_busy = false;
-    if (!deleted) {
-        qCInfo(lcAccount).noquote() << QStringLiteral("删除配置失败，已重试 4 次，退出删除操作");
-        return false;
-    }
+    deleteSlot(id, 1);
+    return true;
+}
 
+// One attempt at deleting the slot; a refusal is tried again on the clock.
+void ConfigureManager::deleteSlot(int id, int attempt)
+{
+    if (m_device->deleteConfig(id)) {
+        m_busy = false;
+        slotDeleted(id);
+        return;
+    }
+    if (attempt >= kDeleteAttempts) {
+        m_busy = false;
+        qCInfo(lcAccount).noquote() << QStringLiteral("删除配置失败，已重试 4 次，退出删除操作");
+        return;
+    }
+    qCDebug(lcAccount).noquote() << QStringLiteral("删除失败，重试中... 尝试次数: ") +
+                                        QString::number(attempt + 1);
+    const QPointer<BaseDevice> device = m_device;
+    m_clock.singleShot(kDeleteRetryMs, this, [this, device, id, attempt] {
+        if (device && device == m_device) {
+            deleteSlot(id, attempt + 1);
+        } else {
+            m_busy = false;
+        }
+    });
+}
+
+void ConfigureManager::slotDeleted(int id)
+{
     m_apps->deleteGameConfigById(id);
     if (!m_selection->model())
-        return true;
+        return;
     m_selection->model()->removeItem(m_selection->findConfigIndexById(id));
     m_selection->ids().remove(id);
     m_selection->setSelectedIndex(m_selection->findConfigIndexById(m_selection->currentId()));
     m_selection->setDefaultIndex(m_selection->findConfigIndexById(m_selection->defaultConfigID()));
     changeTip();
-    return true;
 }
 
 int ConfigureManager::getDeviceCurConfig()

@@ -47,6 +47,11 @@ public:
     // long after a switch.
     static constexpr int kFollowDelayMs = 500;
     static constexpr int kTipDelayMs = 200;
+    // A slot just made is listed once the device has settled this long; a refused delete is tried
+    // again this long after, up to kDeleteAttempts times in all.
+    static constexpr int kAddSettleMs = 500;
+    static constexpr int kDeleteRetryMs = 200;
+    static constexpr int kDeleteAttempts = 4;
 
     ProfileDeviceState *device() const { return m_shown; }
     ProfileSelection *selection() const { return m_selection; }
@@ -61,8 +66,10 @@ public:
     Q_INVOKABLE void initDevice(QVariantMap map);
     Q_INVOKABLE bool setDeviceDefaultConfig(int index);
     Q_INVOKABLE bool setCurSelectedConfig(int index, bool isDeviceChange = false);
+    // True once the device made the slot; the list follows kAddSettleMs later.
     Q_INVOKABLE bool addDeviceConfigInfo(QVariantMap configInfo);
     Q_INVOKABLE bool setDeviceConfigName(QString name);
+    // False when refused before the device was asked; a refused delete is retried on the clock.
     Q_INVOKABLE bool deleteDeviceConfigInfo(int index);
     Q_INVOKABLE int getDeviceCurConfig();
     Q_INVOKABLE int getDeviceDefaultConfigID();
@@ -89,7 +96,9 @@ signals:
 private:
     void showPrompt(const QString &state, const QString &text);
     bool editionOffsetApplies();
-    void waitWithoutBlocking(int ms);
+    void listAddedSlot();
+    void deleteSlot(int id, int attempt);
+    void slotDeleted(int id);
     void rebuildList(const QVariantList &list);
 
     const LoginState *m_login;
@@ -102,6 +111,7 @@ private:
     QString m_devicePath;
     int m_lastReportedConfigId = -1;
     QString m_edition;
+    // A slot is being added or deleted: the device is not asked anything else meanwhile.
     bool m_busy = false;
 
     ProfileDeviceState *m_shown;

@@ -2,75 +2,85 @@
 
 #include "account/accountlog.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
+#include <QMetaObject>
+#include <QObject>
 #include <QTimer>
+
+#include <memory>
 #include <qt5keychain/keychain.h>
 
 namespace
 {
 const QString kService = QStringLiteral("Orvane");
 
-// Runs the job and waits for its answer without blocking the window; false when it did not
-// answer in time. The job is deleted later either way, so a late answer lands nowhere.
-bool runJob(QKeychain::Job *job, QKeychain::Error *error)
+// Starts the job; then runs once with the job (null when the keyring did not answer in time), on
+// context's thread, unless context goes first. A late answer lands nowhere: the job deletes itself.
+void runJob(QKeychain::Job *job, QObject *context, std::function<void(QKeychain::Job *answered)> then)
 {
-    job->setAutoDelete(false);
+    job->setAutoDelete(true);
     job->setInsecureFallback(false);
-    bool answered = false;
-    QEventLoop loop;
-    QObject context;
-    QObject::connect(job, &QKeychain::Job::finished, &context, [&](QKeychain::Job *) {
-        answered = true;
-        loop.quit();
+    // One listener for the answer and the time-out: whichever comes first ends it.
+    auto *listener = new QObject(context);
+    auto ended = std::make_shared<bool>(false);
+    const auto end = [listener, ended, then](QKeychain::Job *answered) {
+        if (*ended)
+            return;
+        *ended = true;
+        listener->deleteLater();
+        then(answered);
+    };
+    QObject::connect(job, &QKeychain::Job::finished, listener, [end](QKeychain::Job *done) {
+        if (done->error() != QKeychain::NoError && done->error() != QKeychain::EntryNotFound)
+            qCInfo(lcAccount).noquote() << "CredentialStore: keyring not available:" << done->errorString();
+        end(done);
     });
-    QTimer::singleShot(KeychainCredentialStore::kAnswerMs, &context, [&loop] { loop.quit(); });
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, &context, [&loop] { loop.quit(); });
-    job->start();
-    if (!answered)
-        loop.exec();
-    *error = answered ? job->error() : QKeychain::OtherError;
-    if (answered && job->error() != QKeychain::NoError && job->error() != QKeychain::EntryNotFound)
-        qCInfo(lcAccount).noquote() << "CredentialStore: keyring not available:" << job->errorString();
-    else if (!answered)
+    QTimer::singleShot(KeychainCredentialStore::kAnswerMs, listener, [end] {
         qCInfo(lcAccount) << "CredentialStore: keyring did not answer within"
                           << KeychainCredentialStore::kAnswerMs << "ms";
-    job->deleteLater();
-    return answered;
+        end(nullptr);
+    });
+    job->start();
+}
+
+// A call refused before the keyring is asked still answers later, as the keyring would.
+void answerLater(QObject *context, std::function<void()> answer)
+{
+    QMetaObject::invokeMethod(context, std::move(answer), Qt::QueuedConnection);
 }
 } // namespace
 
-bool KeychainCredentialStore::store(const QString &user, const QString &password)
+void KeychainCredentialStore::store(const QString &user, const QString &password, QObject *context, Done done)
 {
     if (user.isEmpty())
-        return false;
+        return answerLater(context, [done] { done(false); });
     auto *job = new QKeychain::WritePasswordJob(kService);
     job->setKey(user);
     job->setTextData(password);
-    QKeychain::Error error;
-    return runJob(job, &error) && error == QKeychain::NoError;
+    runJob(job, context,
+           [done](QKeychain::Job *answered) { done(answered && answered->error() == QKeychain::NoError); });
 }
 
-bool KeychainCredentialStore::read(const QString &user, QString *password)
+void KeychainCredentialStore::read(const QString &user, QObject *context, Read done)
 {
-    password->clear();
     if (user.isEmpty())
-        return false;
+        return answerLater(context, [done] { done(false, QString()); });
     auto *job = new QKeychain::ReadPasswordJob(kService);
     job->setKey(user);
-    QKeychain::Error error;
-    if (!runJob(job, &error) || error != QKeychain::NoError)
-        return false;
-    *password = job->textData();
-    return true;
+    runJob(job, context, [done](QKeychain::Job *answered) {
+        if (!answered || answered->error() != QKeychain::NoError)
+            return done(false, QString());
+        done(true, static_cast<QKeychain::ReadPasswordJob *>(answered)->textData());
+    });
 }
 
-bool KeychainCredentialStore::remove(const QString &user)
+void KeychainCredentialStore::remove(const QString &user, QObject *context, Done done)
 {
     if (user.isEmpty())
-        return false;
+        return answerLater(context, [done] { done(false); });
     auto *job = new QKeychain::DeletePasswordJob(kService);
     job->setKey(user);
-    QKeychain::Error error;
-    return runJob(job, &error) && (error == QKeychain::NoError || error == QKeychain::EntryNotFound);
+    runJob(job, context, [done](QKeychain::Job *answered) {
+        done(answered &&
+             (answered->error() == QKeychain::NoError || answered->error() == QKeychain::EntryNotFound));
+    });
 }

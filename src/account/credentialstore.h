@@ -1,17 +1,26 @@
 #pragma once
 #include <QString>
 
-// Where a logged-in user's password is kept between runs: the desktop keyring, never a file.
-// Every call answers false when no keyring answered, so callers store nothing and ask again.
+#include <functional>
+
+class QObject;
+
+// Where a logged-in user's password is kept between runs: the desktop keyring, never a file. The
+// keyring answers later, through a callback on the calling thread; nothing waits for it. Every call
+// answers false when no keyring answered, so callers store nothing and ask again. A callback whose
+// context is gone by then does not run.
 class CredentialStore
 {
 public:
+    using Done = std::function<void(bool ok)>;
+    // ok false as well when the keyring holds no entry for the user.
+    using Read = std::function<void(bool ok, const QString &password)>;
+
     virtual ~CredentialStore() = default;
 
-    virtual bool store(const QString &user, const QString &password) = 0;
-    // False as well when the keyring holds no entry for the user.
-    virtual bool read(const QString &user, QString *password) = 0;
-    virtual bool remove(const QString &user) = 0;
+    virtual void store(const QString &user, const QString &password, QObject *context, Done done) = 0;
+    virtual void read(const QString &user, QObject *context, Read done) = 0;
+    virtual void remove(const QString &user, QObject *context, Done done) = 0;
 };
 
 // The desktop keyring through QtKeychain (Secret Service on Linux), service "Orvane", one entry
@@ -22,7 +31,7 @@ public:
     // A keyring that does not answer within this time counts as absent.
     static constexpr int kAnswerMs = 2000;
 
-    bool store(const QString &user, const QString &password) override;
-    bool read(const QString &user, QString *password) override;
-    bool remove(const QString &user) override;
+    void store(const QString &user, const QString &password, QObject *context, Done done) override;
+    void read(const QString &user, QObject *context, Read done) override;
+    void remove(const QString &user, QObject *context, Done done) override;
 };

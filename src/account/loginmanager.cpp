@@ -52,45 +52,50 @@ QString LoginManager::decodeStoredPassword(const QString &stored)
     return m_stored->decodeStoredPassword(stored);
 }
 
-QVariantMap LoginManager::loginUser(const QString &username, const QString &password)
+void LoginManager::whenStoredLoginRead(QObject *context, std::function<void()> then)
+{
+    m_stored->whenRead(context, std::move(then));
+}
+
+void LoginManager::loginUser(const QString &username, const QString &password)
 {
     if (!m_client->enter("loginUser"))
-        return busyReply();
-    AccountClient::Busy mark(*m_client);
-    return m_session->login(username, password);
+        return emit replied(QStringLiteral("loginUser"), busyReply());
+    m_session->login(username, password,
+                     [this](const QVariantMap &reply) { emit replied(QStringLiteral("loginUser"), reply); });
 }
 
 void LoginManager::logOutSign()
 {
     if (!m_client->enter("logOutSign"))
         return;
-    AccountClient::Busy mark(*m_client);
     m_session->logOut();
 }
 
-QVariantMap LoginManager::registerUser(const QString &username, const QString &password,
-                                       const QString &rePassword, const QString &email)
+void LoginManager::registerUser(const QString &username, const QString &password, const QString &rePassword,
+                                const QString &email)
 {
     if (!m_client->enter("registerUser"))
-        return busyReply();
-    AccountClient::Busy mark(*m_client);
-    return m_passwords->registerUser(username, password, rePassword, email);
+        return emit replied(QStringLiteral("registerUser"), busyReply());
+    m_passwords->registerUser(username, password, rePassword, email, [this](const QVariantMap &reply) {
+        emit replied(QStringLiteral("registerUser"), reply);
+    });
 }
 
-QVariantMap LoginManager::updatePassword(const QString &originPassword, const QString &newPassword,
-                                         const QString &rePassword)
+void LoginManager::updatePassword(const QString &originPassword, const QString &newPassword,
+                                  const QString &rePassword)
 {
     if (!m_client->enter("updatePassword"))
-        return busyReply();
-    AccountClient::Busy mark(*m_client);
-    return m_passwords->updatePassword(originPassword, newPassword, rePassword);
+        return emit replied(QStringLiteral("updatePassword"), busyReply());
+    m_passwords->updatePassword(originPassword, newPassword, rePassword, [this](const QVariantMap &reply) {
+        emit replied(QStringLiteral("updatePassword"), reply);
+    });
 }
 
 void LoginManager::receiveCode(const QString &email)
 {
     if (!m_client->enter("receiveCode"))
         return;
-    AccountClient::Busy mark(*m_client);
     m_passwords->receiveCode(email);
 }
 
@@ -98,7 +103,6 @@ void LoginManager::vaildateCode(const QString &email, const QString &code)
 {
     if (!m_client->enter("vaildateCode"))
         return;
-    AccountClient::Busy mark(*m_client);
     m_passwords->vaildateCode(email, code);
 }
 
@@ -106,7 +110,6 @@ void LoginManager::findPassword(const QString &email, const QString &vcode, cons
 {
     if (!m_client->enter("findPassword"))
         return;
-    AccountClient::Busy mark(*m_client);
     m_passwords->findPassword(email, vcode, newPassword);
 }
 
@@ -114,7 +117,6 @@ void LoginManager::getWechatQRcode()
 {
     if (!m_client->enter("getWechatQRcode"))
         return;
-    AccountClient::Busy mark(*m_client);
     m_qr->fetchQrCode();
 }
 
@@ -132,6 +134,5 @@ void LoginManager::wechatBindUser(int bind, const QString &account, const QStrin
 {
     if (!m_client->enter("wechatBindUser"))
         return;
-    AccountClient::Busy mark(*m_client);
     m_qr->bindUser(bind, account, password);
 }

@@ -18,7 +18,8 @@ class StoredLogin;
 
 // The user's login with the maker's account service, published as login_manager: the overlay's
 // operations (password login, logout, registration, password recovery, QR-code login and binding),
-// one request at a time, over the state the overlay shows. The session part is the only writer of
+// one request at a time, over the state the overlay shows. Nothing waits for the service: answers
+// change the state when they come. The session part is the only writer of
 // the login state; the password is kept in the desktop keyring, never in the settings file.
 class LoginManager : public LoginPanelState
 {
@@ -38,12 +39,14 @@ public:
     QString token() const;
     bool isBusy() const;
 
-    Q_INVOKABLE QVariantMap loginUser(const QString &username, const QString &password) override;
+    // Each answers through replied once the service's answer is in (at once when nothing was sent);
+    // the overlay follows the state meanwhile.
+    Q_INVOKABLE void loginUser(const QString &username, const QString &password) override;
     Q_INVOKABLE void logOutSign();
-    Q_INVOKABLE QVariantMap registerUser(const QString &username, const QString &password,
-                                         const QString &rePassword, const QString &email);
-    Q_INVOKABLE QVariantMap updatePassword(const QString &originPassword, const QString &newPassword,
-                                           const QString &rePassword);
+    Q_INVOKABLE void registerUser(const QString &username, const QString &password, const QString &rePassword,
+                                  const QString &email);
+    Q_INVOKABLE void updatePassword(const QString &originPassword, const QString &newPassword,
+                                    const QString &rePassword);
     Q_INVOKABLE void receiveCode(const QString &email);
     Q_INVOKABLE void vaildateCode(const QString &email, const QString &code);
     Q_INVOKABLE void findPassword(const QString &email, const QString &vcode, const QString &newPassword);
@@ -55,6 +58,7 @@ public:
     QString encodeStoredPassword(const QString &password) const;
     // An empty text answers the keyring's entry for the stored account, read at start.
     QString decodeStoredPassword(const QString &stored) override;
+    void whenStoredLoginRead(QObject *context, std::function<void()> then) override;
 
     // One poll tick; the poll timer calls it every 3000 ms.
     void checkScanStatus();
@@ -62,6 +66,9 @@ public:
 signals:
     void weixinLoginSuccess();
     void bindSuccessful();
+    // A login, registration or password change ended: the service's reply, or an error map
+    // ({"error": "busy"}, {"error": "network_error", ...}, empty when nothing was sent).
+    void replied(const QString &operation, const QVariantMap &reply);
 
 private:
     std::unique_ptr<AccountClient> m_client;

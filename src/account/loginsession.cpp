@@ -64,16 +64,22 @@ void LoginSession::takePermission(const QJsonObject &data, bool announce)
         emit m_panel.logStateChanged(permission, true);
 }
 
-QVariantMap LoginSession::login(const QString &username, const QString &password)
+void LoginSession::login(const QString &username, const QString &password,
+                         std::function<void(const QVariantMap &reply)> done)
 {
     if (username.isEmpty() || password.isEmpty()) {
         qCDebug(lcAccount) << "LoginManager: login without account or password, nothing sent";
-        return {};
+        return done({});
     }
-    const AccountClient::Reply reply =
-        m_client.post(QStringLiteral("authLogin/login"),
-                      {{QStringLiteral("username"), username}, {QStringLiteral("password"), password}},
-                      AccountClient::Lang, false);
+    m_client.post(QStringLiteral("authLogin/login"),
+                  {{QStringLiteral("username"), username}, {QStringLiteral("password"), password}},
+                  AccountClient::Lang, false, [this, password, done](const AccountClient::Reply &reply) {
+                      done(loginAnswered(reply, password));
+                  });
+}
+
+QVariantMap LoginSession::loginAnswered(const AccountClient::Reply &reply, const QString &password)
+{
     if (!reply.sent) {
         // Nothing can ever answer: the page says so, where the login's other messages stand.
         m_panel.setRegisterTip(tr("The account service is not configured."));
@@ -123,8 +129,12 @@ QVariantMap LoginSession::login(const QString &username, const QString &password
 
 void LoginSession::logOut()
 {
-    const AccountClient::Reply reply =
-        m_client.get(QStringLiteral("authLogin/logout"), AccountClient::Authorization, "application/json");
+    m_client.get(QStringLiteral("authLogin/logout"), AccountClient::Authorization, "application/json",
+                 QString(), [this](const AccountClient::Reply &reply) { logOutAnswered(reply); });
+}
+
+void LoginSession::logOutAnswered(const AccountClient::Reply &reply)
+{
     if (!reply.ok) {
         qCInfo(lcAccount).noquote() << "Failed to logOutSign. Error:" << reply.body;
         if (m_logoutRetries >= 2) {

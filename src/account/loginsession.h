@@ -6,7 +6,10 @@
 #include <QString>
 #include <QVariantMap>
 
-class AccountClient;
+#include "account/accountclient.h"
+
+#include <functional>
+
 class Clock;
 class LoginPanelState;
 class LoginState;
@@ -22,7 +25,9 @@ public:
     LoginSession(LoginPanelState &panel, LoginState *state, AccountClient &client, StoredLogin &stored,
                  Clock &clock);
 
-    QVariantMap login(const QString &username, const QString &password);
+    // done gets the service's reply, or an error map; at once when nothing could be sent.
+    void login(const QString &username, const QString &password,
+               std::function<void(const QVariantMap &reply)> done);
     // Retries twice when the service does not answer.
     void logOut();
 
@@ -36,6 +41,8 @@ public:
 private:
     void setPermission(int permission);
     int permission() const;
+    QVariantMap loginAnswered(const AccountClient::Reply &reply, const QString &password);
+    void logOutAnswered(const AccountClient::Reply &reply);
 
     LoginPanelState &m_panel;
     QPointer<LoginState> m_state;

@@ -89,16 +89,21 @@ PasswordFlows::PasswordFlows(LoginPanelState &panel, AccountClient &client, Stor
 {
 }
 
-QVariantMap PasswordFlows::registerUser(const QString &username, const QString &password,
-                                        const QString &rePassword, const QString &email)
+void PasswordFlows::registerUser(const QString &username, const QString &password, const QString &rePassword,
+                                 const QString &email, Done done)
 {
-    const AccountClient::Reply reply = m_client.post(QStringLiteral("authLogin/register"),
-                                                     {{QStringLiteral("username"), username},
-                                                      {QStringLiteral("password"), password},
-                                                      {QStringLiteral("rePassword"), rePassword},
-                                                      {QStringLiteral("email"), email},
-                                                      {QStringLiteral("userGroup"), kUserGroup}},
-                                                     AccountClient::Lang, false);
+    m_client.post(QStringLiteral("authLogin/register"),
+                  {{QStringLiteral("username"), username},
+                   {QStringLiteral("password"), password},
+                   {QStringLiteral("rePassword"), rePassword},
+                   {QStringLiteral("email"), email},
+                   {QStringLiteral("userGroup"), kUserGroup}},
+                  AccountClient::Lang, false,
+                  [this, done](const AccountClient::Reply &reply) { done(registered(reply)); });
+}
+
+QVariantMap PasswordFlows::registered(const AccountClient::Reply &reply)
+{
     QJsonParseError error{};
     const QJsonDocument doc = reply.ok ? QJsonDocument::fromJson(reply.body, &error) : QJsonDocument();
     if (!reply.ok || error.error != QJsonParseError::NoError || !doc.isObject()) {
@@ -122,14 +127,21 @@ QVariantMap PasswordFlows::registerUser(const QString &username, const QString &
     return object.toVariantMap();
 }
 
-QVariantMap PasswordFlows::updatePassword(const QString &originPassword, const QString &newPassword,
-                                          const QString &rePassword)
+void PasswordFlows::updatePassword(const QString &originPassword, const QString &newPassword,
+                                   const QString &rePassword, Done done)
 {
-    const AccountClient::Reply reply = m_client.post(QStringLiteral("authLogin/changePassword"),
-                                                     {{QStringLiteral("password"), originPassword},
-                                                      {QStringLiteral("newPassword"), newPassword},
-                                                      {QStringLiteral("rePassword"), rePassword}},
-                                                     AccountClient::Authorization, true);
+    m_client.post(QStringLiteral("authLogin/changePassword"),
+                  {{QStringLiteral("password"), originPassword},
+                   {QStringLiteral("newPassword"), newPassword},
+                   {QStringLiteral("rePassword"), rePassword}},
+                  AccountClient::Authorization, true,
+                  [this, newPassword, done](const AccountClient::Reply &reply) {
+                      done(passwordUpdated(reply, newPassword));
+                  });
+}
+
+QVariantMap PasswordFlows::passwordUpdated(const AccountClient::Reply &reply, const QString &newPassword)
+{
     if (!reply.ok) {
         qCInfo(lcAccount).noquote() << "OAuth Network Error:" << reply.body;
         m_panel.setPoPupTip(tr("UpdatePassword Network Error:"));
@@ -159,10 +171,15 @@ QVariantMap PasswordFlows::updatePassword(const QString &originPassword, const Q
 
 void PasswordFlows::emailStep(EmailStep step, const QString &path, const QVariantMap &body)
 {
+    m_client.post(path, body, AccountClient::NoExtra, false,
+                  [this, step](const AccountClient::Reply &reply) { emailStepAnswered(step, reply); });
+}
+
+void PasswordFlows::emailStepAnswered(EmailStep step, const AccountClient::Reply &reply)
+{
     const bool receive = step == EmailStep::ReceiveCode;
     const bool validate = step == EmailStep::ValidateCode;
     const char *operation = receive ? "receiveCode" : validate ? "vaildateCode" : "findPassword";
-    const AccountClient::Reply reply = m_client.post(path, body, AccountClient::NoExtra, false);
     if (!reply.ok) {
         qCInfo(lcAccount).noquote() << "[" << operation << "] network error:" << reply.body;
         m_panel.setPoPupTip(receive    ? tr("ReceiveCode network error")

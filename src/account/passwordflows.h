@@ -4,7 +4,10 @@
 #include <QString>
 #include <QVariantMap>
 
-class AccountClient;
+#include "account/accountclient.h"
+
+#include <functional>
+
 class Clock;
 class LoginPanelState;
 class StoredLogin;
@@ -18,10 +21,12 @@ class PasswordFlows
 public:
     PasswordFlows(LoginPanelState &panel, AccountClient &client, StoredLogin &stored, Clock &clock);
 
-    QVariantMap registerUser(const QString &username, const QString &password, const QString &rePassword,
-                             const QString &email);
-    QVariantMap updatePassword(const QString &originPassword, const QString &newPassword,
-                               const QString &rePassword);
+    // done gets the service's reply, or an error map, once it is in.
+    using Done = std::function<void(const QVariantMap &reply)>;
+    void registerUser(const QString &username, const QString &password, const QString &rePassword,
+                      const QString &email, Done done);
+    void updatePassword(const QString &originPassword, const QString &newPassword, const QString &rePassword,
+                        Done done);
     void receiveCode(const QString &email);
     void vaildateCode(const QString &email, const QString &code);
     void findPassword(const QString &email, const QString &vcode, const QString &newPassword);
@@ -29,6 +34,9 @@ public:
 private:
     enum class EmailStep { ReceiveCode, ValidateCode, FindPassword };
     void emailStep(EmailStep step, const QString &path, const QVariantMap &body);
+    QVariantMap registered(const AccountClient::Reply &reply);
+    QVariantMap passwordUpdated(const AccountClient::Reply &reply, const QString &newPassword);
+    void emailStepAnswered(EmailStep step, const AccountClient::Reply &reply);
 
     LoginPanelState &m_panel;
     AccountClient &m_client;

@@ -6,7 +6,6 @@
 #include "account/loginsession.h"
 #include "account/storedlogin.h"
 #include "core/clock.h"
-#include "core/httpserversynchandler.h"
 #include "core/serviceurls.h"
 
 #include <QCoreApplication>
@@ -73,8 +72,12 @@ void QrLogin::fetchQrCode()
         return;
     }
     m_panel.setQrNotice(QString());
-    const AccountClient::Reply reply =
-        m_client.get(QStringLiteral("v1/vxAuth/getAuthUrl/xml"), AccountClient::NoExtra, "application/json");
+    m_client.get(QStringLiteral("v1/vxAuth/getAuthUrl/xml"), AccountClient::NoExtra, "application/json",
+                 QString(), [this](const AccountClient::Reply &reply) { onAuthUrl(reply); });
+}
+
+void QrLogin::onAuthUrl(const AccountClient::Reply &reply)
+{
     if (!reply.ok) {
         m_panel.setWechatQRUrl(QString());
         qCInfo(lcAccount).noquote() << "Failed to get WeChat auth parameters. Error:" << reply.body;
@@ -104,8 +107,11 @@ void QrLogin::fetchQrCode()
     }
     QNetworkRequest pageRequest{QUrl(url)};
     pageRequest.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray("application/xml"));
-    const HttpServerSyncHandler::Result page =
-        HttpServerSyncHandler::syncGet(pageRequest, AccountClient::kRequestTimeoutMs);
+    m_client.send(pageRequest, [this](const AccountClient::Reply &page) { onQrPage(page); });
+}
+
+void QrLogin::onQrPage(const AccountClient::Reply &page)
+{
     if (!page.ok) {
         m_panel.setWechatQRUrl(QString());
         qCInfo(lcAccount) << "WeChat QR code request failed";
@@ -153,7 +159,6 @@ void QrLogin::checkScanStatus()
     // A tick during a waiting request would overlap it; the next tick comes in 3000 ms.
     if (!m_client.enter("checkScanStatus"))
         return;
-    AccountClient::Busy mark(m_client);
     if (m_qrTicket.isEmpty()) {
         qCInfo(lcAccount) << "UUID is empty, cannot check scan status";
         return;
@@ -170,8 +175,11 @@ void QrLogin::checkScanStatus()
     AccountClient::applyConvention(request, "application/json");
     request.setHeader(QNetworkRequest::ContentTypeHeader, QVariant());
     request.setRawHeader("Referer", (origin + QStringLiteral("/")).toUtf8());
-    const HttpServerSyncHandler::Result result =
-        HttpServerSyncHandler::syncGet(request, AccountClient::kRequestTimeoutMs);
+    m_client.send(request, [this](const AccountClient::Reply &reply) { onScanStatus(reply); });
+}
+
+void QrLogin::onScanStatus(const AccountClient::Reply &result)
+{
     if (!result.ok) {
         qCInfo(lcAccount).noquote() << "WeChat scan check failed:" << result.body;
         return;
@@ -223,10 +231,15 @@ void QrLogin::getAuthResult(const QString &code)
     query.addQueryItem(QStringLiteral("state"), m_qrState);
     qCDebug(lcAccount) << "Final verify URL:"
                        << "<redacted>";
-    const AccountClient::Reply reply = m_client.get(
-        QStringLiteral("v1/vxAuth/getAuthResult"),
-        AccountClient::Lang | (m_bindMode == 2 ? AccountClient::Authorization : AccountClient::NoExtra),
-        "application/json;charset=UTF-8", query.toString(QUrl::FullyEncoded));
+    m_client.get(QStringLiteral("v1/vxAuth/getAuthResult"),
+                 AccountClient::Lang |
+                     (m_bindMode == 2 ? AccountClient::Authorization : AccountClient::NoExtra),
+                 "application/json;charset=UTF-8", query.toString(QUrl::FullyEncoded),
+                 [this](const AccountClient::Reply &reply) { onAuthResult(reply); });
+}
+
+void QrLogin::onAuthResult(const AccountClient::Reply &reply)
+{
     if (!reply.ok) {
         qCInfo(lcAccount) << "网络出错";
         return;
@@ -285,10 +298,14 @@ void QrLogin::wechatLogin()
         qCInfo(lcAccount) << "微信state为空";
         return;
     }
-    const AccountClient::Reply reply =
-        m_client.post(QStringLiteral("v1/vxAuth/login"),
-                      {{QStringLiteral("state"), m_qrState}, {QStringLiteral("id"), m_qrUserId}},
-                      AccountClient::NoExtra, false);
+    m_client.post(QStringLiteral("v1/vxAuth/login"),
+                  {{QStringLiteral("state"), m_qrState}, {QStringLiteral("id"), m_qrUserId}},
+                  AccountClient::NoExtra, false,
+                  [this](const AccountClient::Reply &reply) { onWechatLogin(reply); });
+}
+
+void QrLogin::onWechatLogin(const AccountClient::Reply &reply)
+{
     QJsonParseError error{};
     const QJsonDocument doc = reply.ok ? QJsonDocument::fromJson(reply.body, &error) : QJsonDocument();
     if (!reply.ok || error.error != QJsonParseError::NoError || !doc.isObject()) {
@@ -339,8 +356,15 @@ void QrLogin::bindUser(int bind, const QString &account, const QString &password
         body.insert(QStringLiteral("userName"), account);
         body.insert(QStringLiteral("password"), password);
     }
-    const AccountClient::Reply reply =
-        m_client.post(QStringLiteral("v1/vxAuth/bind"), body, AccountClient::Authorization, true);
+    m_client.post(QStringLiteral("v1/vxAuth/bind"), body, AccountClient::Authorization, true,
+                  [this, bind, account, password](const AccountClient::Reply &reply) {
+                      onBound(reply, bind, account, password);
+                  });
+}
+
+void QrLogin::onBound(const AccountClient::Reply &reply, int bind, const QString &account,
+                      const QString &password)
+{
     if (!reply.ok) {
         qCInfo(lcAccount).noquote() << "Network request failed:" << reply.body;
         m_panel.setPoPupTip(QCoreApplication::translate("LoginManager", "Network connection failed"));

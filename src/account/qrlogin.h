@@ -1,9 +1,10 @@
 #pragma once
 
+#include "account/accountclient.h"
+
 #include <QObject>
 #include <QString>
 
-class AccountClient;
 class Clock;
 class LoginPanelState;
 class LoginSession;
@@ -11,7 +12,8 @@ class StoredLogin;
 class Timer;
 
 // The QR-code login and binding: asks the account service for a QR code, polls the scan, then
-// signs in or binds the scanned account. The poll takes its turn among the account requests.
+// signs in or binds the scanned account. The poll takes its turn among the account requests; each
+// step goes on when the answer of the one before is in.
 class QrLogin : public QObject
 {
     Q_OBJECT
@@ -36,9 +38,16 @@ signals:
 
 private:
     QString parseQrUuid(const QByteArray &page) const;
+    void onAuthUrl(const AccountClient::Reply &reply);
+    void onQrPage(const AccountClient::Reply &page);
     void startScanPolling();
+    void onScanStatus(const AccountClient::Reply &result);
     void getAuthResult(const QString &code);
+    void onAuthResult(const AccountClient::Reply &reply);
     void wechatLogin();
+    void onWechatLogin(const AccountClient::Reply &reply);
+    void onBound(const AccountClient::Reply &reply, int bind, const QString &account,
+                 const QString &password);
 
     LoginPanelState &m_panel;
     LoginSession &m_session;

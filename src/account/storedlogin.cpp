@@ -21,12 +21,37 @@ static_assert(sizeof(kSalt) - 1 == kSaltLength, "the password salt is 14 ASCII c
 StoredLogin::StoredLogin(ConfigEngine *settings, std::unique_ptr<CredentialStore> credentials)
     : m_settings(settings), m_credentials(std::move(credentials))
 {
-    moveLegacyPassword();
-    if (setting(kIsLogin) == QLatin1String("true")) {
-        const QString user = setting(kUserName);
-        if (!user.isEmpty() && m_credentials)
-            m_credentials->read(user, &m_keyringPassword);
-    }
+    // The entry is read once a password moved from the file is in the keyring.
+    moveLegacyPassword([this] { readAtStart(); });
+}
+
+void StoredLogin::readAtStart()
+{
+    const QString user = setting(kUserName);
+    const auto done = [this] {
+        m_read = true;
+        const auto waiting = std::move(m_afterRead);
+        m_afterRead.clear();
+        for (const auto &entry : waiting) {
+            if (entry.first)
+                entry.second();
+        }
+    };
+    if (setting(kIsLogin) != QLatin1String("true") || user.isEmpty() || !m_credentials)
+        return done();
+    m_credentials->read(user, &m_answers, [this, done](bool ok, const QString &password) {
+        if (ok)
+            m_keyringPassword = password;
+        done();
+    });
+}
+
+void StoredLogin::whenRead(QObject *context, std::function<void()> then)
+{
+    if (m_read)
+        then();
+    else
+        m_afterRead.append({QPointer<QObject>(context), std::move(then)});
 }
 
 StoredLogin::~StoredLogin() = default;
@@ -50,61 +75,98 @@ void StoredLogin::writeSetting(const QString &key, const QString &value)
 
 // Earlier builds kept a salted form of the password in the settings file. It moves to the
 // keyring when one answers and leaves the file either way.
-void StoredLogin::moveLegacyPassword()
+void StoredLogin::moveLegacyPassword(std::function<void()> then)
 {
     const QString stored = setting(kPassWord);
     if (stored.isEmpty())
-        return;
+        return then();
     const QString user = setting(kUserName);
     const QString password = decodeStoredPassword(stored);
-    if (!user.isEmpty() && !password.isEmpty() && m_credentials && m_credentials->store(user, password))
-        qCInfo(lcAccount) << "LoginManager: stored password moved to the keyring";
-    else
-        qCInfo(lcAccount) << "LoginManager: stored password removed from the settings file (no keyring)";
     writeSetting(kPassWord, QString());
+    if (user.isEmpty() || password.isEmpty() || !m_credentials) {
+        qCInfo(lcAccount) << "LoginManager: stored password removed from the settings file (no keyring)";
+        return then();
+    }
+    m_credentials->store(user, password, &m_answers, [then](bool ok) {
+        if (ok)
+            qCInfo(lcAccount) << "LoginManager: stored password moved to the keyring";
+        else
+            qCInfo(lcAccount) << "LoginManager: stored password removed from the settings file (no keyring)";
+        then();
+    });
 }
 
-bool StoredLogin::rememberPassword(const QString &user, const QString &password)
+void StoredLogin::rememberPassword(const QString &user, const QString &password,
+                                   std::function<void(bool)> done)
 {
+    if (!done)
+        done = [](bool) {};
     if (user.isEmpty() || !m_credentials)
-        return false;
+        return done(false);
+    // A logout while the keyring answers wins: nothing of this login is kept.
+    const quint64 forgets = m_forgets;
+    const auto write = [this, user, password, done, forgets] {
+        m_credentials->store(user, password, &m_answers, [this, user, password, done, forgets](bool ok) {
+            if (forgets != m_forgets) {
+                if (ok)
+                    m_credentials->remove(user, &m_answers, [](bool) {});
+                return done(false);
+            }
+            if (!ok) {
+                qCInfo(lcAccount) << "LoginManager: no keyring, the login is not remembered";
+                return done(false);
+            }
+            m_keyringPassword = password;
+            done(true);
+        });
+    };
+    // The same password again is written only when the keyring no longer holds it.
     if (m_keyringPassword == password && !m_keyringPassword.isEmpty()) {
-        QString current;
-        if (m_credentials->read(user, &current) && current == password)
-            return true;
+        m_credentials->read(user, &m_answers,
+                            [this, password, done, write, forgets](bool ok, const QString &current) {
+                                if (forgets != m_forgets)
+                                    done(false);
+                                else if (ok && current == password)
+                                    done(true);
+                                else
+                                    write();
+                            });
+        return;
     }
-    if (!m_credentials->store(user, password)) {
-        qCInfo(lcAccount) << "LoginManager: no keyring, the login is not remembered";
-        return false;
-    }
-    m_keyringPassword = password;
-    return true;
+    write();
 }
 
 void StoredLogin::rememberLogin(const QString &account, const QString &password)
 {
-    if (!rememberPassword(account, password))
-        return;
-    const QString isLogin = setting(kIsLogin);
-    if (isLogin.isEmpty() || isLogin == QLatin1String("false"))
-        writeSetting(kIsLogin, QStringLiteral("true"));
-    writeSetting(kUserName, account);
-    writeSetting(kPassWord, QString());
+    rememberPassword(account, password, [this, account](bool kept) {
+        if (!kept)
+            return;
+        const QString isLogin = setting(kIsLogin);
+        if (isLogin.isEmpty() || isLogin == QLatin1String("false"))
+            writeSetting(kIsLogin, QStringLiteral("true"));
+        writeSetting(kUserName, account);
+        writeSetting(kPassWord, QString());
+    });
 }
 
 void StoredLogin::passwordChanged(const QString &newPassword)
 {
     const QString user = setting(kUserName);
     if (!user.isEmpty() && setting(kIsLogin) == QLatin1String("true"))
-        rememberPassword(user, newPassword);
+        rememberPassword(user, newPassword, nullptr);
     writeSetting(kPassWord, QString());
 }
 
 void StoredLogin::forget()
 {
     const QString user = setting(kUserName);
-    if (!user.isEmpty() && m_credentials)
-        m_credentials->remove(user);
+    if (!user.isEmpty() && m_credentials) {
+        m_credentials->remove(user, &m_answers, [](bool ok) {
+            if (!ok)
+                qCInfo(lcAccount) << "LoginManager: the keyring entry could not be removed";
+        });
+    }
+    ++m_forgets;
     m_keyringPassword.clear();
     writeSetting(kIsLogin, QStringLiteral("false"));
     writeSetting(kUserName, QString());

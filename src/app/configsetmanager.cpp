@@ -258,8 +258,12 @@ void ConfigSetManager::openLog()
         return;
     const QString title = QStringLiteral("信息");
     const QString text = QStringLiteral("错误日志不存在.");
-    if (m_platform.information)
+    if (m_platform.information) {
         m_platform.information(title, text);
-    else
-        QMessageBox::information(nullptr, title, text, QMessageBox::Ok);
+    } else {
+        // open(), not exec(): the window's loop goes on while the box shows.
+        auto *box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+    }
 }

@@ -5,14 +5,12 @@
 #include "platform/tolvodevice/virtualdevices.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QHash>
 #include <QJsonParseError>
 #include <QLocale>
 #include <QMutex>
 #include <QSet>
-#include <QThread>
 
 #include <algorithm>
 #include <cerrno>
@@ -414,31 +412,11 @@ Check checkJson(const QByteArray &data, const Limits &limits)
 
 QJsonDocument parseJson(const QByteArray &data, const Limits &limits, Check *check, QJsonParseError *error)
 {
-    Check result;
     QJsonParseError parseError{};
     QJsonDocument document;
-    const auto work = [&] {
-        result = checkJson(data, limits);
-        if (result.ok())
-            document = QJsonDocument::fromJson(data, &parseError);
-    };
-    // The window's thread waits in a local loop while a worker counts and parses: the window goes on
-    // painting and answering. Before the main loop runs there is no window to keep going.
-    QThread *const current = QThread::currentThread();
-    const bool keepLoopRunning = data.size() > parseOffThreadAbove && checkBytes(limits, data.size()).ok() &&
-                                 QCoreApplication::instance() &&
-                                 current == QCoreApplication::instance()->thread() &&
-                                 current->loopLevel() > 0;
-    if (keepLoopRunning) {
-        QEventLoop loop;
-        std::unique_ptr<QThread> worker(QThread::create(work));
-        QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
-        worker->start();
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-        worker->wait();
-    } else {
-        work();
-    }
+    Check result = checkJson(data, limits);
+    if (result.ok())
+        document = QJsonDocument::fromJson(data, &parseError);
     if (result.ok() && parseError.error != QJsonParseError::NoError)
         result = Check::failed(limits.input, QStringLiteral("not JSON: ") + parseError.errorString());
     if (error)

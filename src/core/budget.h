@@ -52,9 +52,6 @@ const Limits &of(Input input);
 // The limits of a peer's map message for the named action (the file set action allows the most).
 Limits peerMessage(const QString &action);
 
-// JSON larger than this is parsed off the window's thread.
-constexpr qint64 parseOffThreadAbove = 1024 * 1024;
-
 enum class Measure { Bytes, Elements, Nesting, Entries, Pixels };
 
 // The outcome of a check: within budget, or which limit the input passed and by how much.
@@ -102,8 +99,8 @@ Check checkEntries(const Limits &limits, qint64 found);
 Check checkJson(const QByteArray &data, const Limits &limits);
 
 // The JSON text parsed once checkJson passed; a null document and *check telling why otherwise (over
-// budget, or no valid JSON with *error set). Text above parseOffThreadAbove is parsed on a worker
-// thread while the calling thread's running event loop goes on.
+// budget, or no valid JSON with *error set). Parsed on the calling thread: large text from the
+// network is handed to a pool thread first (runOffThread).
 QJsonDocument parseJson(const QByteArray &data, const Limits &limits, Check *check,
                         QJsonParseError *error = nullptr);
 

@@ -13,6 +13,7 @@ public:
     SystemClock() { m_start.start(); }
 
     qint64 elapsedMs() const override { return m_start.elapsed(); }
+    // worker-thread: the seam's blocking pause; its callers are worker threads only.
     void sleepFor(int ms) override { QThread::msleep(static_cast<unsigned long>(qMax(0, ms))); }
 
 protected:

@@ -40,10 +40,10 @@ void ConfigConverters::createConfigManager(int deviceType, const QString &device
     if (!m_configManager || !readDataHandler)
         return;
 
-    // The export runs inside the converter's request when the task engine answers on this thread,
-    // and reaches it queued when the engine's worker produced it.
+    // The export is queued for the engine's worker, whose pauses between reads must not hold the
+    // window; its result comes back queued.
     m_configConnections << connect(m_configManager.data(), &ConfigManager::requestDeviceData, readDataHandler,
-                                   &ReadDataHandler::readDeviceData)
+                                   &ReadDataHandler::setReadDeviceData)
                         << connect(readDataHandler, &ReadDataHandler::emitReadDeviceData,
                                    m_configManager.data(), &ConfigManager::onDeviceData)
                         << connect(m_configManager.data(), &ConfigManager::writeDeviceData, readDataHandler,

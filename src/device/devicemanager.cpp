@@ -2,6 +2,7 @@
 
 #include "config/configmanager.h"
 #include "core/buildconstants.h"
+#include "core/clock.h"
 #include "core/devicecapabilities.h"
 #include "core/devicereply.h"
 #include "core/languagemanager.h"
@@ -27,14 +28,13 @@
 
 #include <QDebug>
 #include <QQuickView>
-#include <QThread>
 
 namespace
 {
 using DeviceReply::number;
 using DeviceReply::text;
 
-constexpr unsigned long kFailNumberSettleMs = 200;
+constexpr int kFailNumberSettleMs = 200;
 
 QStringList capabilitiesOf(const QString &deviceName, int chipType)
 {
@@ -345,9 +345,12 @@ void DeviceManager::onFailNumber(int failNumber)
         m_shared.tasks->clearTaskQueue();
     if (failNumber > 0)
         emit emitFailNumber(failNumber);
-    QThread::msleep(kFailNumberSettleMs);
-    if (m_shared.handler)
-        m_shared.handler->clearDeviceList();
+    // The device settles before the list is built afresh; the window goes on meanwhile.
+    Clock &clock = m_shared.clock ? *m_shared.clock : Clock::system();
+    clock.singleShot(kFailNumberSettleMs, this, [this] {
+        if (m_shared.handler)
+            m_shared.handler->clearDeviceList();
+    });
 }
 
 // --- Firmware check --------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "device/devicepairmanager.h"
 
+#include "core/clock.h"
 #include "core/devicecapabilities.h"
 #include "device/devicehandler.h"
 #include "device/deviceinfo.h"
@@ -9,7 +10,6 @@
 #include "platform/tolvodevice/basedevice.h"
 
 #include <QDebug>
-#include <QThread>
 
 namespace
 {
@@ -58,15 +58,18 @@ bool isPairable(int type)
     return type == 0 || type == 1 || type == 3;
 }
 
-// Waits on the GUI thread are the flow's own (the result stays on screen a moment before scanning
-// resumes).
-constexpr unsigned long kAfterResultMs = 500;
+// The result stays on screen a moment before scanning resumes.
+constexpr int kAfterResultMs = 500;
 
 } // namespace
 
 DevicePairManager::DevicePairManager(DeviceHandler *handler, QObject *parent)
-    : QObject(parent), m_handler(handler), m_deviceModel(new DeviceModel), m_run(new PairingRun(this))
+    : QObject(parent), m_handler(handler), m_deviceModel(new DeviceModel), m_run(new PairingRun(this)),
+      m_afterResult(new Timer(Clock::system(), this))
 {
+    m_afterResult->setSingleShot(true);
+    m_afterResult->setInterval(kAfterResultMs);
+    connect(m_afterResult, &Timer::timeout, this, &DevicePairManager::resumeAfterResult);
     // QML reads the model through the property.
     qRegisterMetaType<DeviceModel *>("DeviceModel*");
     connect(m_run, &PairingRun::finished, this, &DevicePairManager::slotPairingStateChanged);
@@ -361,6 +364,8 @@ void DevicePairManager::startPairing(int id)
         return;
     }
 
+    // A result still on screen gives way to the new pairing, which resumes scanning itself.
+    m_afterResult->stop();
     if (m_handler)
         m_handler->setScanEnabled(false);
     emit sigPairStatus(true);
@@ -374,7 +379,11 @@ void DevicePairManager::slotPairingStateChanged(bool state)
     emit pairingResultChanged();
     m_run->stop();
     setPairState(0);
-    QThread::msleep(kAfterResultMs);
+    m_afterResult->start();
+}
+
+void DevicePairManager::resumeAfterResult()
+{
     if (m_handler) {
         m_handler->setIsFilterDevices(true);
         m_handler->setScanEnabled(true);

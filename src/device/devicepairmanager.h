@@ -14,6 +14,7 @@ class DeviceHandler;
 class DeviceInfo;
 class DevicePairing;
 class PairingRun;
+class Timer;
 
 // Binds a wireless mouse or keyboard to a receiver for the "Receiver pairing" tab: offers the
 // cable-connected devices, follows the device list until the user has pulled the cable with exactly
@@ -98,6 +99,7 @@ private:
     int countReceivers(const QList<Listed> &devices, bool generalFlow) const;
     void runGeneralFlow(const QList<Listed> &devices);
     void runMultiDeviceFlow(const QList<Listed> &devices);
+    void resumeAfterResult();
 
     QPointer<DeviceHandler> m_handler;
     QPointer<DeviceModel> m_deviceModel;
@@ -106,6 +108,8 @@ private:
     QString m_currentPath;
     // The worker of the pairing under way and its timeout.
     PairingRun *m_run;
+    // A finished pairing's result stays on screen this long before scanning resumes.
+    Timer *m_afterResult;
 
     int m_pairState = 0;
     bool m_pairingResult = false;

@@ -1,4 +1,5 @@
 #include "core/buildconstants.h"
+#include "core/pause.h"
 
 #include "core/configengine.h"
 #include "core/devicecapabilities.h"
@@ -24,7 +25,6 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QRegularExpression>
-#include <QThread>
 
 namespace
 {
@@ -32,8 +32,8 @@ namespace
 using DeviceReply::number;
 using DeviceReply::text;
 
-constexpr unsigned long kInternetCafeSettleMs = 300;
-constexpr unsigned long kVersionReadSettleMs = 200;
+constexpr int kInternetCafeSettleMs = 300;
+constexpr int kVersionReadSettleMs = 200;
 
 QVariantMap directVersionMap(const QVariantMap &fwReply)
 {
@@ -97,7 +97,8 @@ QString prepareLocalVersionFile(const QString &relative)
 
 FirmwareCheck::FirmwareCheck(DeviceManager *session, DeviceHandler *handler, ReadDataHandler *tasks)
     : QObject(session), m_session(session), m_handler(handler), m_tasks(tasks),
-      m_updateManager(new UpdateManager(this))
+      m_updateManager(new UpdateManager(this)),
+      m_settle(new Pause(session->m_shared.clock ? *session->m_shared.clock : Clock::system(), this))
 {
     if (m_tasks)
         m_tasks->bind(DeviceReads::firmwareVersions, this, &FirmwareCheck::emitGetFwVersion, this,
@@ -126,8 +127,13 @@ void FirmwareCheck::continueFirmwareCheck(BaseDevice *checked, const QVariantMap
         return;
     }
 
-    QThread::msleep(kInternetCafeSettleMs);
-    if (!device() || device() != checked) {
+    const QPointer<BaseDevice> settled(checked);
+    m_settle->start(kInternetCafeSettleMs, [this, settled, info] { readVersionsDirectly(settled, info); });
+}
+
+void FirmwareCheck::readVersionsDirectly(BaseDevice *checked, const QVariantMap &info)
+{
+    if (!checked || device() != checked) {
         setIsDeviceResponsive(false);
         return;
     }
@@ -452,8 +458,10 @@ void FirmwareCheck::checkForUpdate(QVariantMap map)
     setDongleUpdated(false);
     setIsForceUpgrade(false);
     setIsDeviceResponsive(false);
-    // A download of an earlier check that completes later is no longer heard.
+    // A download of an earlier check that completes later is no longer heard, nor does a step of
+    // it still waiting go on.
     listenForDownload(nullptr);
+    m_settle->stop();
 
     // A list change passes through an empty selection: no device is read for it.
     const QString path = text(map, "devicePath");
@@ -492,8 +500,11 @@ void FirmwareCheck::checkForUpdate(QVariantMap map)
     if (m_tasks)
         m_tasks->setDevice(checked);
     // The device needs a moment after being addressed before its versions can be read.
-    QThread::msleep(kVersionReadSettleMs);
-    continueFirmwareCheck(checked, info);
+    const QPointer<BaseDevice> settled(checked);
+    m_settle->start(kVersionReadSettleMs, [this, settled, info] {
+        if (settled && device() == settled)
+            continueFirmwareCheck(settled, info);
+    });
 }
 
 void FirmwareCheck::setFirmwareUpdated(bool value)

@@ -8,6 +8,7 @@
 class BaseDevice;
 class DeviceHandler;
 class DeviceManager;
+class Pause;
 class ReadDataHandler;
 class UpdateManager;
 
@@ -81,6 +82,7 @@ signals:
 private:
     // Firmware check after the device became current (the internet-café read or the task engine).
     void continueFirmwareCheck(BaseDevice *device, const QVariantMap &info);
+    void readVersionsDirectly(BaseDevice *checked, const QVariantMap &info);
     void fetchRemoteFwVersion();
     void fetchRemoteDongleVersion();
     // Receiver rule 1: the receiver's chip id names its folder.
@@ -93,6 +95,8 @@ private:
     QPointer<DeviceHandler> m_handler;
     QPointer<ReadDataHandler> m_tasks;
     UpdateManager *m_updateManager;
+    // The device needs a moment before the next step; a new check drops a step still waiting.
+    Pause *m_settle;
     QString m_productSeries;
 
     // The marks the pages show.

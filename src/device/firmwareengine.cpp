@@ -3,6 +3,7 @@
 #include "core/buildconstants.h"
 #include "core/configengine.h"
 #include "core/languagemanager.h"
+#include "core/offthread.h"
 #include "core/serviceurls.h"
 #include "core/updatemanager.h"
 #include "device/devicelog.h"
@@ -98,6 +99,9 @@ FirmwareEngine::FirmwareEngine(const FirmwareRules &rules, FirmwareHost *host, B
     connect(m_updater, &UpdateManager::downloadRefused, this, &FirmwareEngine::downloadRefused);
     connect(m_transfers, &FirmwareTransferRunner::progressNum, this, &FirmwareEngine::progressNum);
     connect(m_transfers, &FirmwareTransferRunner::updateError, this, [this] {
+        ++m_run;
+        m_unpacking = false;
+        m_stage = Idle;
         m_archives.clear();
         emit updateError();
     });
@@ -108,9 +112,9 @@ FirmwareEngine::FirmwareEngine(const FirmwareRules &rules, FirmwareHost *host, B
 
 FirmwareEngine::~FirmwareEngine() = default;
 
-void FirmwareEngine::setWait(Firmware::Wait wait)
+void FirmwareEngine::setClock(Clock &clock)
 {
-    m_transfers->setWait(std::move(wait));
+    m_transfers->setClock(clock);
 }
 
 QString FirmwareEngine::dataPath(const QString &relative)
@@ -142,6 +146,8 @@ void FirmwareEngine::check(bool receiver)
     // A check starts a new update: nothing of an earlier one may be sent to the device.
     m_archives.clear();
     m_transfers->clear();
+    ++m_run;
+    m_unpacking = false;
     m_receiver = receiver;
     m_stage = VersionFile;
     m_logKind = 0;
@@ -333,6 +339,12 @@ void FirmwareEngine::prepareUpdate()
 
 void FirmwareEngine::downloadArchives(bool receiverFiles)
 {
+    if (m_unpacking)
+        return;
+    if (!m_archives.isEmpty() && !m_transfers->scanningPaused()) {
+        qCInfo(lcDevice) << "FirmwareEngine: device scanning paused for the update";
+        m_transfers->pauseScanning();
+    }
     for (int i = 0; i < kArchiveOrder.size(); ++i) {
         const QString &part = kArchiveOrder.at(i);
         if (!m_archives.contains(part))
@@ -364,8 +376,28 @@ void FirmwareEngine::onArchiveArrived(bool success)
         failUpdate();
         return;
     }
-    if (m_updateFolder.isEmpty() ||
-        !Firmware::unpackPart(part, m_localFile, m_updateFolder + QLatin1Char('/') + part)) {
+    if (m_updateFolder.isEmpty()) {
+        failUpdate();
+        return;
+    }
+    // Archives may be large: unpacked on a pool thread while the window goes on. The answer is
+    // dropped when this engine is gone or its run was dropped meanwhile.
+    m_unpacking = true;
+    const quint64 run = m_run;
+    const QString zip = m_localFile;
+    const QString target = m_updateFolder + QLatin1Char('/') + part;
+    runOffThread(
+        this, [part, zip, target] { return Firmware::unpackPart(part, zip, target); },
+        [this, run, part](bool unpacked) {
+            if (m_run == run)
+                onArchiveUnpacked(part, unpacked);
+        });
+}
+
+void FirmwareEngine::onArchiveUnpacked(const QString &part, bool unpacked)
+{
+    m_unpacking = false;
+    if (!unpacked) {
         failUpdate();
         return;
     }
@@ -382,7 +414,6 @@ void FirmwareEngine::onArchiveArrived(bool success)
 // A run that cannot go on: scanning resumes, nothing of it stays pending, the pop-up learns it.
 void FirmwareEngine::failUpdate()
 {
-    m_archives.clear();
     m_transfers->fail();
 }
 

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 class BaseDevice;
+class Clock;
 class DeviceHandler;
 class LanguageManager;
 
@@ -104,6 +105,8 @@ public:
 // "screen" in this order) and sends the parts to the device one after another, reporting one
 // progress over all of them. Also fetches the update logs, which share the downloader. What
 // differs by family is in its FirmwareRules. Lives on the GUI thread; one download at a time.
+// Nothing here waits in place: pauses are timers and unpacking runs on a pool thread, so a device
+// that leaves or a session that ends meanwhile only drops what was still to come.
 class FirmwareEngine : public QObject
 {
     Q_OBJECT
@@ -127,16 +130,18 @@ public:
     // Fetches the version file of the device or its receiver; a tip follows. Drops what an earlier
     // check offered.
     void check(bool receiver);
-    // Fetches, unpacks and sends what the last check offered. receiverFiles: "stack" and "app" go
-    // under "/Dongle/".
+    // Fetches, unpacks and sends what the last check offered; device scanning stays paused until
+    // the update ends. receiverFiles: "stack" and "app" go under "/Dongle/".
     void downloadArchives(bool receiverFiles);
     // Fetches an update log; logAppended follows per release.
     void openLog(Log log);
     // The page (re)loaded: finished downloads are version files or archives again.
     void resetLogKind() { m_logKind = 0; }
 
-    // The pauses between steps; tests put a recorder in place (null: the real pauses).
-    void setWait(Firmware::Wait wait);
+    // What the pauses between steps run on; the system clock until set.
+    void setClock(Clock &clock);
+    // An archive is being unpacked.
+    bool isUnpacking() const { return m_unpacking; }
 
     // Inspection for tests.
     QMap<QString, QString> archives() const { return m_archives; }
@@ -174,6 +179,7 @@ private:
     bool newer(const QString &remote, const QString &current) const;
     void prepareUpdate();
     void onArchiveArrived(bool success);
+    void onArchiveUnpacked(const QString &part, bool unpacked);
     void failUpdate();
     void onLogFile(bool success);
     // Sending (firmwaresend.cpp).
@@ -181,9 +187,11 @@ private:
     void sendSecondPartFirst();
     void sendScreenFirst();
     bool newerThanLegacyReceiver() const;
-    bool beginTransfer(const QString &part, QString *folder, QVariantMap *info);
+    void beginTransfer(const QString &part, const QString &folder);
+    bool deviceStayed();
     void sendMaster(const QString &folder, QVariantMap info, int chip);
-    void sendLightOrTransparent(const QString &folder, QVariantMap info, int chip);
+    void sendLightOrTransparent(const QString &folder, const QVariantMap &info, int chip);
+    void sendSecondPart(const QString &path, QVariantMap info, int kind);
     void sendStationPart(const QString &part, const QString &folder);
 
     const FirmwareRules m_rules;
@@ -201,6 +209,9 @@ private:
     QMap<QString, QString> m_archives;
     int m_logKind = 0;
     int m_stage = Idle;
+    // Counts the runs, so that an unpacking that ends after its run was dropped is ignored.
+    quint64 m_run = 0;
+    bool m_unpacking = false;
     bool m_receiver = false;
     bool m_masterUpdateFlag = false;
 };

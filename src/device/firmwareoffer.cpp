@@ -97,12 +97,22 @@ void FirmwareOffer::prompt(const QString &state, const QString &text) const
         m_prompt->showPrompt(state, text, kPromptMs);
 }
 
-void FirmwareOffer::information(const QString &title, const QString &text) const
+void FirmwareOffer::information(const QString &title, const QString &text, std::function<void()> then)
 {
-    if (m_platform.information)
+    if (m_platform.information) {
         m_platform.information(title, text);
-    else
-        QMessageBox::information(nullptr, title, text);
+        if (then)
+            then();
+        return;
+    }
+    // Modal without a loop of its own: the flow goes on when the box closes, unless this page has
+    // gone by then.
+    auto *box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    if (then)
+        connect(box, &QMessageBox::finished, this, [then] { then(); });
+    box->show();
 }
 
 QString &FirmwareOffer::versionSlot(Slot slot)

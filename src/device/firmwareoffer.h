@@ -109,7 +109,8 @@ signals:
 protected:
     // After firmwareInstalled: the page reads what the device runs now.
     virtual void firmwareUpdated() {}
-    void information(const QString &title, const QString &text) const;
+    // A modal information box; then runs once it is closed.
+    void information(const QString &title, const QString &text, std::function<void()> then = {});
     // A short message over the page ("success" or "error").
     void prompt(const QString &state, const QString &text) const;
 

@@ -35,10 +35,30 @@ void FirmwareEngine::sendSecondPartFirst()
         part = kMaster;
     else
         return;
-    QString folder;
-    QVariantMap info;
-    if (!beginTransfer(part, &folder, &info))
+    const QString folder = m_transfers->takePart(part);
+    if (folder.isEmpty()) {
+        failUpdate();
         return;
+    }
+    if (part == kMaster)
+        m_transfers->pause(kMasterWaitMs, [this, part, folder] { beginTransfer(part, folder); });
+    else
+        beginTransfer(part, folder);
+}
+
+// The common start of a transfer, once its pause (if any) is over.
+void FirmwareEngine::beginTransfer(const QString &part, const QString &folder)
+{
+    if (!deviceStayed())
+        return;
+    const QVariantMap info = m_device->getDeviceInfo();
+    // A device that left meanwhile answers with a failure instead of its information.
+    if (info.value(QStringLiteral("code"), 1).toInt() == 0) {
+        qCInfo(lcDevice) << "FirmwareEngine: the device did not answer before the transfer";
+        failUpdate();
+        return;
+    }
+    m_transfers->begin(m_device);
     const int chip =
         info.value(m_receiver ? QStringLiteral("WirelessChipType") : QStringLiteral("ChipType")).toInt();
     if (part == kMaster)
@@ -47,24 +67,14 @@ void FirmwareEngine::sendSecondPartFirst()
         sendLightOrTransparent(folder, info, chip);
 }
 
-// The common start of a transfer: false when it cannot go on (the update has failed then).
-bool FirmwareEngine::beginTransfer(const QString &part, QString *folder, QVariantMap *info)
+// False, with the update failed, when the device object is gone.
+bool FirmwareEngine::deviceStayed()
 {
-    *folder = m_transfers->takePart(part);
-    if (folder->isEmpty()) {
-        failUpdate();
-        return false;
-    }
-    if (part == kMaster)
-        m_transfers->wait(kMasterWaitMs);
-    if (!m_device) {
-        qCInfo(lcDevice) << "FirmwareEngine: the device left before the transfer";
-        failUpdate();
-        return false;
-    }
-    *info = m_device->getDeviceInfo();
-    m_transfers->begin(m_device);
-    return true;
+    if (m_device)
+        return true;
+    qCInfo(lcDevice) << "FirmwareEngine: the device left before the transfer";
+    m_transfers->fail();
+    return false;
 }
 
 void FirmwareEngine::sendMaster(const QString &folder, QVariantMap info, int chip)
@@ -84,30 +94,37 @@ void FirmwareEngine::sendMaster(const QString &folder, QVariantMap info, int chi
     m_transfers->started(reply);
 }
 
-void FirmwareEngine::sendLightOrTransparent(const QString &folder, QVariantMap info, int chip)
+void FirmwareEngine::sendLightOrTransparent(const QString &folder, const QVariantMap &info, int chip)
 {
     const QString path = folder + QStringLiteral("/transparent");
     if (chip == 6 || chip == 8 || chip == 11) {
-        m_transfers->wait(kUpdateModeWaitMs);
-        if (!m_device)
-            return failUpdate();
-        m_device->setUpdateMode(1);
-        m_transfers->started(m_device->startFirmwareUpdate(path, 11, info));
+        m_transfers->pause(kUpdateModeWaitMs, [this, path, info] {
+            if (!deviceStayed())
+                return;
+            m_device->setUpdateMode(1);
+            sendSecondPart(path, info, 11);
+        });
     } else if (chip == 0) {
         if (!m_device->enterUpdateMode()) {
             qCInfo(lcDevice) << "FirmwareEngine: the device refused the update mode";
             return failUpdate();
         }
-        m_transfers->wait(kLightControlWaitMs);
-        if (!m_device)
-            return failUpdate();
-        info.insert(QStringLiteral("Pid"), m_host->lightControllerPid());
-        info.insert(QStringLiteral("Iface"), 2);
-        m_transfers->started(m_device->startFirmwareUpdate(path, 2, info));
+        QVariantMap options = info;
+        options.insert(QStringLiteral("Pid"), m_host->lightControllerPid());
+        options.insert(QStringLiteral("Iface"), 2);
+        m_transfers->pause(kLightControlWaitMs, [this, path, options] {
+            if (deviceStayed())
+                sendSecondPart(path, options, 2);
+        });
     } else {
         qCInfo(lcDevice) << "FirmwareEngine: no second-part transfer for chip" << chip;
         failUpdate();
     }
+}
+
+void FirmwareEngine::sendSecondPart(const QString &path, QVariantMap info, int kind)
+{
+    m_transfers->started(m_device->startFirmwareUpdate(path, kind, info));
 }
 
 bool FirmwareEngine::newerThanLegacyReceiver() const
@@ -128,19 +145,22 @@ void FirmwareEngine::sendScreenFirst()
         if (!m_transfers->isPending(part))
             continue;
         const QString folder = m_transfers->takePart(part);
-        if (part != kMaster || !newOrder)
-            m_transfers->wait(kPartWaitMs);
-        sendStationPart(part, folder);
+        if (part == kMaster && newOrder)
+            sendStationPart(part, folder);
+        else
+            m_transfers->pause(kPartWaitMs, [this, part, folder] { sendStationPart(part, folder); });
         return;
     }
 }
 
 void FirmwareEngine::sendStationPart(const QString &part, const QString &folder)
 {
-    if (folder.isEmpty() || !m_device) {
+    if (folder.isEmpty()) {
         failUpdate();
         return;
     }
+    if (!deviceStayed())
+        return;
     m_transfers->begin(m_device);
     QVariantMap reply;
     if (part == kScreen) {

@@ -1,25 +1,48 @@
 #include "device/firmwaretransfer.h"
 
+#include "core/pause.h"
 #include "device/devicehandler.h"
 #include "device/devicelog.h"
 #include "platform/tolvodevice/basedevice.h"
 
 FirmwareTransferRunner::FirmwareTransferRunner(DeviceHandler *scanner, QObject *parent)
-    : QObject(parent), m_scanner(scanner), m_wait(Firmware::defaultWait())
+    : QObject(parent), m_scanner(scanner)
 {
+    makeTimers(Clock::system());
 }
 
 FirmwareTransferRunner::~FirmwareTransferRunner()
 {
-    // A device left mid-transfer must not leave the scan paused for good.
-    if (!m_connections.isEmpty())
-        setScanning(true);
+    // A session that ends mid-update must not leave the scan paused for good.
     cutDevice();
+    resumeScanning();
+}
+
+void FirmwareTransferRunner::setClock(Clock &clock)
+{
+    delete m_pause;
+    delete m_silence;
+    makeTimers(clock);
+}
+
+void FirmwareTransferRunner::makeTimers(Clock &clock)
+{
+    m_pause = new Pause(clock, this);
+    m_silence = new Timer(clock, this);
+    m_silence->setSingleShot(true);
+    connect(m_silence, &Timer::timeout, this, [this] {
+        qCInfo(lcDevice) << "Firmware: the device reported nothing for" << kSilenceMs
+                         << "ms; it has left, the update failed";
+        fail();
+    });
 }
 
 void FirmwareTransferRunner::clear()
 {
+    // An update dropped for a new one leaves nothing paused.
     cutDevice();
+    resumeScanning();
+    m_pause->stop();
     m_pending.clear();
     m_count = 1;
     m_number = 0;
@@ -55,10 +78,26 @@ int FirmwareTransferRunner::overallProgress(int percent, int number, int count)
                             static_cast<double>(number - 1) * 100.0 / count);
 }
 
+void FirmwareTransferRunner::pauseScanning()
+{
+    if (m_scanPaused)
+        return;
+    m_scanPaused = true;
+    setScanning(false);
+}
+
+void FirmwareTransferRunner::resumeScanning()
+{
+    if (!m_scanPaused)
+        return;
+    m_scanPaused = false;
+    setScanning(true);
+}
+
 void FirmwareTransferRunner::begin(BaseDevice *device)
 {
     cutDevice();
-    setScanning(false);
+    pauseScanning();
     if (!device)
         return;
     m_connections << connect(device, &BaseDevice::emitSendUpdateProgress, this,
@@ -71,8 +110,10 @@ void FirmwareTransferRunner::begin(BaseDevice *device)
 
 bool FirmwareTransferRunner::started(const QVariantMap &reply)
 {
-    if (reply.value(QStringLiteral("code")).toInt() == 1)
+    if (reply.value(QStringLiteral("code")).toInt() == 1) {
+        m_silence->start(kSilenceMs);
         return true;
+    }
     qCInfo(lcDevice) << "Firmware: the device did not start the transfer:"
                      << reply.value(QStringLiteral("msg")).toString();
     fail();
@@ -81,24 +122,32 @@ bool FirmwareTransferRunner::started(const QVariantMap &reply)
 
 void FirmwareTransferRunner::fail()
 {
-    setScanning(true);
+    m_pause->stop();
+    resumeScanning();
     cutDevice();
     m_pending.clear();
     emit updateError();
 }
 
-void FirmwareTransferRunner::setWait(Firmware::Wait wait)
+void FirmwareTransferRunner::pause(int ms, std::function<void()> then)
 {
-    m_wait = wait ? std::move(wait) : Firmware::defaultWait();
+    m_pause->start(ms, std::move(then));
 }
 
-void FirmwareTransferRunner::wait(int ms)
+int FirmwareTransferRunner::pauseMs() const
 {
-    m_wait(ms);
+    return m_pause->isActive() ? m_pause->interval() : -1;
+}
+
+int FirmwareTransferRunner::pauseRemaining() const
+{
+    return m_pause->remainingTime();
 }
 
 void FirmwareTransferRunner::onProgress(int percent)
 {
+    if (m_silence->isActive())
+        m_silence->start();
     m_lastProgress = overallProgress(percent, m_number, m_count);
     emit progressNum(m_lastProgress);
 }
@@ -110,7 +159,7 @@ void FirmwareTransferRunner::onTransferFinished()
         emit nextTransferDue();
         return;
     }
-    setScanning(true);
+    resumeScanning();
     emit finished();
 }
 
@@ -122,6 +171,7 @@ void FirmwareTransferRunner::onDeviceError(int code, QString message)
 
 void FirmwareTransferRunner::cutDevice()
 {
+    m_silence->stop();
     for (const QMetaObject::Connection &connection : qAsConst(m_connections))
         disconnect(connection);
     m_connections.clear();

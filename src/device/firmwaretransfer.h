@@ -1,6 +1,4 @@
 #pragma once
-#include "device/firmwareupdate.h"
-
 #include <QList>
 #include <QMap>
 #include <QMetaObject>
@@ -9,23 +7,36 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <functional>
+
 class BaseDevice;
+class Clock;
 class DeviceHandler;
+class Pause;
+class Timer;
 
 // Runs the transfers of one update: the pending transfers by name ("mastercontrol",
 // "transparentcontrol") with their folders, the part count n and part number k, one progress
-// figure for the whole update, the pause of device scanning and the device's three update
-// signals. Which transfer goes next and what the device is asked stays with the owner, which
-// starts a transfer with takePart() and begin(), then hands the device's answer to started().
+// figure for the whole update, the pause of device scanning, the pauses between steps and the
+// device's three update signals. Which transfer goes next and what the device is asked stays with
+// the owner, which starts a transfer with takePart() and begin(), then hands the device's answer to
+// started(). Whatever it waits for dies with it: a torn-down update calls nothing back.
 class FirmwareTransferRunner : public QObject
 {
     Q_OBJECT
 public:
+    // A transfer that reports nothing for this long has lost its device.
+    static constexpr int kSilenceMs = 30000;
+
     explicit FirmwareTransferRunner(DeviceHandler *scanner, QObject *parent = nullptr);
     ~FirmwareTransferRunner() override;
 
-    // Drops every pending transfer and the counters (n = 1, k = 0); a running transfer's
-    // signals are cut.
+    // What the pauses and the silence limit run on; the system clock until set. Drops a pause
+    // that is waiting.
+    void setClock(Clock &clock);
+
+    // Drops every pending transfer, a waiting pause and the counters (n = 1, k = 0); a running
+    // transfer's signals are cut and scanning runs again.
     void clear();
     void addPending(const QString &name, const QString &folder);
     bool isPending(const QString &name) const;
@@ -43,17 +54,25 @@ public:
     // p / n + (k - 1) * 100 / n, truncated; p itself with one transfer.
     static int overallProgress(int percent, int number, int count);
 
+    // Device scanning stops until the update ends: a device restarting into its loader must not
+    // end the session that updates it.
+    void pauseScanning();
+    bool scanningPaused() const { return m_scanPaused; }
+
     // Scanning paused; the device's progress, completion and error connected to this runner.
     void begin(BaseDevice *device);
     // The device's answer to a start: true when its "code" is 1, else the transfer fails.
     bool started(const QVariantMap &reply);
-    // The update cannot go on: scanning resumed, this runner's device connections cut, pending
-    // transfers dropped, updateError once.
+    // The update cannot go on: scanning resumed, a waiting pause dropped, this runner's device
+    // connections cut, pending transfers dropped, updateError once.
     void fail();
 
-    // The pauses between transfers; tests replace them.
-    void setWait(Firmware::Wait wait);
-    void wait(int ms);
+    // Runs then after ms on the clock, unless the update is cleared, fails or is torn down first.
+    void pause(int ms, std::function<void()> then);
+    // The length of the pause waiting now; -1 when none is.
+    int pauseMs() const;
+    // Milliseconds until the waiting pause ends; -1 when none is.
+    int pauseRemaining() const;
 
 signals:
     void progressNum(int num);
@@ -69,7 +88,9 @@ private slots:
     void onDeviceError(int code, QString message);
 
 private:
+    void makeTimers(Clock &clock);
     void cutDevice();
+    void resumeScanning();
     void setScanning(bool enabled);
 
     QPointer<DeviceHandler> m_scanner;
@@ -78,5 +99,7 @@ private:
     int m_count = 1;
     int m_number = 0;
     int m_lastProgress = 0;
-    Firmware::Wait m_wait;
+    bool m_scanPaused = false;
+    Pause *m_pause = nullptr;
+    Timer *m_silence = nullptr;
 };

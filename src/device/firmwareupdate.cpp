@@ -5,12 +5,10 @@
 
 #include <QDateTime>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QTimer>
 #include <QUrl>
 
 namespace Firmware
@@ -153,15 +151,6 @@ QStringList logPieces(const QString &file, const QString &language, const QStrin
     for (const QJsonValue &entry : entries)
         pieces.append(logPiece(entry.toObject(), language, headingStart, openBracket, closeBracket));
     return pieces;
-}
-
-Wait defaultWait()
-{
-    return [](int ms) {
-        QEventLoop loop;
-        QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    };
 }
 
 } // namespace Firmware

@@ -3,11 +3,9 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 // The pieces of a firmware or receiver update that every device family shares: addresses on the
-// firmware server, the local files and staging folders, unpacking, the update-log text and the
-// pauses between transfers. The transfers themselves run in FirmwareTransferRunner.
+// firmware server, the local files and staging folders, unpacking and the update-log text. The
+// transfers themselves run in FirmwareTransferRunner.
 namespace Firmware
 {
 
@@ -33,7 +31,7 @@ bool resetStagingFolder(const QString &appData, const QString &relative);
 
 // Unpacks one downloaded part ("stack", "app" or "transparent") into target through the safe
 // unzip, logging "Stack extraction successful!" or "... failed!" as the update flow does. False
-// when the archive does not unpack; a zip file that does not exist is skipped (true).
+// when the archive does not unpack; a zip file that does not exist is skipped (true). Any thread.
 bool unpackPart(const QString &part, const QString &zipFile, const QString &target);
 
 // "<span style=\"font-size: 14px;\">" for a heading at that window scale (17.5px at 1.25).
@@ -47,10 +45,5 @@ QString logPiece(const QJsonObject &entry, const QString &language, const QStrin
 // missing or not JSON.
 QStringList logPieces(const QString &file, const QString &language, const QString &headingStart,
                       const QString &openBracket, const QString &closeBracket);
-
-// A pause of the update flow (the device needs it between transfers). Tests put a recorder in
-// place; the default keeps the event loop running while it waits.
-using Wait = std::function<void(int ms)>;
-Wait defaultWait();
 
 } // namespace Firmware

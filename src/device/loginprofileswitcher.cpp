@@ -15,12 +15,11 @@
 
 #include <QDebug>
 #include <QJsonValue>
-#include <QThread>
 
 namespace
 {
 constexpr int kAutomaticLoginDelayMs = 1000;
-constexpr unsigned long kLoginProfileSettleMs = 500;
+constexpr int kLoginProfileSettleMs = 500;
 constexpr int kGuestPermission = 3;
 constexpr int kLoginBoundChip = 11;
 
@@ -66,16 +65,32 @@ void LoginProfileSwitcher::automaticLogin()
         qCInfo(lcDevice) << "DeviceListManager: automatic login skipped, no login manager";
         return;
     }
-    const QString userName = engine->value(QStringLiteral("UserName"), false).toString();
-    const QString stored = engine->value(QStringLiteral("PassWord"), false).toString();
-    login->loginUser(userName, login->decodeStoredPassword(stored));
+    // The keyring may still be answering the read made at start.
+    login->whenStoredLoginRead(this, [this] {
+        ConfigEngine *engine = m_settings.data();
+        AccountLogin *login = m_account.data();
+        if (!engine || !login)
+            return;
+        const QString userName = engine->value(QStringLiteral("UserName"), false).toString();
+        const QString stored = engine->value(QStringLiteral("PassWord"), false).toString();
+        login->loginUser(userName, login->decodeStoredPassword(stored));
+    });
 }
 
 void LoginProfileSwitcher::applyLoginProfileOffset(BaseDevice *device)
 {
     if (!isLoginBound(device))
         return;
-    QThread::msleep(kLoginProfileSettleMs);
+    // The device settles first; it may leave meanwhile.
+    const QPointer<BaseDevice> settled(device);
+    m_clock.singleShot(kLoginProfileSettleMs, this, [this, settled] {
+        if (settled && !settled->isReleased())
+            shiftToLoginProfiles(settled);
+    });
+}
+
+void LoginProfileSwitcher::shiftToLoginProfiles(BaseDevice *device)
+{
     const QVariantMap current = device->getCurConfig();
     if (!DeviceReply::ok(current, DeviceReply::Success::CodeOne))
         return;

@@ -27,7 +27,8 @@ public:
     // Arms the automatic login, one second on.
     void start();
 
-    // Login-bound chips keep the logged-in user's profiles five ids further on.
+    // Login-bound chips keep the logged-in user's profiles five ids further on; a moment after the
+    // call, once the device has settled.
     void applyLoginProfileOffset(BaseDevice *device);
     // Refreshes the profile name shown in every row.
     void initCurConfig();
@@ -41,6 +42,7 @@ signals:
 
 private:
     void automaticLogin();
+    void shiftToLoginProfiles(BaseDevice *device);
     bool signedInWithProfiles() const;
 
     QPointer<ConfigEngine> m_settings;

@@ -4,13 +4,11 @@
 #include "core/devicereply.h"
 #include "platform/tolvodevice/basedevice.h"
 
-#include <QThread>
-
 namespace
 {
 
 // The device needs a moment after opening before its versions can be read.
-constexpr unsigned long firmwareReadWaitMs = 1000;
+constexpr int firmwareReadWaitMs = 1000;
 
 QString key(const char *name)
 {
@@ -31,7 +29,7 @@ QVariantMap versionOf(const QVariantMap &reply)
 
 QVariant firmwareVersions(TaskCall &call)
 {
-    QThread::msleep(firmwareReadWaitMs);
+    call.pause(firmwareReadWaitMs);
     BaseDevice &device = *call.device();
     const DeviceFacts &facts = call.facts();
     QVariantMap block;

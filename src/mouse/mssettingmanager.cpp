@@ -258,14 +258,20 @@ bool MSSettingManager::resetToDeviceDefaults()
 
 void MSSettingManager::getRemoteFWVersion()
 {
+    const auto check = [this] {
+        qCInfo(lcMouse).noquote() << "m_savePath: " +
+                                         FirmwareEngine::dataPath(QStringLiteral("/fw/version.json"));
+        FirmwareOffer::getRemoteFWVersion();
+    };
+    // The check goes on once the reminder is closed.
     if (can(DeviceCapabilities::UpdatesReceiverFirst) &&
         newer(QStringLiteral("1.8"), withoutV(curTransFWVersion())))
         information(
             tr("Important reminder: The receiver firmware needs to be upgraded first!"),
             tr("To ensure the wireless function remains operational after the upgrade, please ensure to "
                "upgrade the receiver firmware to the latest version before proceeding with the mouse "
-               "firmware upgrade."));
-    qCInfo(lcMouse).noquote() << "m_savePath: " +
-                                     FirmwareEngine::dataPath(QStringLiteral("/fw/version.json"));
-    FirmwareOffer::getRemoteFWVersion();
+               "firmware upgrade."),
+            check);
+    else
+        check();
 }

@@ -1,13 +1,13 @@
 // The import task lists: a data map written back to a keyboard or mouse, one setting per task.
 #include "platform/tolvodevice/basedevice.h"
 
+#include "core/clock.h"
 #include "tasks/readdatahandler.h"
 #include "tasks/taskinitializer.h"
 #include "tasks/taskslog.h"
 #include "tasks/transfersupport.h"
 
 #include <QDebug>
-#include <QThread>
 
 #include <cmath>
 
@@ -23,7 +23,7 @@ using IntSetter = bool (BaseDevice::*)(int);
 using MapSetter = bool (BaseDevice::*)(const QVariantMap &);
 using ListSetter = bool (BaseDevice::*)(const QVariantList &);
 
-constexpr unsigned long sensorModeWaitMs = 25;
+constexpr int sensorModeWaitMs = 25;
 
 QString text(const char *utf8)
 {
@@ -283,19 +283,20 @@ bool writeDpi(BaseDevice &device, const QVariantMap &data)
 
 // The whole list of modes, one per report-rate index, and a recorded choice of one mode
 // ("sensorModeChoice": {"id": report-rate index, "modeID"}).
-bool writeSensorModes(BaseDevice &device, const QVariantMap &data)
+bool writeSensorModes(BaseDevice &device, const QVariantMap &data, Clock &clock)
 {
     logLine(QStringLiteral("Writing SensorMode..."));
     const QVariantList modes = data.value(QStringLiteral("rateVariantList")).toList();
     for (int i = 0; i < modes.size(); ++i) {
-        // The sensor needs a moment between two mode changes.
-        QThread::msleep(sensorModeWaitMs);
+        // worker-thread: the sensor needs a moment between two mode changes; imports run on the worker.
+        clock.sleepFor(sensorModeWaitMs);
         if (!device.setSensorMode(i, modes.at(i).toInt()))
             return false;
     }
     if (data.contains(QStringLiteral("sensorModeChoice"))) {
         const QVariantMap choice = data.value(QStringLiteral("sensorModeChoice")).toMap();
-        QThread::msleep(sensorModeWaitMs);
+        // worker-thread: as above.
+        clock.sleepFor(sensorModeWaitMs);
         return device.setSensorMode(choice.value(QStringLiteral("id")).toInt(),
                                     choice.value(QStringLiteral("modeID")).toInt());
     }
@@ -507,7 +508,9 @@ void ReadDataHandler::initMouseWriteTaskList(const QVariantMap &task)
               {QStringLiteral("rateVariantList"), QStringLiteral("sensorModeChoice")},
               {{QStringLiteral("rateVariantList"), Kind::ListOfNumbers},
                {QStringLiteral("sensorModeChoice"), Kind::Map}},
-              &writeSensorModes,
+              [&clock = m_runner.clock()](BaseDevice &device, const QVariantMap &data) {
+                  return writeSensorModes(device, data, clock);
+              },
               true});
     list.addOne("设置RF强化开关状态", "supRFStrengthenSwitch", "rfStrength", Kind::Number,
                 intWrite("Writing RFStrengthenSwitch...", "rfStrength", &BaseDevice::setRFStrengthenSwitch));

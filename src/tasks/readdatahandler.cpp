@@ -1,6 +1,8 @@
 #include "tasks/readdatahandler.h"
 
+#include "core/clock.h"
 #include "platform/tolvodevice/basedevice.h"
+#include "tasks/taskinitializer.h"
 #include "tasks/taskslog.h"
 
 #include <QDebug>
@@ -9,7 +11,7 @@ namespace
 {
 
 // A short breath between two tasks, so the device is never called back to back.
-constexpr unsigned long betweenTasksMs = 5;
+constexpr int betweenTasksMs = 5;
 
 QString key(const char *name)
 {
@@ -59,6 +61,11 @@ void ReadDataHandler::setDevice(BaseDevice *device)
     m_device = strong;
     if (strong)
         m_cache = cache;
+}
+
+Clock &ReadDataHandler::clock() const
+{
+    return m_runner.clock();
 }
 
 int ReadDataHandler::pendingRequests() const
@@ -230,7 +237,8 @@ void ReadDataHandler::run()
             m_queue.finish(entry.id);
             m_runningType.storeRelease(-1);
         }
-        msleep(betweenTasksMs);
+        // worker-thread: the engine's own loop.
+        clock().sleepFor(betweenTasksMs);
     }
 }
 

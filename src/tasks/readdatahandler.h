@@ -15,6 +15,7 @@
 #include <type_traits>
 
 class BaseDevice;
+class Clock;
 class TaskInitializer;
 
 // The engine's own kinds: the whole-settings export and the imports of a downloaded and of the
@@ -92,6 +93,9 @@ public:
         return replies;
     }
 
+    // What the worker's pauses run on: the runner's clock.
+    Clock &clock() const;
+
     // For diagnostics: the kind being run (-1 when none) and the requests waiting or running.
     int runningType() const { return m_runningType.loadAcquire(); }
     int pendingRequests() const;
@@ -113,7 +117,8 @@ public slots:
     // Write type 0 queues a downloaded profile's import, 1 the stored profile's; others are ignored.
     void onWriteDeviceData(QVariantMap dataMap, int writeType);
 
-    // The whole-settings export and import; they return when the run has ended.
+    // The whole-settings export and import, run on the calling thread; they return when the run
+    // has ended. The worker runs them for the requests above: elsewhere only a test calls them.
     void readDeviceData(QString fileName);
     void writeDeviceData(QVariantMap task);
 

@@ -1,10 +1,10 @@
 #include "tasks/taskinitializer.h"
 
+#include "core/clock.h"
 #include "core/devicereply.h"
 #include "tasks/taskslog.h"
 
 #include <QDebug>
-#include <QThread>
 
 namespace
 {
@@ -21,7 +21,9 @@ void logLine(const QString &line)
 }
 } // namespace
 
-TaskInitializer::TaskInitializer(QObject *parent) : QObject(parent) {}
+TaskInitializer::TaskInitializer(Clock &clock, QObject *parent) : QObject(parent), m_clock(clock) {}
+
+TaskInitializer::TaskInitializer() : TaskInitializer(Clock::system()) {}
 
 TaskInitializer::~TaskInitializer() = default;
 
@@ -130,7 +132,8 @@ void TaskInitializer::start()
 
         const int sleepMs = pause();
         logLine(QStringLiteral("sleep: %1").arg(sleepMs));
-        QThread::msleep(static_cast<unsigned long>(qMax(sleepMs, 0)));
+        // worker-thread: the device's pause between two tasks; start() runs on the task engine's worker.
+        m_clock.sleepFor(sleepMs);
         QMutexLocker lock(&m_mutex);
         if (!m_running)
             return;

@@ -10,6 +10,8 @@
 #include <functional>
 #include <variant>
 
+class Clock;
+
 // One export task: reads one setting of the device into the settings map under key.
 struct ReadTask {
     QString key;
@@ -33,13 +35,19 @@ struct WriteTask {
 // Works a list of export or import tasks off one at a time, on the thread that calls start(): skips
 // what the device does not support (or, for imports, what the data map lacks), reports each task,
 // stops at the first failure and announces when every counted task has succeeded. The composition
-// root builds one for the task engine; it lives on the GUI thread.
+// root builds one for the task engine, whose worker runs it: the pauses between tasks hold that
+// thread, never the window's.
 class TaskInitializer : public QObject
 {
     Q_OBJECT
 public:
-    explicit TaskInitializer(QObject *parent = nullptr);
+    // clock: what the pauses between tasks run on.
+    explicit TaskInitializer(Clock &clock, QObject *parent = nullptr);
+    // On the system clock.
+    TaskInitializer();
     ~TaskInitializer() override;
+
+    Clock &clock() const { return m_clock; }
 
     void addReadTask(const QString &key, const QString &description, std::function<bool()> isSupported,
                      std::function<QVariantMap()> read);
@@ -51,7 +59,7 @@ public:
     void clear();
 
     int taskCount() const;
-    // The sleep after every task that ran, in milliseconds; clear() puts it back to 25.
+    // The pause after every task that ran, in milliseconds; clear() puts it back to 25.
     int pause() const;
     void setPause(int ms);
     int total() const;
@@ -85,4 +93,5 @@ private:
     QAtomicInt m_total{0};
     QAtomicInt m_completed{0};
     QAtomicInt m_pause{25};
+    Clock &m_clock;
 };

@@ -1,5 +1,6 @@
 #include "tasks/tasktype.h"
 
+#include "core/clock.h"
 #include "tasks/readdatahandler.h"
 
 void TaskCall::answer(const QVariant &reply)
@@ -15,6 +16,12 @@ void TaskCall::progress(int percent)
 void TaskCall::error(const QString &message)
 {
     emit m_engine.readDataError(message);
+}
+
+void TaskCall::pause(int ms) const
+{
+    // worker-thread: a kind's call runs on the task engine's worker.
+    m_engine.clock().sleepFor(ms);
 }
 
 namespace TaskRules

@@ -50,6 +50,8 @@ public:
     void answer(const QVariant &reply);
     void progress(int percent);
     void error(const QString &message);
+    // A pause the device needs, on the engine's clock; it holds the engine's thread only.
+    void pause(int ms) const;
 
 private:
     ReadDataHandler &m_engine;

@@ -93,6 +93,19 @@ QString installerFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/aiSortware";
 }
+
+// The installer's address the manager fetches, once its answer is in.
+QString addressFrom(AiAssistantManager &manager, const QString &architecture)
+{
+    QString address;
+    bool answered = false;
+    manager.fetchAiAssistantUrl(architecture, [&](const QString &fetched) {
+        address = fetched;
+        answered = true;
+    });
+    [&] { QVERIFY(QTest::qWaitFor([&answered] { return answered; }, 10000)); }();
+    return address;
+}
 } // namespace
 
 class TestAi : public QObject
@@ -177,7 +190,7 @@ void TestAi::architectures()
     m_services->addRoute(route);
     AiAssistantManager manager(nullptr, nullptr);
 
-    const QString address = manager.getAiAssistantUrl(architecture);
+    const QString address = addressFrom(manager, architecture);
 
     QCOMPARE(m_services->requests().size(), word.isEmpty() ? 0 : 1);
     QCOMPARE(address, word.isEmpty() ? QString() : QStringLiteral("http://h/x.exe"));
@@ -187,11 +200,11 @@ void TestAi::queryCarriesTheTime()
 {
     serveLatest(R"({"code": 200, "data": "http://h/x.exe"})");
     AiAssistantManager manager(nullptr, nullptr);
-    manager.getAiAssistantUrl("x86_64");
+    addressFrom(manager, "x86_64");
     // The query is stamped to the millisecond: the second one goes out in a later one.
     const qint64 stamped = QDateTime::currentMSecsSinceEpoch();
     QVERIFY(QTest::qWaitFor([stamped] { return QDateTime::currentMSecsSinceEpoch() > stamped; }));
-    manager.getAiAssistantUrl("x86_64");
+    addressFrom(manager, "x86_64");
     const QList<RecordedRequest> sent = m_services->requests();
     QCOMPARE(sent.size(), 2);
     for (const RecordedRequest &request : sent) {
@@ -241,9 +254,10 @@ void TestAi::installerDownloads()
     QSignalSpy errors(&manager, &AiAssistantManager::downloadError);
 
     manager.downloadAiAssistant();
+    // The installer's address comes first; its download, if any, is asked for once that is read.
+    QTRY_COMPARE(m_services->requests().size(), 1);
     const bool requested =
-        m_services->requestCount("/dl/setup.exe") > 0 ||
-        QTest::qWaitFor([&] { return m_services->requestCount("/dl/setup.exe") > 0; }, 500);
+        QTest::qWaitFor([&] { return m_services->requestCount("/dl/setup.exe") > 0; }, 1000);
     QCOMPARE(requested, downloaded || failed);
     if (failed) {
         // The server goes away with half of what it announced sent: it wrote and flushed that when the

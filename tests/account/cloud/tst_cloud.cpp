@@ -86,6 +86,8 @@ private:
     QStringList toastTexts() const;
     QList<RecordedRequest> requestsTo(const QString &path) const;
     QStringList filesUnder(const QString &folder) const;
+    // Waits until the cloud requests started so far and their answers are done with.
+    void settle();
 
     std::unique_ptr<FakeServices> m_services;
     DeviceConfigEngine m_profiles;
@@ -148,9 +150,16 @@ void TestCloud::listOne(const QByteArray &entry)
 {
     serve("/v1/driver/config3/get", R"({"code": 0, "data": [)" + entry + "]}");
     m_manager->cloud()->getCloudProfileList();
+    settle();
     m_toasts->clear();
     m_errors->clear();
     m_services->clearRequests();
+}
+
+void TestCloud::settle()
+{
+    QVERIFY(QTest::qWaitFor([this] { return !m_manager->cloud()->isBusy(); }, 15000));
+    QCoreApplication::processEvents();
 }
 
 QStringList TestCloud::rows() const
@@ -231,6 +240,7 @@ void TestCloud::listParsing()
     serve("/v1/driver/config3/get", reply);
 
     m_manager->cloud()->getCloudProfileList();
+    settle();
 
     const QList<RecordedRequest> sent = requestsTo("/v1/driver/config3/get");
     QCOMPARE(sent.size(), 1);
@@ -308,6 +318,7 @@ void TestCloud::uploadChain()
     // What the converter does at the end of the export.
     QVERIFY(m_profiles.createUploadConfig(QJsonDocument(parse(R"({"dpi": {"Size": 4}})")), "JX230", "P"));
     emit converter->cloudConfigSaved();
+    settle();
 
     const QString copy = configDir() + "/temp/JX230/P_upload.json";
     QFile file(copy);
@@ -345,6 +356,7 @@ void TestCloud::twoUploadsTwoSteps()
         m_manager->cloud()->readDeviceProfile(QString::fromLatin1(name));
         QVERIFY(m_profiles.createUploadConfig(QJsonDocument(QJsonObject{{"n", name}}), "JX230", name));
         emit converter->cloudConfigSaved();
+        settle();
     }
     QCOMPARE(requestsTo("/v1/file/upload").size(), 2);
     const QList<RecordedRequest> saves = requestsTo("/v1/driver/config3/save");
@@ -391,6 +403,7 @@ void TestCloud::downloadTargets()
     QSignalSpy written(m_converters.configManager(), &ConfigManager::writeDeviceData);
 
     m_manager->cloud()->downloadConfig(0);
+    settle();
 
     QCOMPARE(requestsTo("/files/p.json").size(), requested ? 1 : 0);
     if (requested)
@@ -440,6 +453,7 @@ void TestCloud::renames()
     listOne();
 
     m_manager->cloud()->renameConfig(0, name);
+    settle();
 
     QCOMPARE(m_services->requests().size(), sent);
     if (sent) {
@@ -483,6 +497,7 @@ void TestCloud::deleteRetries()
     listOne();
 
     m_manager->cloud()->deleteConfig(0);
+    settle();
 
     QCOMPARE(requestsTo("/v1/driver/config3/delete/7").size(), requests);
     QCOMPARE(requestsTo("/v1/driver/config3/delete/7").first().method, QByteArray("GET"));
@@ -495,6 +510,7 @@ void TestCloud::deleteRetries()
     if (status == 500) {
         m_services->clearRequests();
         m_manager->cloud()->deleteConfig(0);
+        settle();
         QCOMPARE(requestsTo("/v1/driver/config3/delete/7").size(), 3);
     }
 }
@@ -504,8 +520,11 @@ void TestCloud::unsetServiceSendsNothing()
     listOne();
     qputenv("ORVANE_URL_DRIVER_API", "");
     m_manager->cloud()->getCloudProfileList();
+    settle();
     m_manager->cloud()->renameConfig(0, QStringLiteral("Q"));
+    settle();
     m_manager->cloud()->deleteConfig(0);
+    settle();
     QCOMPARE(m_services->requests().size(), 0);
     QCOMPARE(rows(), QStringList{"7|JX230|P|2025/1/1"});
     QCOMPARE(toastTexts(),

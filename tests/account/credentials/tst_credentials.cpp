@@ -55,16 +55,26 @@ private slots:
             QSKIP("runs without a D-Bus session");
         qunsetenv("DBUS_SESSION_BUS_ADDRESS");
         KeychainCredentialStore store;
+        QObject context;
         QElapsedTimer clock;
         clock.start();
-        QVERIFY(!store.store(QStringLiteral("alice"), QStringLiteral("pw123456")));
-        QVERIFY(clock.elapsed() < KeychainCredentialStore::kAnswerMs + 1500);
+        int answers = 0;
+        bool stored = true;
+        store.store(QStringLiteral("alice"), QStringLiteral("pw123456"), &context, [&](bool ok) {
+            stored = ok;
+            ++answers;
+        });
+        QCOMPARE(answers, 0); // the answer comes later, never inside the call
+        QTRY_COMPARE_WITH_TIMEOUT(answers, 1, KeychainCredentialStore::kAnswerMs + 1500);
+        QVERIFY(!stored);
 
         AccountSession s;
         {
             LoginManager m(&s.engine, &s.login);
             m.loginUser(QStringLiteral("alice"), QStringLiteral("pw123456"));
-            QVERIFY(m.loginSuccess());
+            QTRY_VERIFY(m.loginSuccess());
+            // Time for the keyring to refuse the password, as it refused the one above.
+            QTest::qWait(int(clock.elapsed()) + 200);
         }
         QCOMPARE(filesHolding("pw123456"), QStringList());
         LoginManager next(&s.engine, &s.login);
@@ -79,19 +89,21 @@ private slots:
         {
             LoginManager m(&s.engine, &s.login);
             m.loginUser(QStringLiteral("alice"), QStringLiteral("pw123456"));
-            QVERIFY(m.loginSuccess());
-            QCOMPARE(s.stored(QStringLiteral("UserName")), QStringLiteral("alice"));
+            QTRY_VERIFY(m.loginSuccess());
+            // Remembered once the keyring took the password.
+            QTRY_COMPARE(s.stored(QStringLiteral("UserName")), QStringLiteral("alice"));
             QCOMPARE(s.stored(QStringLiteral("PassWord")), QString());
         }
         QCOMPARE(readInNewProcess(QStringLiteral("alice")), QStringLiteral("pw123456"));
         QCOMPARE(filesHolding("pw123456"), QStringList());
 
         LoginManager next(&s.engine, &s.login);
-        QCOMPARE(next.decodeStoredPassword(QString()), QStringLiteral("pw123456"));
+        QTRY_COMPARE(next.decodeStoredPassword(QString()), QStringLiteral("pw123456"));
         next.loginUser(QStringLiteral("alice"), next.decodeStoredPassword(QString()));
+        QTRY_VERIFY(next.loginSuccess() && !next.isBusy());
         next.logOutSign();
-        QCOMPARE(s.stored(QStringLiteral("IsLogin")), QStringLiteral("false"));
-        QCOMPARE(readInNewProcess(QStringLiteral("alice")), QString());
+        QTRY_COMPARE(s.stored(QStringLiteral("IsLogin")), QStringLiteral("false"));
+        QTRY_COMPARE(readInNewProcess(QStringLiteral("alice")), QString());
     }
 
     void startReadsTheEntry_data()
@@ -117,6 +129,26 @@ private slots:
             s.keyring->entries.insert(QStringLiteral("alice"), QStringLiteral("pw123456"));
         LoginManager *m = s.start();
         QCOMPARE(m->decodeStoredPassword(QString()), expected);
+    }
+
+    // A logout before the keyring took the password wins: the login is not remembered, and no
+    // entry stays.
+    void logoutWhileTheKeyringAnswers()
+    {
+        AccountSession s;
+        s.keyring->held = true;
+        LoginManager *m = s.start();
+        s.run([m] { m->loginUser(QStringLiteral("alice"), QStringLiteral("pw123456")); });
+        QVERIFY(m->loginSuccess());
+        QCOMPARE(s.keyring->pending.size(), 1);
+        s.run([m] { m->logOutSign(); });
+        QCOMPARE(s.stored(QStringLiteral("IsLogin")), QStringLiteral("false"));
+
+        s.keyring->release();
+        QCOMPARE(s.stored(QStringLiteral("IsLogin")), QStringLiteral("false"));
+        QCOMPARE(s.stored(QStringLiteral("UserName")), QString());
+        QCOMPARE(s.keyring->entries, (QMap<QString, QString>()));
+        QCOMPARE(m->decodeStoredPassword(QString()), QString());
     }
 
     void legacyPasswordLeavesTheFile_data()
@@ -155,7 +187,11 @@ int main(int argc, char *argv[])
         QCoreApplication app(argc, argv);
         KeychainCredentialStore store;
         QString password;
-        store.read(QString::fromUtf8(argv[2]), &password);
+        store.read(QString::fromUtf8(argv[2]), &app, [&password](bool, const QString &read) {
+            password = read;
+            QCoreApplication::quit();
+        });
+        app.exec();
         QTextStream(stdout) << password << Qt::endl;
         return 0;
     }

@@ -22,7 +22,8 @@ private slots:
         LoginManager *m = s.start();
         QSignalSpy state(m, &LoginManager::logStateChanged);
 
-        const QVariantMap reply = m->loginUser(QStringLiteral("a@x.io"), QStringLiteral("pw123456"));
+        const QVariantMap reply =
+            s.run([&] { m->loginUser(QStringLiteral("a@x.io"), QStringLiteral("pw123456")); });
 
         QCOMPARE(reply.value(QStringLiteral("code")).toInt(), 0);
         QCOMPARE(s.login.permission(), 2);
@@ -60,7 +61,7 @@ private slots:
         // The same login again writes nothing.
         const QByteArray before = s.configBytes();
         const int writes = s.keyring->writes;
-        m->loginUser(QStringLiteral("a@x.io"), QStringLiteral("pw123456"));
+        s.run([&] { m->loginUser(QStringLiteral("a@x.io"), QStringLiteral("pw123456")); });
         QCOMPARE(s.configBytes(), before);
         QCOMPARE(s.keyring->writes, writes);
     }
@@ -71,7 +72,7 @@ private slots:
         s.keyring->available = false;
         LoginManager *m = s.start();
         const QByteArray before = s.configBytes();
-        m->loginUser(QStringLiteral("alice"), QStringLiteral("pw123456"));
+        s.run([&] { m->loginUser(QStringLiteral("alice"), QStringLiteral("pw123456")); });
         QVERIFY(m->loginSuccess());
         QCOMPARE(s.configBytes(), before);
         QVERIFY(s.keyring->entries.isEmpty());
@@ -114,7 +115,7 @@ private slots:
         QSignalSpy state(m, &LoginManager::logStateChanged);
         const QByteArray before = s.configBytes();
 
-        m->loginUser(QStringLiteral("alice"), QStringLiteral("pw123456"));
+        s.run([&] { m->loginUser(QStringLiteral("alice"), QStringLiteral("pw123456")); });
 
         QCOMPARE(m->registerTip(), tip);
         QVERIFY(!m->loginSuccess());
@@ -135,7 +136,8 @@ private slots:
         closed.close();
         qputenv("ORVANE_URL_AUTH", QByteArray("http://127.0.0.1:") + QByteArray::number(port));
         LoginManager *m = s.start();
-        const QVariantMap reply = m->loginUser(QStringLiteral("alice"), QStringLiteral("pw123456"));
+        const QVariantMap reply =
+            s.run([&] { m->loginUser(QStringLiteral("alice"), QStringLiteral("pw123456")); });
         QCOMPARE(reply.value(QStringLiteral("error")).toString(), QStringLiteral("network_error"));
         QVERIFY(reply.contains(QStringLiteral("error_description")));
         QVERIFY(m->registerTip().isEmpty());
@@ -148,7 +150,8 @@ private slots:
         qputenv("ORVANE_URL_AUTH", QByteArray());
         LoginManager *m = s.start();
         MessageLog::clear();
-        const QVariantMap reply = m->loginUser(QStringLiteral("alice"), QStringLiteral("pw123456"));
+        const QVariantMap reply =
+            s.run([&] { m->loginUser(QStringLiteral("alice"), QStringLiteral("pw123456")); });
         QCOMPARE(reply.value(QStringLiteral("error")).toString(), QStringLiteral("network_error"));
         QCOMPARE(
             MessageLog::count(QStringLiteral("LoginManager: service unavailable (ORVANE_URL_AUTH not set)")),
@@ -163,8 +166,13 @@ private slots:
     {
         AccountSession s;
         LoginManager *m = s.start();
-        QVERIFY(m->loginUser(QStringLiteral("alice"), QString()).isEmpty());
-        QVERIFY(m->loginUser(QString(), QStringLiteral("pw")).isEmpty());
+        QSignalSpy replied(m, &LoginManager::replied);
+        m->loginUser(QStringLiteral("alice"), QString());
+        m->loginUser(QString(), QStringLiteral("pw"));
+        QCOMPARE(replied.size(), 2);
+        QVERIFY(replied.at(0).at(1).toMap().isEmpty());
+        QVERIFY(replied.at(1).at(1).toMap().isEmpty());
+        QVERIFY(!m->isBusy());
         QCOMPARE(s.services.requests().size(), 0);
     }
 
@@ -173,15 +181,22 @@ private slots:
         AccountSession s;
         LoginManager *m = s.start();
         s.script(QStringLiteral("/authLogin/register"), R"({"code":0})", 200, 800);
-        QVariantMap during;
-        QTimer::singleShot(
-            100, m, [&] { during = m->loginUser(QStringLiteral("alice"), QStringLiteral("pw123456")); });
-        m->registerUser(QStringLiteral("n"), QStringLiteral("p"), QStringLiteral("p"),
-                        QStringLiteral("n@x.io"));
-        QCOMPARE(during.value(QStringLiteral("error")).toString(), QStringLiteral("busy"));
+        QSignalSpy replied(m, &LoginManager::replied);
+        QTimer::singleShot(100, m,
+                           [&] { m->loginUser(QStringLiteral("alice"), QStringLiteral("pw123456")); });
+        s.run([&] {
+            m->registerUser(QStringLiteral("n"), QStringLiteral("p"), QStringLiteral("p"),
+                            QStringLiteral("n@x.io"));
+        });
+        // The login is refused at once, while the registration still waits for its answer.
+        QCOMPARE(replied.size(), 2);
+        QCOMPARE(replied.at(0).at(0).toString(), QStringLiteral("loginUser"));
+        QCOMPARE(replied.at(0).at(1).toMap().value(QStringLiteral("error")).toString(),
+                 QStringLiteral("busy"));
+        QCOMPARE(replied.at(1).at(0).toString(), QStringLiteral("registerUser"));
         QCOMPARE(s.requestsTo(QStringLiteral("/authLogin/login")).size(), 0);
         // Free again once the reply is in.
-        m->loginUser(QStringLiteral("alice"), QStringLiteral("pw123456"));
+        s.run([&] { m->loginUser(QStringLiteral("alice"), QStringLiteral("pw123456")); });
         QVERIFY(m->loginSuccess());
     }
 
@@ -189,11 +204,11 @@ private slots:
     {
         AccountSession s;
         LoginManager *m = s.start();
-        m->loginUser(QStringLiteral("alice"), QStringLiteral("pw123456"));
+        s.run([&] { m->loginUser(QStringLiteral("alice"), QStringLiteral("pw123456")); });
         s.script(QStringLiteral("/authLogin/logout"), "down", 503);
-        m->logOutSign();
+        s.run([&] { m->logOutSign(); });
         QCOMPARE(s.requestsTo(QStringLiteral("/authLogin/logout")).size(), 3);
-        m->logOutSign();
+        s.run([&] { m->logOutSign(); });
         QCOMPARE(s.requestsTo(QStringLiteral("/authLogin/logout")).size(), 6);
         QVERIFY(m->loginSuccess());
         QVERIFY(m->poPupTip().isEmpty());
@@ -204,9 +219,9 @@ private slots:
     {
         AccountSession s;
         LoginManager *m = s.start();
-        m->loginUser(QStringLiteral("alice"), QStringLiteral("pw123456"));
+        s.run([&] { m->loginUser(QStringLiteral("alice"), QStringLiteral("pw123456")); });
         s.script(QStringLiteral("/authLogin/logout"), R"({"code":7,"msg":"no"})");
-        m->logOutSign();
+        s.run([&] { m->logOutSign(); });
         QCOMPARE(m->poPupTip(), QStringLiteral("Failed to log out"));
         QVERIFY(m->loginSuccess());
         s.clock.advance(LoginManager::kTipClearMs - 1);
@@ -219,11 +234,11 @@ private slots:
     {
         AccountSession s;
         LoginManager *m = s.start();
-        m->loginUser(QStringLiteral("alice"), QStringLiteral("pw123456"));
+        s.run([&] { m->loginUser(QStringLiteral("alice"), QStringLiteral("pw123456")); });
         const QString token = m->token();
         QSignalSpy state(m, &LoginManager::logStateChanged);
 
-        m->logOutSign();
+        s.run([&] { m->logOutSign(); });
 
         const QList<RecordedRequest> sent = s.requestsTo(QStringLiteral("/authLogin/logout"));
         QCOMPARE(sent.size(), 1);
@@ -243,7 +258,7 @@ private slots:
         QCOMPARE(m->userAccount(), QStringLiteral("alice")); // the last account stays on show
 
         // Without a token no request carries a bearer.
-        m->updatePassword(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("b"));
+        s.run([&] { m->updatePassword(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("b")); });
         QVERIFY(s.requestsTo(QStringLiteral("/authLogin/changePassword"))
                     .first()
                     .header("Authorization")

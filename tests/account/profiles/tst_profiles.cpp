@@ -119,6 +119,9 @@ void TestProfiles::addAndLimit()
     QVERIFY(f->choose("kb1", "Y45", 0));
 
     QCOMPARE(f->manager->addDeviceConfigInfo({{"Name", "P"}}), result);
+    // The new slot is listed once the device has settled.
+    QCOMPARE(journalCount("getConfigInfo", "kb1"), 0);
+    f->clock.advance(ConfigureManager::kAddSettleMs);
     QCOMPARE(ProfileFixture::calls("kb1", {"addConfig", "setDefaultConfig", "getConfigInfo"}), calls);
     QCOMPARE(f->toastTexts(), toasts);
     QCOMPARE(f->manager->curConfigName(), curConfigName);
@@ -131,7 +134,11 @@ void TestProfiles::addsStopAtTheDeviceLimit()
     QVERIFY(f->choose("kb1", "Y45", 0));
     QVERIFY(f->manager->getMaxConfigure());
     QVERIFY(f->manager->addDeviceConfigInfo({{"Name", "P"}}));
+    // Nothing else is asked of the device while it settles.
+    QCOMPARE(f->manager->addDeviceConfigInfo({{"Name", "Q"}}), false);
+    f->clock.advance(ConfigureManager::kAddSettleMs);
     QVERIFY(f->manager->addDeviceConfigInfo({{"Name", "Q"}}));
+    f->clock.advance(ConfigureManager::kAddSettleMs);
     QCOMPARE(f->rows(), (QStringList{"-1:", "0:P0", "1:P1", "2:P2", "3:P", "4:Q"}));
     QCOMPARE(f->manager->curConfigName(), QStringLiteral("Q"));
     QVERIFY(f->toastTexts().isEmpty());
@@ -197,7 +204,7 @@ void TestProfiles::deletes_data()
     QTest::addColumn<int>("current");
     QTest::addColumn<QJsonObject>("fail");
     QTest::addColumn<int>("deletedId");
-    QTest::addColumn<bool>("result");
+    QTest::addColumn<bool>("result"); // false: refused before the device was asked
     QTest::addColumn<QStringList>("calls");
     QTest::addColumn<QStringList>("rowsAfter");
     QTest::addColumn<QString>("curConfigName");
@@ -207,7 +214,7 @@ void TestProfiles::deletes_data()
         << QStringList{"deleteConfig [1]", "deleteConfig [1]", "deleteConfig [1]", "deleteConfig [1]"}
         << QStringList{"-1:", "0:P0", "2:P2"} << "P0";
     QTest::newRow("four failures keep the slot")
-        << QList<int>{0, 1, 2} << 0 << QJsonObject{{"deleteConfig", QJsonObject{{"times", 4}}}} << 1 << false
+        << QList<int>{0, 1, 2} << 0 << QJsonObject{{"deleteConfig", QJsonObject{{"times", 4}}}} << 1 << true
         << QStringList{"deleteConfig [1]", "deleteConfig [1]", "deleteConfig [1]", "deleteConfig [1]"}
         << QStringList{"-1:", "0:P0", "1:P1", "2:P2"} << "P0";
     QTest::newRow("current slot hands over to the lowest other")
@@ -240,6 +247,7 @@ void TestProfiles::deletes()
 
     QCOMPARE(f->manager->deleteDeviceConfigInfo(f->manager->selection()->findConfigIndexById(deletedId)),
              result);
+    f->clock.advance(ConfigureManager::kDeleteAttempts * ConfigureManager::kDeleteRetryMs);
     QCOMPARE(ProfileFixture::calls("kb1", {"setDefaultConfig", "deleteConfig"}), calls);
     QCOMPARE(f->rows(), rowsAfter);
     QCOMPARE(f->manager->curConfigName(), curConfigName);
@@ -253,12 +261,15 @@ void TestProfiles::deleteRetriesAreSpacedApart()
     QVERIFY(f->start({y45({{"deleteConfig", QJsonObject{{"times", 3}}}})}));
     QVERIFY(f->choose("kb1", "Y45", 0));
     QVERIFY(f->manager->deleteDeviceConfigInfo(2));
-
-    const QVector<QJsonObject> lines = journalLines("kb1", {"deleteConfig"});
-    QCOMPARE(lines.size(), 4);
-    for (int i = 1; i < lines.size(); ++i)
-        QVERIFY2(lines.at(i).value("t").toDouble() - lines.at(i - 1).value("t").toDouble() >= 199,
-                 qPrintable(QString::number(i)));
+    // Each retry waits its pause on the clock; the window's loop is free meanwhile.
+    for (int attempt = 1; attempt < ConfigureManager::kDeleteAttempts; ++attempt) {
+        QCOMPARE(journalCount("deleteConfig", "kb1"), attempt);
+        f->clock.advance(ConfigureManager::kDeleteRetryMs - 1);
+        QCOMPARE(journalCount("deleteConfig", "kb1"), attempt);
+        f->clock.advance(1);
+    }
+    QCOMPARE(journalCount("deleteConfig", "kb1"), ConfigureManager::kDeleteAttempts);
+    QCOMPARE(f->rows(), (QStringList{"-1:", "0:P0", "2:P2"}));
 }
 
 // The "Zizivivaz" edition shifts a logged-in user's slots on chip 11 devices by the cloud slots.

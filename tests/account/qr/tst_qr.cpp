@@ -32,7 +32,7 @@ private slots:
         QSignalSpy loggedIn(m, &LoginManager::weixinLoginSuccess);
         MessageLog::clear();
 
-        m->getWechatQRcode();
+        s.run([&] { m->getWechatQRcode(); });
         const QString ticket = ticketOf(m);
         QVERIFY(!ticket.isEmpty());
         QCOMPARE(m->wechatQRUrl(), s.services.baseUrl() + QStringLiteral("/connect/qrcode/") + ticket);
@@ -43,6 +43,7 @@ private slots:
         s.clock.advance(LoginManager::kPollIntervalMs - 1);
         QCOMPARE(s.requestsTo(QStringLiteral("/connect/l/qrconnect")).size(), 0);
         s.clock.advance(1);
+        s.settle();
         s.poll();
         QCOMPARE(s.requestsTo(QStringLiteral("/connect/l/qrconnect")).size(), 2);
         QVERIFY(s.services.accounts()->setScan(ticket, 405, QStringLiteral("abc")));
@@ -108,7 +109,7 @@ private slots:
         QVERIFY(pollHost.listen());
         qputenv("ORVANE_URL_QR_POLL", pollHost.baseUrl().toUtf8());
         LoginManager *m = s.start();
-        m->getWechatQRcode();
+        s.run([&] { m->getWechatQRcode(); });
         s.poll();
         QCOMPARE(pollHost.requestCount(QStringLiteral("/connect/l/qrconnect")), 1);
         QCOMPARE(pollHost.requests().first().header("Referer"),
@@ -122,7 +123,7 @@ private slots:
     {
         AccountSession s;
         LoginManager *m = s.start();
-        m->getWechatQRcode();
+        s.run([&] { m->getWechatQRcode(); });
         const QString first = m->wechatQRUrl();
         QVERIFY(s.services.accounts()->setScan(ticketOf(m), 402, QString()));
         s.poll();
@@ -136,13 +137,13 @@ private slots:
     {
         AccountSession s;
         LoginManager *m = s.start();
-        m->getWechatQRcode();
+        s.run([&] { m->getWechatQRcode(); });
         const QString first = m->wechatQRUrl();
         m->stopScanPolling();
         s.script(QStringLiteral("/v1/vxAuth/getAuthUrl/xml"),
                  R"({"code":0,"data":{"url":"{base}/empty","state":"s1"}})");
         s.script(QStringLiteral("/empty"), "<html><body>no ticket</body></html>");
-        m->getWechatQRcode();
+        s.run([&] { m->getWechatQRcode(); });
         QCOMPARE(m->wechatQRUrl(), first);
         s.poll();
         QCOMPARE(s.requestsTo(QStringLiteral("/connect/l/qrconnect")).size(), 0);
@@ -166,11 +167,11 @@ private slots:
         QFETCH(int, status);
         AccountSession s;
         LoginManager *m = s.start();
-        m->getWechatQRcode();
+        s.run([&] { m->getWechatQRcode(); });
         QVERIFY(!m->wechatQRUrl().isEmpty());
         m->stopScanPolling();
         s.script(QStringLiteral("/v1/vxAuth/getAuthUrl/xml"), reply, status);
-        m->getWechatQRcode();
+        s.run([&] { m->getWechatQRcode(); });
         QVERIFY(m->wechatQRUrl().isEmpty());
         // The service is there but failed: no reason to give beyond the empty code.
         QVERIFY(m->qrNotice().isEmpty());
@@ -192,13 +193,13 @@ private slots:
         LoginManager *m = s.start();
         const QByteArray kept = qgetenv(variable.constData());
         qputenv(variable.constData(), QByteArray());
-        m->getWechatQRcode();
+        s.run([&] { m->getWechatQRcode(); });
         qputenv(variable.constData(), kept);
         QVERIFY(m->wechatQRUrl().isEmpty());
         QCOMPARE(m->qrNotice(),
                  QStringLiteral("No QR code can be shown: the account service is not configured."));
         QCOMPARE(s.services.requests().size(), 0);
-        m->getWechatQRcode();
+        s.run([&] { m->getWechatQRcode(); });
         QVERIFY(!m->wechatQRUrl().isEmpty());
         QVERIFY(m->qrNotice().isEmpty());
     }
@@ -208,7 +209,7 @@ private slots:
         AccountSession s;
         s.script(QStringLiteral("/connect/l/qrconnect"), "window.wx_errcode=408;", 200, 2000);
         LoginManager *m = s.start();
-        m->getWechatQRcode();
+        s.run([&] { m->getWechatQRcode(); });
         // Two more ticks fall due while the first status request waits for its answer.
         QTimer::singleShot(0, m, [&s] { s.clock.advance(2 * LoginManager::kPollIntervalMs); });
         s.poll();
@@ -240,7 +241,7 @@ private slots:
         AccountSession s;
         s.script(QStringLiteral("/v1/vxAuth/getAuthResult"), reply);
         LoginManager *m = s.start();
-        m->getWechatQRcode();
+        s.run([&] { m->getWechatQRcode(); });
         QVERIFY(s.services.accounts()->setScan(ticketOf(m), 405, QStringLiteral("k")));
         s.poll();
         QCOMPARE(s.requestsTo(QStringLiteral("/v1/vxAuth/getAuthResult")).size(), 1);
@@ -257,15 +258,15 @@ private slots:
         LoginManager *m = s.start();
         QSignalSpy loggedIn(m, &LoginManager::weixinLoginSuccess);
         QSignalSpy bound(m, &LoginManager::bindSuccessful);
-        m->getWechatQRcode();
+        s.run([&] { m->getWechatQRcode(); });
         s.services.accounts()->setScan(ticketOf(m), 405, QStringLiteral("q1"));
         s.poll();
         QCOMPARE(loggedIn.count(), 1);
 
-        m->wechatBindUser(1, QStringLiteral("bob"), QString());
+        s.run([&] { m->wechatBindUser(1, QStringLiteral("bob"), QString()); });
         QCOMPARE(s.requestsTo(QStringLiteral("/v1/vxAuth/bind")).size(), 0);
 
-        m->wechatBindUser(1, QStringLiteral("bob"), QStringLiteral("pw2"));
+        s.run([&] { m->wechatBindUser(1, QStringLiteral("bob"), QStringLiteral("pw2")); });
         QCOMPARE(bound.count(), 1);
         const RecordedRequest r = s.requestsTo(QStringLiteral("/v1/vxAuth/bind")).first();
         QCOMPARE(r.header("Authorization"), QByteArray("Bearer ") + m->token().toUtf8());
@@ -283,12 +284,12 @@ private slots:
     {
         AccountSession s;
         LoginManager *m = s.start();
-        m->loginUser(QStringLiteral("alice"), QStringLiteral("pw123456"));
+        s.run([&] { m->loginUser(QStringLiteral("alice"), QStringLiteral("pw123456")); });
         const QByteArray config = s.configBytes();
         const auto keyring = s.keyring->entries;
         QSignalSpy bound(m, &LoginManager::bindSuccessful);
         m->setScanBind(true);
-        m->getWechatQRcode();
+        s.run([&] { m->getWechatQRcode(); });
         s.services.accounts()->setScan(ticketOf(m), 405, QStringLiteral("b1"));
         s.poll();
         QCOMPARE(bound.count(), 1);
@@ -300,10 +301,10 @@ private slots:
         QCOMPARE(s.keyring->entries, keyring);
 
         // A later auth result while bind mode 2 stands: with a token, the bearer; after logout, none.
-        m->logOutSign();
+        s.run([&] { m->logOutSign(); });
         QVERIFY(!m->scanBind());
         QSignalSpy loggedIn(m, &LoginManager::weixinLoginSuccess);
-        m->getWechatQRcode();
+        s.run([&] { m->getWechatQRcode(); });
         s.services.accounts()->setScan(ticketOf(m), 405, QStringLiteral("b2"));
         s.poll();
         QCOMPARE(loggedIn.count(), 1);
@@ -333,7 +334,7 @@ private slots:
         AccountSession s;
         s.script(QStringLiteral("/v1/vxAuth/login"), reply);
         LoginManager *m = s.start();
-        m->getWechatQRcode();
+        s.run([&] { m->getWechatQRcode(); });
         s.services.accounts()->setScan(ticketOf(m), 405, QStringLiteral("z"));
         s.poll();
         QCOMPARE(s.requestsTo(QStringLiteral("/v1/vxAuth/login")).size(), 1);

@@ -20,8 +20,10 @@ private slots:
         AccountSession s;
         LoginManager *m = s.start();
         const QByteArray before = s.configBytes();
-        const QVariantMap reply = m->registerUser(QStringLiteral("carol"), QStringLiteral("pw9"),
-                                                  QStringLiteral("pw9"), QStringLiteral("c@x.io"));
+        const QVariantMap reply = s.run([&] {
+            m->registerUser(QStringLiteral("carol"), QStringLiteral("pw9"), QStringLiteral("pw9"),
+                            QStringLiteral("c@x.io"));
+        });
         QCOMPARE(reply.value(QStringLiteral("code")).toInt(), 0);
         QVERIFY(m->regisSuccess());
         QVERIFY(!m->loginSuccess());
@@ -34,7 +36,7 @@ private slots:
         QCOMPARE(body.value(QStringLiteral("email")).toString(), QStringLiteral("c@x.io"));
 
         // The new account can log in.
-        m->loginUser(QStringLiteral("carol"), QStringLiteral("pw9"));
+        s.run([&] { m->loginUser(QStringLiteral("carol"), QStringLiteral("pw9")); });
         QVERIFY(m->loginSuccess());
     }
 
@@ -80,8 +82,10 @@ private slots:
         AccountSession s;
         s.script(QStringLiteral("/authLogin/register"), reply, status);
         LoginManager *m = s.start();
-        const QVariantMap result = m->registerUser(QStringLiteral("x"), QStringLiteral("p"),
-                                                   QStringLiteral("p"), QStringLiteral("x@x.io"));
+        const QVariantMap result = s.run([&] {
+            m->registerUser(QStringLiteral("x"), QStringLiteral("p"), QStringLiteral("p"),
+                            QStringLiteral("x@x.io"));
+        });
         QCOMPARE(m->registerTip(), tip);
         QVERIFY(!m->regisSuccess());
         if (tip == QLatin1String("Data parsing failed"))
@@ -93,8 +97,10 @@ private slots:
         AccountSession s;
         qputenv("ORVANE_URL_AUTH", QByteArrayLiteral("http://127.0.0.1:9"));
         LoginManager *m = s.start();
-        QVERIFY(m->registerUser(QStringLiteral("x"), QStringLiteral("p"), QStringLiteral("p"), QString())
-                    .isEmpty());
+        QVERIFY(s.run([&] {
+                     m->registerUser(QStringLiteral("x"), QStringLiteral("p"), QStringLiteral("p"),
+                                     QString());
+                 }).isEmpty());
         QCOMPARE(m->registerTip(), QStringLiteral("Data parsing failed"));
         QVERIFY(!m->regisSuccess());
     }
@@ -103,9 +109,12 @@ private slots:
     {
         AccountSession s;
         LoginManager *m = s.start();
-        m->loginUser(QStringLiteral("alice"), QStringLiteral("pw123456"));
+        s.run([&] { m->loginUser(QStringLiteral("alice"), QStringLiteral("pw123456")); });
         const QString token = m->token();
-        m->updatePassword(QStringLiteral("pw123456"), QStringLiteral("newpw77"), QStringLiteral("newpw77"));
+        s.run([&] {
+            m->updatePassword(QStringLiteral("pw123456"), QStringLiteral("newpw77"),
+                              QStringLiteral("newpw77"));
+        });
 
         const RecordedRequest r = s.requestsTo(QStringLiteral("/authLogin/changePassword")).first();
         QCOMPARE(r.header("Authorization"), QByteArray("Bearer ") + token.toUtf8());
@@ -146,9 +155,10 @@ private slots:
         QFETCH(QString, tip);
         AccountSession s;
         LoginManager *m = s.start();
-        m->loginUser(QStringLiteral("alice"), QStringLiteral("pw123456"));
+        s.run([&] { m->loginUser(QStringLiteral("alice"), QStringLiteral("pw123456")); });
         s.script(QStringLiteral("/authLogin/changePassword"), reply);
-        m->updatePassword(QStringLiteral("pw123456"), QStringLiteral("n"), QStringLiteral("n"));
+        s.run(
+            [&] { m->updatePassword(QStringLiteral("pw123456"), QStringLiteral("n"), QStringLiteral("n")); });
         QCOMPARE(m->poPupTip(), tip);
         QVERIFY(!m->tureTip());
         QCOMPARE(s.keyring->entries.value(QStringLiteral("alice")), QStringLiteral("pw123456"));
@@ -160,7 +170,7 @@ private slots:
         LoginManager *m = s.start();
         s.script(QStringLiteral("/authLogin/changePassword"), "", 502);
         const QVariantMap r =
-            m->updatePassword(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("b"));
+            s.run([&] { m->updatePassword(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("b")); });
         QCOMPARE(r.value(QStringLiteral("error")).toString(), QStringLiteral("network_error"));
         QCOMPARE(m->poPupTip(), QStringLiteral("UpdatePassword Network Error:"));
         s.clock.advance(2 * LoginManager::kTipClearMs); // no clearing timer after a transport failure
@@ -212,11 +222,13 @@ private slots:
         s.script(path, reply);
         LoginManager *m = s.start();
         if (step == QLatin1String("receive"))
-            m->receiveCode(QStringLiteral("a@x.io"));
+            s.run([&] { m->receiveCode(QStringLiteral("a@x.io")); });
         else if (step == QLatin1String("validate"))
-            m->vaildateCode(QStringLiteral("a@x.io"), QStringLiteral("123456"));
+            s.run([&] { m->vaildateCode(QStringLiteral("a@x.io"), QStringLiteral("123456")); });
         else
-            m->findPassword(QStringLiteral("a@x.io"), QStringLiteral("123456"), QStringLiteral("np"));
+            s.run([&] {
+                m->findPassword(QStringLiteral("a@x.io"), QStringLiteral("123456"), QStringLiteral("np"));
+            });
         QCOMPARE(m->poPupTip(), tip);
         QCOMPARE(m->tureTip(), success);
         QCOMPARE(m->verifySuccess(), step == QLatin1String("validate") && success);
@@ -226,7 +238,7 @@ private slots:
     {
         AccountSession s;
         LoginManager *m = s.start();
-        m->receiveCode(QStringLiteral("a@x.io"));
+        s.run([&] { m->receiveCode(QStringLiteral("a@x.io")); });
         QCOMPARE(m->poPupTip(), QStringLiteral("Verification code sent successfully"));
         s.clock.advance(LoginManager::kTipClearMs - 1);
         QCOMPARE(m->poPupTip(), QStringLiteral("Verification code sent successfully"));
@@ -239,15 +251,17 @@ private slots:
     {
         AccountSession s;
         LoginManager *m = s.start();
-        m->receiveCode(QStringLiteral("a@x.io"));
-        m->vaildateCode(QStringLiteral("a@x.io"), QStringLiteral("000000"));
+        s.run([&] { m->receiveCode(QStringLiteral("a@x.io")); });
+        s.run([&] { m->vaildateCode(QStringLiteral("a@x.io"), QStringLiteral("000000")); });
         QCOMPARE(m->poPupTip(), QStringLiteral("Incorrect verification code"));
-        m->vaildateCode(QStringLiteral("a@x.io"), QStringLiteral("123456"));
+        s.run([&] { m->vaildateCode(QStringLiteral("a@x.io"), QStringLiteral("123456")); });
         QVERIFY(m->verifySuccess());
-        m->findPassword(QStringLiteral("a@x.io"), QStringLiteral("123456"), QStringLiteral("fresh1"));
+        s.run([&] {
+            m->findPassword(QStringLiteral("a@x.io"), QStringLiteral("123456"), QStringLiteral("fresh1"));
+        });
         QCOMPARE(m->poPupTip(), QStringLiteral("Update successful"));
         QVERIFY(m->verifySuccess());
-        m->loginUser(QStringLiteral("alice"), QStringLiteral("fresh1"));
+        s.run([&] { m->loginUser(QStringLiteral("alice"), QStringLiteral("fresh1")); });
         QVERIFY(m->loginSuccess());
     }
 
@@ -256,7 +270,7 @@ private slots:
         AccountSession s;
         s.script(QStringLiteral("/authLogin/validatePassword"), "", 500);
         LoginManager *m = s.start();
-        m->vaildateCode(QStringLiteral("a@x.io"), QStringLiteral("1"));
+        s.run([&] { m->vaildateCode(QStringLiteral("a@x.io"), QStringLiteral("1")); });
         QCOMPARE(m->poPupTip(), QStringLiteral("VerificationCode post network error"));
         s.clock.advance(2 * LoginManager::kTipClearMs);
         QCOMPARE(m->poPupTip(), QStringLiteral("VerificationCode post network error"));

@@ -11,16 +11,21 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QList>
 #include <QMap>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace orvane::test
 {
 
-// A keyring in memory; `available` false acts as a desktop without one.
+// A keyring in memory that answers at once, or, while `held`, when released; `available` false
+// acts as a desktop without one. An answer whose context is gone by then is dropped, as the real
+// keyring's is.
 class FakeCredentialStore : public CredentialStore
 {
 public:
@@ -28,34 +33,62 @@ public:
         bool available = true;
         QMap<QString, QString> entries;
         int writes = 0;
+        bool held = false;
+        QList<std::function<void()>> pending;
+
+        // Answers what waits, in order, and every later call at once.
+        void release()
+        {
+            held = false;
+            const QList<std::function<void()>> waiting = std::move(pending);
+            pending.clear();
+            for (const auto &answer : waiting)
+                answer();
+        }
     };
     explicit FakeCredentialStore(std::shared_ptr<State> state) : m_state(std::move(state)) {}
 
-    bool store(const QString &user, const QString &password) override
+    void store(const QString &user, const QString &password, QObject *context, Done done) override
     {
-        if (!m_state->available)
-            return false;
-        ++m_state->writes;
-        m_state->entries.insert(user, password);
-        return true;
+        answer(context, [state = m_state, user, password, done] {
+            if (!state->available)
+                return done(false);
+            ++state->writes;
+            state->entries.insert(user, password);
+            done(true);
+        });
     }
-    bool read(const QString &user, QString *password) override
+    void read(const QString &user, QObject *context, Read done) override
     {
-        password->clear();
-        if (!m_state->available || !m_state->entries.contains(user))
-            return false;
-        *password = m_state->entries.value(user);
-        return true;
+        answer(context, [state = m_state, user, done] {
+            if (!state->available || !state->entries.contains(user))
+                return done(false, QString());
+            done(true, state->entries.value(user));
+        });
     }
-    bool remove(const QString &user) override
+    void remove(const QString &user, QObject *context, Done done) override
     {
-        if (!m_state->available)
-            return false;
-        m_state->entries.remove(user);
-        return true;
+        answer(context, [state = m_state, user, done] {
+            if (!state->available)
+                return done(false);
+            state->entries.remove(user);
+            done(true);
+        });
     }
 
 private:
+    void answer(QObject *context, std::function<void()> work)
+    {
+        const auto run = [guard = QPointer<QObject>(context), work = std::move(work)] {
+            if (guard)
+                work();
+        };
+        if (m_state->held)
+            m_state->pending.append(run);
+        else
+            run();
+    }
+
     std::shared_ptr<State> m_state;
 };
 
@@ -100,8 +133,26 @@ public:
         return manager.get();
     }
 
+    // Runs call and waits until the manager has no request waiting any more, the steps their
+    // answers start included; the last reply it gave meanwhile, if any.
+    QVariantMap run(const std::function<void()> &call)
+    {
+        QSignalSpy replied(manager.get(), &LoginManager::replied);
+        call();
+        settle();
+        return replied.isEmpty() ? QVariantMap() : replied.last().at(1).toMap();
+    }
+    void settle()
+    {
+        [this] { QVERIFY(QTest::qWaitFor([this] { return !manager->isBusy(); }, 15000)); }();
+    }
+
     // One tick of the scan poll: the status request and whatever its answer starts are done on return.
-    void poll() { clock.advance(LoginManager::kPollIntervalMs); }
+    void poll()
+    {
+        clock.advance(LoginManager::kPollIntervalMs);
+        settle();
+    }
 
     // Replaces the fake's answer to one path with a fixed reply.
     void script(const QString &path, const QByteArray &body, int status = 200, int delayMs = 0)

@@ -18,7 +18,6 @@
 #include "fakeservices.h"
 
 #include <QDirIterator>
-#include <QEventLoop>
 #include <QJsonDocument>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -193,21 +192,16 @@ void DownloadBudgetTest::profileDownload()
     manager.device()->setDeviceName(QStringLiteral("JX230"));
     m_converters.createConfigManager(kStubType, QStringLiteral("JX230"), 0, nullptr);
     manager.cloud()->getCloudProfileList();
-    QCOMPARE(manager.cloud()->cloudProfileModel()->rowCount(), 1);
+    QTRY_COMPARE(manager.cloud()->cloudProfileModel()->rowCount(), 1);
     QSignalSpy toasts(&prompts, &PromptManager::displayPromptPopup);
     QSignalSpy written(m_converters.configManager(), &ConfigManager::writeDeviceData);
     const QString temp = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + "/temp";
 
     orvane::test::KeptLogLines log;
     BudgetProbe probe;
-    // From a running event loop, as a click calls it: a large answer is then parsed while that loop
-    // goes on.
-    QEventLoop loop;
-    QTimer::singleShot(0, &manager, [&] {
-        manager.cloud()->downloadConfig(0);
-        loop.quit();
-    });
-    loop.exec();
+    // The answer comes while the window's loop goes on; a large one is parsed off that thread.
+    manager.cloud()->downloadConfig(0);
+    QTRY_VERIFY_WITH_TIMEOUT(!toasts.isEmpty(), 30000);
     ORVANE_VERIFY_WITHIN_BUDGET(probe);
 
     QCOMPARE(toasts.size(), 1);

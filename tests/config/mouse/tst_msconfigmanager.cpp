@@ -492,7 +492,8 @@ void TestMsConfigManager::roundTripThroughTheMouse()
     QCOMPARE(orvane::test::journalCount("setKeyInfo", "m1"), profile.value("key").toArray().size());
 
     converter->requestReadDeviceData("rt");
-    QCOMPARE(saved.count(), 1);
+    // The export runs on the task engine's worker.
+    QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, 20000);
     const QJsonObject upload = readJsonFile(configDir() + "/temp/M1/rt_upload.json");
 
     for (const char *k : parameterKeys) {

@@ -117,7 +117,8 @@ void TestRoundTrip::storedProfileComesBackFromTheKeyboard()
 
     QSignalSpy saved(converter, &ConfigManager::cloudConfigSaved);
     converter->requestReadDeviceData("round trip");
-    QCOMPARE(saved.count(), 1);
+    // The export runs on the task engine's worker.
+    QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, 20000);
     const QJsonObject upload = readJson(uploadPath(keyboardName, "round trip"));
 
     // Every record is back in its layer's group.

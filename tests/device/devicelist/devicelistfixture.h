@@ -60,10 +60,9 @@ class RecordingLogin : public LoginManager
 {
 public:
     RecordingLogin() : LoginManager(nullptr, nullptr) {}
-    QVariantMap loginUser(const QString &username, const QString &password) override
+    void loginUser(const QString &username, const QString &password) override
     {
         logins << QStringList{username, password};
-        return {};
     }
     QString decodeStoredPassword(const QString &stored) override
     {

@@ -1,5 +1,6 @@
 #include "device/firmwaretransfer.h"
 #include "device/firmwareupdate.h"
+#include "firmwarepauses.h"
 #include "platform/tolvodevice/basedevice.h"
 #include "platform/tolvodevice/virtualdevices.h"
 #include "testhome.h"
@@ -291,16 +292,18 @@ void TestFirmwareCore::twoPartsShareOneFigure()
     QVERIFY(writeFile(dir.filePath("transparent/t.bin"), "t"));
     QVERIFY(writeFile(dir.filePath("app/a.bin"), "a"));
 
+    ManualClock clock;
     FirmwareTransferRunner runner(nullptr);
+    runner.setClock(clock);
     QList<int> waits;
-    runner.setWait([&waits](int ms) { waits.append(ms); });
     QSignalSpy progressSpy(&runner, &FirmwareTransferRunner::progressNum);
     QSignalSpy finished(&runner, &FirmwareTransferRunner::finished);
     connect(&runner, &FirmwareTransferRunner::nextTransferDue, this, [&] {
         const QString folder = runner.takePart("mastercontrol");
-        runner.wait(4000); // recorded by the wait set above: no time passes
-        runner.begin(device);
-        runner.started(device->startFirmwareUpdate(folder, 8, {}));
+        runner.pause(4000, [&runner, device, folder] {
+            runner.begin(device);
+            runner.started(device->startFirmwareUpdate(folder, 8, {}));
+        });
     });
     runner.addPending("mastercontrol", dir.path());
     runner.addPending("transparentcontrol", dir.filePath("transparent"));
@@ -309,7 +312,8 @@ void TestFirmwareCore::twoPartsShareOneFigure()
     const QString first = runner.takePart("transparentcontrol");
     runner.begin(device);
     QVERIFY(runner.started(device->startFirmwareUpdate(first, 11, {})));
-    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 5000);
+    QVERIFY(runThroughPauses(
+        &runner, clock, [&finished] { return finished.size() == 1; }, &waits, 5000));
 
     QList<int> expected;
     for (int p = 0; p <= 100; p += 10)

@@ -262,7 +262,7 @@ void TestPairing::flowEndsWithTheWorkersResult()
     Bench bench;
     QVERIFY(bench.start(file, {"sim/ms", "sim/rx"}));
     DevicePairManager &pm = *bench.manager;
-    QSignalSpy pauses(&pm, &DevicePairManager::sigPairStatus);
+    QSignalSpy statuses(&pm, &DevicePairManager::sigPairStatus);
     QSignalSpy results(&pm, &DevicePairManager::pairingResultChanged);
 
     pm.init();
@@ -282,10 +282,15 @@ void TestPairing::flowEndsWithTheWorkersResult()
     QTEST(pm.pairingResult(), "result");
     QCOMPARE(pm.pairState(), 0);
     QCOMPARE(pm.worker(), nullptr);
-    QList<bool> seen;
-    for (const QList<QVariant> &call : qAsConst(pauses))
-        seen << call.at(0).toBool();
-    QTEST(seen, "pauses");
+    // Scanning and the task engine resume a moment after the result, which stays on screen.
+    const auto seen = [&statuses] {
+        QList<bool> out;
+        for (const QList<QVariant> &call : qAsConst(statuses))
+            out << call.at(0).toBool();
+        return out;
+    };
+    QFETCH(QList<bool>, pauses);
+    QTRY_COMPARE(seen(), pauses);
     QCOMPARE(pairingLines().size(), receiverPresent ? 1 : 0);
 
     // Further list changes at rest start nothing.
@@ -419,7 +424,8 @@ void TestPairing::listManagerPausesTheTaskEngineWhilePairing()
     QCOMPARE(engineThread->pendingRequests(), 1);
     QTRY_COMPARE_WITH_TIMEOUT(results.count(), 1, 5000);
     QVERIFY(pm->pairingResult());
-    QCOMPARE(engineThread->pendingRequests(), 0);
+    // The engine resumes once the result has stayed on screen its moment.
+    QTRY_COMPARE(engineThread->pendingRequests(), 0);
 
     list.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -638,8 +638,9 @@ void TestSession::onFailNumber()
     QCOMPARE(failNumbers.count(), reported);
     if (reported)
         QCOMPARE(failNumbers.at(0).at(0).toInt(), failNumber);
-    // Emptied at once; the enumeration thread then reads the list again, once.
-    QVERIFY(listRead.count() >= 1);
+    // Emptied once the device has settled, without holding the window meanwhile; the enumeration
+    // thread then reads the list again, once.
+    QTRY_VERIFY(listRead.count() >= 1);
     QTRY_COMPARE(listRead.count(), 2);
 }
 

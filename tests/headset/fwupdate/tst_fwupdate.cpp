@@ -2,6 +2,7 @@
 #include "core/updatemanager.h"
 #include "device/devicehandler.h"
 #include "device/firmwareengine.h"
+#include "firmwarepauses.h"
 #include "fwupdatetesting.h"
 #include "headset/hpsettingsmanager.h"
 #include "messagelog.h"
@@ -201,6 +202,7 @@ class TestHeadsetFwUpdate : public QObject
     std::unique_ptr<FirmwareServer> m_server;
     std::unique_ptr<DeviceHandler> m_handler;
     QSharedPointer<BaseDevice> m_device;
+    ManualClock m_clock;
     std::unique_ptr<HpSettingsManager> m_manager;
     QList<int> m_waits;
 
@@ -215,7 +217,7 @@ class TestHeadsetFwUpdate : public QObject
         }
         m_manager = std::make_unique<HpSettingsManager>(&m_user->settings, m_handler.get(), m_device.data(),
                                                         nullptr, nullptr);
-        m_manager->firmwareEngine()->setWait([this](int ms) { m_waits.append(ms); });
+        m_manager->firmwareEngine()->setClock(m_clock);
         return m_manager.get();
     }
 
@@ -249,11 +251,12 @@ class TestHeadsetFwUpdate : public QObject
         if (!low.wait())
             return false;
         m->downloadFWUpgradeFile();
-        return QTest::qWaitFor(
+        return runThroughPauses(
+            m->firmwareEngine()->transfers(), m_clock,
             [&] {
                 return errors->count() > 0 || (!progress->isEmpty() && progress->last().at(0).toInt() == 100);
             },
-            10000);
+            &m_waits);
     }
 
 private slots:
@@ -630,7 +633,7 @@ void TestHeadsetFwUpdate::realWaitsKeepTheWindowAlive()
 {
     auto *m = make(headset(16));
     QVERIFY(m);
-    m->firmwareEngine()->setWait(nullptr);
+    m->firmwareEngine()->setClock(Clock::system());
     m->onHpSetInfo({{"CurFWVersion", "1.0.0"}});
     QVERIFY(
         m_server->publish("ZW5", {QJsonObject{{"FirmwareVersion", "1.0.3"}, {"FirmwareURL", "app.zip"}}}));
@@ -643,7 +646,11 @@ void TestHeadsetFwUpdate::realWaitsKeepTheWindowAlive()
     QSignalSpy errors(m, &HpSettingsManager::updateError);
     QElapsedTimer clock;
     clock.start();
-    QVERIFY(runUpdate(m, false, &progress, &errors));
+    QSignalSpy low(m, &HpSettingsManager::lowFwVersionTip);
+    m->getRemoteFWVersion();
+    QVERIFY(low.wait());
+    m->downloadFWUpgradeFile();
+    QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty() && progress.last().at(0).toInt() == 100, 10000);
     QCOMPARE(errors.count(), 0);
     // A coarse timer may end the pause a few per cent early.
     QVERIFY2(clock.elapsed() >= 3800, qPrintable(QString::number(clock.elapsed())));

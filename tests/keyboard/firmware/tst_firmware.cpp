@@ -1,6 +1,7 @@
 #include "core/configengine.h"
 #include "device/firmwareengine.h"
 #include "fakeservices.h"
+#include "firmwarepauses.h"
 #include "kbsettingstesting.h"
 #include "keyboard/kbsetmanager.h"
 #include "queuedwork.h"
@@ -75,6 +76,7 @@ class TestKeyboardFirmware : public QObject
     QTemporaryDir m_dir;
     QTemporaryDir m_root;
     std::unique_ptr<FakeServices> m_services;
+    ManualClock m_clock;
     std::unique_ptr<KeyboardSession> m_session;
     QList<int> m_waits;
 
@@ -87,7 +89,7 @@ class TestKeyboardFirmware : public QObject
                                             fail, update)))
             return nullptr;
         KBSetManager *settings = m_session->manager<KBSetManager>("kb_set_manager");
-        settings->firmwareEngine()->transfers()->setWait([this](int ms) { m_waits.append(ms); });
+        settings->firmwareEngine()->setClock(m_clock);
         return settings;
     }
 
@@ -335,7 +337,9 @@ void TestKeyboardFirmware::transferOrder()
     QSignalSpy errors(settings, &KBSetManager::updateError);
     QSignalSpy installed(settings, &KBSetManager::firmwareInstalled);
     settings->downloadFWUpgradeFile();
-    QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty() && progress.last().at(0).toInt() == 100, 10000);
+    QVERIFY(runThroughPauses(
+        settings->firmwareEngine()->transfers(), m_clock,
+        [&progress] { return !progress.isEmpty() && progress.last().at(0).toInt() == 100; }, &m_waits));
     orvane::test::deliverQueued();
     QVERIFY(errors.isEmpty());
     // The session takes the keyboard's "new version" mark off.
@@ -419,7 +423,8 @@ void TestKeyboardFirmware::failures()
     if (stall)
         settings->firmwareEngine()->updater()->setTransferTimeout(500);
     settings->downloadFWUpgradeFile();
-    QTRY_VERIFY_WITH_TIMEOUT(!errors.isEmpty(), 10000);
+    QVERIFY(runThroughPauses(settings->firmwareEngine()->transfers(), m_clock,
+                             [&errors] { return !errors.isEmpty(); }));
     orvane::test::deliverQueued();
     QCOMPARE(errors.size(), 1);
     QCOMPARE(journalOps("kb1", {"startFirmwareUpdate"}), started);

@@ -2,6 +2,7 @@
 #include "device/devicehandler.h"
 #include "device/firmwareengine.h"
 #include "fakeservices.h"
+#include "firmwarepauses.h"
 #include "kbsettingstesting.h"
 #include "keyboard/kbsetmanager.h"
 #include "keyboard/keyboardreads.h"
@@ -67,6 +68,7 @@ class TestKeyboardFirmwareUpdate : public QObject
     std::unique_ptr<FakeServices> m_services;
     std::unique_ptr<DeviceHandler> m_handler;
     std::unique_ptr<QSignalSpy> m_listReads;
+    ManualClock m_clock;
     std::unique_ptr<KeyboardSession> m_session;
 
     bool allOpen() const
@@ -245,7 +247,7 @@ void TestKeyboardFirmwareUpdate::failureLeavesTheKeyboardAsItWas()
 
     KBSetManager *settings = start(errorAt);
     QVERIFY(settings);
-    settings->firmwareEngine()->transfers()->setWait([](int) {});
+    settings->firmwareEngine()->setClock(m_clock);
     if (stall) {
         FakeRoute route;
         route.path = "/TolvoDriver/Firmware/Y45/app.zip";
@@ -261,7 +263,9 @@ void TestKeyboardFirmwareUpdate::failureLeavesTheKeyboardAsItWas()
     if (stall)
         settings->firmwareEngine()->updater()->setTransferTimeout(500);
     settings->downloadFWUpgradeFile();
-    QTRY_VERIFY_WITH_TIMEOUT(!errors.isEmpty(), 15000);
+    QVERIFY(runThroughPauses(
+        settings->firmwareEngine()->transfers(), m_clock, [&errors] { return !errors.isEmpty(); }, nullptr,
+        15000));
     orvane::test::deliverQueued();
     QCOMPARE(errors.size(), 1);
     QCOMPARE(journalCount("startFirmwareUpdate"), stall ? 0 : 1);

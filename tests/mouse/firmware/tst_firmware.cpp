@@ -2,6 +2,7 @@
 #include "core/updatemanager.h"
 #include "device/firmwareengine.h"
 #include "fakeservices.h"
+#include "firmwarepauses.h"
 #include "mouse/mssettingmanager.h"
 #include "queuedwork.h"
 #include "testhome.h"
@@ -67,6 +68,7 @@ class TestMouseFirmware : public QObject
     QTemporaryDir m_root;
     std::unique_ptr<FakeServices> m_services;
     QSharedPointer<BaseDevice> m_device;
+    ManualClock m_clock;
     std::unique_ptr<MSSettingManager> m_manager;
     QStringList m_boxes;
     QList<int> m_waits;
@@ -84,7 +86,7 @@ class TestMouseFirmware : public QObject
         };
         m_manager = std::make_unique<MSSettingManager>(nullptr, nullptr, nullptr, m_device.data(), nullptr,
                                                        nullptr, nullptr, QStringLiteral("Audio"), platform);
-        m_manager->firmwareEngine()->transfers()->setWait([this](int ms) { m_waits << ms; });
+        m_manager->firmwareEngine()->setClock(m_clock);
         VirtualDevices::clearJournal();
         return m_manager.get();
     }
@@ -239,7 +241,9 @@ void TestMouseFirmware::transferOrder()
     QSignalSpy errors(settings, &MSSettingManager::updateError);
     QSignalSpy installed(settings, &MSSettingManager::firmwareInstalled);
     settings->downloadFWUpgradeFile();
-    QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty() && progress.last().at(0).toInt() == 100, 10000);
+    QVERIFY(runThroughPauses(
+        settings->firmwareEngine()->transfers(), m_clock,
+        [&progress] { return !progress.isEmpty() && progress.last().at(0).toInt() == 100; }, &m_waits));
     QVERIFY(errors.isEmpty());
     // The session takes the receiver's "new version" mark off.
     QTRY_COMPARE(installed.count(), 1);

@@ -1,6 +1,7 @@
 #include "core/configengine.h"
 #include "core/updatemanager.h"
 #include "device/firmwareengine.h"
+#include "firmwarepauses.h"
 #include "fwupdatetesting.h"
 #include "messagelog.h"
 #include "queuedwork.h"
@@ -64,6 +65,7 @@ class TestStationFwUpdate : public QObject
     std::unique_ptr<UserState> m_user;
     std::unique_ptr<FirmwareServer> m_server;
     QSharedPointer<BaseDevice> m_device;
+    ManualClock m_clock;
     std::unique_ptr<STSettingManager> m_manager;
     QList<int> m_waits;
 
@@ -74,7 +76,7 @@ class TestStationFwUpdate : public QObject
             return nullptr;
         m_manager = std::make_unique<STSettingManager>(&m_user->settings, &m_user->login, nullptr,
                                                        m_device.data(), nullptr, nullptr);
-        m_manager->firmwareEngine()->setWait([this](int ms) { m_waits.append(ms); });
+        m_manager->firmwareEngine()->setClock(m_clock);
         return m_manager.get();
     }
 
@@ -212,7 +214,9 @@ void TestStationFwUpdate::partOrders()
     QVERIFY(low.wait());
     QCOMPARE(m->lastFWVersion(), QString("0.14-1.1-3.1"));
     m->downloadFWUpgradeFile();
-    QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty() && progress.last().at(0).toInt() == 100, 10000);
+    QVERIFY(runThroughPauses(
+        m->firmwareEngine()->transfers(), m_clock,
+        [&progress] { return !progress.isEmpty() && progress.last().at(0).toInt() == 100; }, &m_waits));
     QCOMPARE(errors.count(), 0);
     // The session takes the "new version" mark off once the last part is in.
     QTRY_COMPARE(installed.count(), 1);
@@ -243,7 +247,9 @@ void TestStationFwUpdate::restoreFetchesTheScreenAnyway()
     QCOMPARE(m->firmwareEngine()->archives().keys(), QStringList{"screen"});
     QSignalSpy progress(m, &STSettingManager::progressNum);
     m->downloadFWUpgradeFile();
-    QTRY_VERIFY(!progress.isEmpty() && progress.last().at(0).toInt() == 100);
+    QVERIFY(runThroughPauses(m->firmwareEngine()->transfers(), m_clock, [&progress] {
+        return !progress.isEmpty() && progress.last().at(0).toInt() == 100;
+    }));
     QCOMPARE(json(argsOf("startScreenUpdate")),
              json(QVariantList{QVariantList{dataFolder("/fw/firmwareUpgrade"),
                                             QVariantMap{{"Iface", 2}, {"IsBoot", true}}}}));

@@ -1,8 +1,40 @@
+#include "core/deviceconfigengine.h"
+#include "device/configconverters.h"
+#include "recordingconfig.h"
 #include "transfertesting.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
 
 #include <memory>
 
 using namespace transfertest;
+
+namespace
+{
+// How late the window's event loop came round, at worst, while it ran: a 5 ms timer measures the
+// gaps between its turns.
+class LoopDelay
+{
+public:
+    LoopDelay()
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(kTickMs);
+        QObject::connect(&m_timer, &QTimer::timeout,
+                         [this] { m_worstMs = qMax(m_worstMs, m_sinceTick.restart() - kTickMs); });
+        m_sinceTick.start();
+        m_timer.start();
+    }
+    qint64 worstMs() const { return m_worstMs; }
+
+private:
+    static constexpr int kTickMs = 5;
+    QTimer m_timer;
+    QElapsedTimer m_sinceTick;
+    qint64 m_worstMs = 0;
+};
+} // namespace
 
 class ExportTest : public TransferFixture
 {
@@ -276,6 +308,41 @@ private slots:
         QCOMPARE(gaps.size(), 3);
         for (qint64 gap : gaps)
             QVERIFY2(gap >= 50, qPrintable(QString::number(gap)));
+    }
+
+    // The export a converter asks for (the cloud profile upload) runs on the engine's worker with
+    // its pauses: the window's loop goes on, for a whole keyboard and a whole mouse.
+    void converterExportLeavesTheWindowFree()
+    {
+        ReadDataHandler &handler = handlerFor("kbA", {}, Worker::Running);
+        DeviceConfigEngine profiles;
+        ConfigConverters converters(profiles);
+        orvane::test::SavedSettings saved;
+        const auto recording = [&saved](DeviceConfigEngine &p, const QString &name, int chip,
+                                        QObject *parent) {
+            return new orvane::test::RecordingConfig(saved, p, name, chip, parent);
+        };
+        converters.registerConfigManager(0, recording);
+        converters.registerConfigManager(1, recording);
+
+        const QList<QPair<QString, int>> devices{{"kbA", 0}, {"msA", 1}};
+        for (const auto &device : devices) {
+            pointAt(device.first);
+            converters.createConfigManager(device.second, device.first, 0, &handler);
+            m_reports->clear();
+            VirtualDevices::clearJournal();
+            LoopDelay delay;
+            converters.configManager()->requestReadDeviceData(device.first);
+            QTRY_COMPARE_WITH_TIMEOUT(m_reports->files, QStringList{device.first}, 20000);
+            QVERIFY2(delay.worstMs() < 50, qPrintable(QString::number(delay.worstMs())));
+
+            QCOMPARE(m_reports->errors, QStringList());
+            const QVector<QJsonObject> reads = orvane::test::journalLines(device.first);
+            QVERIFY(reads.size() > 10);
+            for (const QJsonObject &line : reads)
+                QCOMPARE(line.value("thread").toString(), QStringLiteral("ReadDataHandler"));
+        }
+        converters.createConfigManager(-1, QString(), 0, nullptr);
     }
 
     // An export asked for while another runs waits until that one has ended.

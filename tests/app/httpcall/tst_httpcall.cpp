@@ -1,4 +1,4 @@
-#include "core/httpserversynchandler.h"
+#include "core/httpcall.h"
 #include "fakeservices.h"
 #include "manualclock.h"
 #include "testhome.h"
@@ -7,6 +7,9 @@
 #include <QHttpMultiPart>
 #include <QNetworkRequest>
 #include <QTimer>
+
+#include <functional>
+#include <optional>
 
 using orvane::test::FakeRoute;
 using orvane::test::FakeServices;
@@ -31,12 +34,28 @@ QNetworkRequest request(const QString &url)
 }
 
 // How long a wait for the fake server on loopback may take before the case fails; a wait ends as
-// soon as its signal comes.
+// soon as the answer comes.
 constexpr int kServerMs = 10000;
+
+// Starts a call with a context of its own and waits for its answer, which must come exactly once.
+std::optional<HttpCall::Result> answerOf(const std::function<void(QObject *, HttpCall::Done)> &start)
+{
+    QObject context;
+    std::optional<HttpCall::Result> answer;
+    int answers = 0;
+    start(&context, [&](const HttpCall::Result &result) {
+        answer = result;
+        ++answers;
+    });
+    if (!QTest::qWaitFor([&answers] { return answers > 0; }, kServerMs))
+        return std::nullopt;
+    QCoreApplication::processEvents();
+    return answers == 1 ? answer : std::nullopt;
+}
 
 } // namespace
 
-class TestHttpSync : public QObject
+class TestHttpCall : public QObject
 {
     Q_OBJECT
 
@@ -62,9 +81,12 @@ private slots:
         services.addRoute(route("/v1/x", status, body, (services.baseUrl() + "/v1/target").toLatin1()));
         services.addRoute(route("/v1/target", 200, "target"));
 
-        const auto result = HttpServerSyncHandler::syncGet(request(services.baseUrl() + "/v1/x"), 30000);
-        QCOMPARE(result.ok, ok);
-        QCOMPARE(result.body, body);
+        const auto result = answerOf([&](QObject *context, HttpCall::Done done) {
+            HttpCall::get(request(services.baseUrl() + "/v1/x"), 30000, context, done);
+        });
+        QVERIFY(result);
+        QCOMPARE(result->ok, ok);
+        QCOMPARE(result->body, body);
         QCOMPARE(services.requests().size(), 1);
     }
 
@@ -79,13 +101,13 @@ private slots:
         r.setRawHeader("Content-Type", "application/json;charset=UTF-8");
         r.setRawHeader("lang", "zh");
 
-        HttpServerSyncHandler handler(Clock::system());
-        HttpServerSyncHandler::HeaderPairs headers;
-        QByteArray body = "stale";
-        QVERIFY(handler.post(r, R"({"type":"home_product_list"})", headers, body, 30000));
-        QCOMPARE(body, QByteArray(R"({"code":0})"));
+        const auto result = answerOf([&](QObject *context, HttpCall::Done done) {
+            HttpCall::post(r, R"({"type":"home_product_list"})", 30000, context, done);
+        });
+        QVERIFY(result && result->ok);
+        QCOMPARE(result->body, QByteArray(R"({"code":0})"));
         bool traced = false;
-        for (const auto &h : headers)
+        for (const auto &h : result->headers)
             traced = traced || (h.first == "X-Trace" && h.second == "42");
         QVERIFY(traced);
         const auto sent = services.requests().value(0);
@@ -99,16 +121,16 @@ private slots:
         FakeServices services;
         services.addRoute(route("/upload", 200, R"({"code":0})"));
         QVERIFY(services.listen());
-        QSharedPointer<QHttpMultiPart> multi(new QHttpMultiPart(QHttpMultiPart::FormDataType));
-        QHttpPart part;
-        part.setHeader(QNetworkRequest::ContentDispositionHeader,
-                       R"(form-data; name="file"; filename="p.json")");
-        part.setBody(R"({"profile":1})");
-        multi->append(part);
-
-        const auto result =
-            HttpServerSyncHandler::syncPostMultiPart(request(services.baseUrl() + "/upload"), multi, 30000);
-        QVERIFY(result.ok);
+        const auto result = answerOf([&](QObject *context, HttpCall::Done done) {
+            auto *multi = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+            QHttpPart part;
+            part.setHeader(QNetworkRequest::ContentDispositionHeader,
+                           R"(form-data; name="file"; filename="p.json")");
+            part.setBody(R"({"profile":1})");
+            multi->append(part);
+            HttpCall::postMultiPart(request(services.baseUrl() + "/upload"), multi, 30000, context, done);
+        });
+        QVERIFY(result && result->ok);
         const auto sent = services.requests().value(0);
         QVERIFY(sent.header("Content-Type").startsWith("multipart/form-data"));
         QVERIFY(sent.body.contains(R"({"profile":1})"));
@@ -128,32 +150,43 @@ private slots:
         // Once the server holds the request, the time-out's time passes at once.
         connect(&services, &FakeServices::requestReceived, &services, [&clock] { clock.advance(300); });
 
-        HttpServerSyncHandler handler(clock);
-        QByteArray body = "stale";
-        QVERIFY(!handler.get(request(services.baseUrl() + "/silent"), body, 300));
-        QVERIFY(body.isEmpty());
+        const auto result = answerOf([&](QObject *context, HttpCall::Done done) {
+            HttpCall::get(request(services.baseUrl() + "/silent"), 300, context, done,
+                          Budget::Input::ServiceReply, clock);
+        });
+        QVERIFY(result);
+        QVERIFY(!result->ok);
+        QVERIFY(result->body.isEmpty());
         QCOMPARE(services.requests().size(), 1);
         // The real socket closing on the server's side.
         QVERIFY(closed.count() > 0 || closed.wait(kServerMs));
     }
 
-    void refusesAddressWithoutWaiting_data()
+    // A refused address sends nothing, and its failure arrives later like any answer: the caller
+    // never sees its callback run inside its own call.
+    void refusedAddressAnswersLater_data()
     {
         QTest::addColumn<QString>("url");
         QTest::newRow("no service root") << "v1/ads/openApi/list";
         QTest::newRow("empty") << QString();
         QTest::newRow("other scheme") << "ftp://127.0.0.1/list";
     }
-    void refusesAddressWithoutWaiting()
+    void refusedAddressAnswersLater()
     {
         QFETCH(QString, url);
-        bool loopRan = false;
-        QTimer::singleShot(0, this, [&] { loopRan = true; });
-        const auto result = HttpServerSyncHandler::syncGet(request(url), 30000);
-        QVERIFY(!result.ok);
-        QVERIFY(result.body.isEmpty());
-        QVERIFY2(!loopRan, "an event loop ran for a refused address");
-        QCoreApplication::processEvents(); // the probe's timer runs now, not in the next case
+        bool returned = false;
+        bool answeredInside = false;
+        const auto result = answerOf([&](QObject *context, HttpCall::Done done) {
+            HttpCall::get(request(url), 30000, context, [&, done](const HttpCall::Result &r) {
+                answeredInside = !returned;
+                done(r);
+            });
+            returned = true;
+        });
+        QVERIFY(result);
+        QVERIFY(!answeredInside);
+        QVERIFY(!result->ok);
+        QVERIFY(result->body.isEmpty());
     }
 
     void tlsIsChecked_data()
@@ -171,65 +204,55 @@ private slots:
         FakeServices services;
         services.addRoute(route("/v1/x", 200, R"({"code":0})"));
         QVERIFY(services.listen(true));
-        const auto result = HttpServerSyncHandler::syncGet(request(services.baseUrl() + "/v1/x"), 30000);
-        QCOMPARE(result.ok, trusted);
+        const auto result = answerOf([&](QObject *context, HttpCall::Done done) {
+            HttpCall::get(request(services.baseUrl() + "/v1/x"), 30000, context, done);
+        });
+        QVERIFY(result);
+        QCOMPARE(result->ok, trusted);
         QCOMPARE(services.requests().size(), trusted ? 1 : 0);
     }
 
-    void applicationExitEndsTheWait_data()
+    // What the answer was for goes before it comes: the request is aborted and nothing runs.
+    void aGoneContextDropsTheCall()
     {
-        QTest::addColumn<int>("exitCode");
-        QTest::newRow("exit 0") << 0;
-        QTest::newRow("exit 1") << 1;
-    }
-    void applicationExitEndsTheWait()
-    {
-        QFETCH(int, exitCode);
         FakeServices services;
         FakeRoute silent;
         silent.path = "/silent";
         silent.silent = true;
         services.addRoute(silent);
         QVERIFY(services.listen());
-        connect(&services, &FakeServices::requestReceived, this,
-                [exitCode] { QCoreApplication::exit(exitCode); });
-
-        bool returned = false;
-        HttpServerSyncHandler::Result result;
-        result.ok = true;
-        QTimer::singleShot(0, this, [&] {
-            result = HttpServerSyncHandler::syncGet(request(services.baseUrl() + "/silent"), 0);
-            returned = true;
-        });
-        QCoreApplication::exec();
-        QVERIFY(returned);
-        QVERIFY(!result.ok);
-        QVERIFY(result.body.isEmpty());
+        QSignalSpy closed(&services, &FakeServices::connectionClosed);
+        int answers = 0;
+        {
+            QObject context;
+            HttpCall::get(request(services.baseUrl() + "/silent"), 0, &context,
+                          [&answers](const HttpCall::Result &) { ++answers; });
+            QTRY_COMPARE_WITH_TIMEOUT(services.requests().size(), 1, kServerMs);
+        }
+        QVERIFY(closed.count() > 0 || closed.wait(kServerMs));
+        QCoreApplication::processEvents();
+        QCOMPARE(answers, 0);
     }
 
-    // A call made while another waits returns first; both get their own answers.
-    void nestedCallsReturnInOrder()
+    // The window's loop goes on while a call waits: a second call started meanwhile answers first.
+    void callsDoNotWaitForEachOther()
     {
         FakeServices services;
         FakeRoute outer = route("/outer", 200, "outer");
-        outer.delayMs = 100;
+        outer.delayMs = 300;
         services.addRoute(outer);
         services.addRoute(route("/inner", 200, "inner"));
         QVERIFY(services.listen());
+        QObject context;
         QStringList order;
-        connect(&services, &FakeServices::requestReceived, this, [&](int index) {
-            if (services.requests().at(index).path != "/outer")
-                return;
-            const auto inner = HttpServerSyncHandler::syncGet(request(services.baseUrl() + "/inner"), 30000);
-            order << "inner:" + inner.body;
-        });
-        const auto outerResult =
-            HttpServerSyncHandler::syncGet(request(services.baseUrl() + "/outer"), 30000);
-        order << "outer:" + outerResult.body;
+        HttpCall::get(request(services.baseUrl() + "/outer"), 30000, &context,
+                      [&order](const HttpCall::Result &r) { order << "outer:" + r.body; });
+        HttpCall::get(request(services.baseUrl() + "/inner"), 30000, &context,
+                      [&order](const HttpCall::Result &r) { order << "inner:" + r.body; });
+        QTRY_COMPARE_WITH_TIMEOUT(order.size(), 2, kServerMs);
         QCOMPARE(order, (QStringList{"inner:inner", "outer:outer"}));
-        QVERIFY(outerResult.ok);
     }
 };
 
-ORVANE_TEST_MAIN(TestHttpSync)
-#include "tst_httpsync.moc"
+ORVANE_TEST_MAIN(TestHttpCall)
+#include "tst_httpcall.moc"
