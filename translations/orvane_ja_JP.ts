@@ -518,6 +518,45 @@
         <source>Left and Right change the saturation, Up and Down the brightness</source>
         <translation>左右キーで彩度、上下キーで明るさを変更</translation>
     </message>
+    <message>
+        <source>%1. Left and Right change the saturation, Up and Down the brightness</source>
+        <translation>%1。左右キーで彩度、上下キーで明るさを変更</translation>
+    </message>
+</context>
+<context>
+    <name>ColorText</name>
+    <message>
+        <source>Red</source>
+        <translation>レッド</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>オレンジ</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>イエロー</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>グリーン</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>シアン</translation>
+    </message>
+    <message>
+        <source>Sky blue</source>
+        <translation>スカイブルー</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>ブルー</translation>
+    </message>
+    <message>
+        <source>Violet</source>
+        <translation>バイオレット</translation>
+    </message>
 </context>
 <context>
     <name>ComBoxPairJx</name>
@@ -3779,6 +3818,10 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Station</source>
         <translation>ステーション</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>概要</translation>
     </message>
 </context>
 <context>

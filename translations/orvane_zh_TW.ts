@@ -518,6 +518,45 @@
         <source>Left and Right change the saturation, Up and Down the brightness</source>
         <translation>左右鍵調整飽和度，上下鍵調整亮度</translation>
     </message>
+    <message>
+        <source>%1. Left and Right change the saturation, Up and Down the brightness</source>
+        <translation>%1。左右鍵調整飽和度，上下鍵調整亮度</translation>
+    </message>
+</context>
+<context>
+    <name>ColorText</name>
+    <message>
+        <source>Red</source>
+        <translation>紅色</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>橙色</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>黃色</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>綠色</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>青色</translation>
+    </message>
+    <message>
+        <source>Sky blue</source>
+        <translation>天藍色</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>藍色</translation>
+    </message>
+    <message>
+        <source>Violet</source>
+        <translation>紫色</translation>
+    </message>
 </context>
 <context>
     <name>ComBoxPairJx</name>
@@ -3779,6 +3818,10 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Station</source>
         <translation>底座</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>總覽</translation>
     </message>
 </context>
 <context>
