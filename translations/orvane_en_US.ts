@@ -2327,6 +2327,14 @@ It is recommended to disable it on non-glass surface</translation>
         <source>Keyboard</source>
         <translation>Keyboard</translation>
     </message>
+    <message>
+        <source>%1, travel %2 mm</source>
+        <translation>%1, travel %2 mm</translation>
+    </message>
+    <message>
+        <source>%1, rapid trigger %2 mm, reset %3 mm</source>
+        <translation>%1, rapid trigger %2 mm, reset %3 mm</translation>
+    </message>
 </context>
 <context>
     <name>KBTravelDistanceManager</name>
@@ -2490,6 +2498,17 @@ It is recommended to disable it on non-glass surface</translation>
     <message>
         <source>If you want to help us improve the localized translation of your native language, or find an error, or your native language is not here. You can help too with just a few simple steps. Learn more.</source>
         <translation>If you would like to help improve the translation into your native language, have found an error, or do not see your language here, you can help in just a few simple steps. Learn more.</translation>
+    </message>
+</context>
+<context>
+    <name>LevelSlider</name>
+    <message>
+        <source>Decrease %1</source>
+        <translation>Decrease %1</translation>
+    </message>
+    <message>
+        <source>Increase %1</source>
+        <translation>Increase %1</translation>
     </message>
 </context>
 <context>
@@ -5620,6 +5639,10 @@ protocol</translation>
     <message>
         <source>When the RT value is less than 0.1mm, your finger may vibrate slightly causing continuous failure to trigger. Please set it carefully; it is recommended to be greater than 0.1mm.</source>
         <translation>When the RT value is less than 0.1mm, your finger may vibrate slightly causing continuous failure to trigger. Please set it carefully; it is recommended to be greater than 0.1mm.</translation>
+    </message>
+    <message>
+        <source>Same trigger and reset sensitivity</source>
+        <translation>Same trigger and reset sensitivity</translation>
     </message>
 </context>
 <context>

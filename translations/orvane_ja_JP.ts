@@ -2327,6 +2327,14 @@ It is recommended to disable it on non-glass surface</source>
         <source>Keyboard</source>
         <translation>キーボード</translation>
     </message>
+    <message>
+        <source>%1, travel %2 mm</source>
+        <translation>%1、ストローク %2 mm</translation>
+    </message>
+    <message>
+        <source>%1, rapid trigger %2 mm, reset %3 mm</source>
+        <translation>%1、ラピッドトリガー %2 mm、リセット %3 mm</translation>
+    </message>
 </context>
 <context>
     <name>KBTravelDistanceManager</name>
@@ -2490,6 +2498,17 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>If you want to help us improve the localized translation of your native language, or find an error, or your native language is not here. You can help too with just a few simple steps. Learn more.</source>
         <translation>母国語の翻訳の改善に協力したい方、翻訳の誤りを見つけた方、母国語が一覧にない方も、簡単な手順でご協力いただけます。詳しくはこちら。</translation>
+    </message>
+</context>
+<context>
+    <name>LevelSlider</name>
+    <message>
+        <source>Decrease %1</source>
+        <translation>%1 を減らす</translation>
+    </message>
+    <message>
+        <source>Increase %1</source>
+        <translation>%1 を増やす</translation>
     </message>
 </context>
 <context>
@@ -5620,6 +5639,10 @@ protocol</source>
     <message>
         <source>When the RT value is less than 0.1mm, your finger may vibrate slightly causing continuous failure to trigger. Please set it carefully; it is recommended to be greater than 0.1mm.</source>
         <translation>RT値が0.1mm未満の場合、指のわずかな震えで作動し続けないことがあります。慎重に設定してください。0.1mmより大きい値をおすすめします。</translation>
+    </message>
+    <message>
+        <source>Same trigger and reset sensitivity</source>
+        <translation>トリガーとリセットの感度を同じにする</translation>
     </message>
 </context>
 <context>

@@ -2327,6 +2327,14 @@ It is recommended to disable it on non-glass surface</source>
         <source>Keyboard</source>
         <translation>키보드</translation>
     </message>
+    <message>
+        <source>%1, travel %2 mm</source>
+        <translation>%1, 트래블 %2 mm</translation>
+    </message>
+    <message>
+        <source>%1, rapid trigger %2 mm, reset %3 mm</source>
+        <translation>%1, 래피드 트리거 %2 mm, 리셋 %3 mm</translation>
+    </message>
 </context>
 <context>
     <name>KBTravelDistanceManager</name>
@@ -2490,6 +2498,17 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>If you want to help us improve the localized translation of your native language, or find an error, or your native language is not here. You can help too with just a few simple steps. Learn more.</source>
         <translation>모국어 번역 개선에 참여하고 싶거나, 번역 오류를 발견했거나, 모국어가 목록에 없다면 몇 가지 간단한 단계만으로 도움을 주실 수 있습니다. 자세히 알아보기.</translation>
+    </message>
+</context>
+<context>
+    <name>LevelSlider</name>
+    <message>
+        <source>Decrease %1</source>
+        <translation>%1 감소</translation>
+    </message>
+    <message>
+        <source>Increase %1</source>
+        <translation>%1 증가</translation>
     </message>
 </context>
 <context>
@@ -5620,6 +5639,10 @@ protocol</source>
     <message>
         <source>When the RT value is less than 0.1mm, your finger may vibrate slightly causing continuous failure to trigger. Please set it carefully; it is recommended to be greater than 0.1mm.</source>
         <translation>RT 값이 0.1mm 미만이면 손가락의 미세한 떨림으로 계속 작동하지 않을 수 있습니다. 신중하게 설정하세요. 0.1mm보다 큰 값을 권장합니다.</translation>
+    </message>
+    <message>
+        <source>Same trigger and reset sensitivity</source>
+        <translation>트리거와 리셋 감도 동일하게</translation>
     </message>
 </context>
 <context>

@@ -2327,6 +2327,14 @@ It is recommended to disable it on non-glass surface</source>
         <source>Keyboard</source>
         <translation>键盘</translation>
     </message>
+    <message>
+        <source>%1, travel %2 mm</source>
+        <translation>%1，键程 %2 mm</translation>
+    </message>
+    <message>
+        <source>%1, rapid trigger %2 mm, reset %3 mm</source>
+        <translation>%1，快速触发 %2 mm，重置 %3 mm</translation>
+    </message>
 </context>
 <context>
     <name>KBTravelDistanceManager</name>
@@ -2490,6 +2498,17 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>If you want to help us improve the localized translation of your native language, or find an error, or your native language is not here. You can help too with just a few simple steps. Learn more.</source>
         <translation>如果您想帮助我们改进母语的本地化翻译、发现了翻译错误，或者这里没有您的母语，只需几个简单步骤即可参与。了解更多。</translation>
+    </message>
+</context>
+<context>
+    <name>LevelSlider</name>
+    <message>
+        <source>Decrease %1</source>
+        <translation>减少%1</translation>
+    </message>
+    <message>
+        <source>Increase %1</source>
+        <translation>增加%1</translation>
     </message>
 </context>
 <context>
@@ -5619,6 +5638,10 @@ protocol</source>
     <message>
         <source>When the RT value is less than 0.1mm, your finger may vibrate slightly causing continuous failure to trigger. Please set it carefully; it is recommended to be greater than 0.1mm.</source>
         <translation>RT值小于0.1mm时，手指轻微抖动可能导致持续无法触发，请谨慎设置，建议大于0.1mm。</translation>
+    </message>
+    <message>
+        <source>Same trigger and reset sensitivity</source>
+        <translation>触发与重置灵敏度相同</translation>
     </message>
 </context>
 <context>

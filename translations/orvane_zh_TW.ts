@@ -2327,6 +2327,14 @@ It is recommended to disable it on non-glass surface</source>
         <source>Keyboard</source>
         <translation>鍵盤</translation>
     </message>
+    <message>
+        <source>%1, travel %2 mm</source>
+        <translation>%1，鍵程 %2 mm</translation>
+    </message>
+    <message>
+        <source>%1, rapid trigger %2 mm, reset %3 mm</source>
+        <translation>%1，快速觸發 %2 mm，重置 %3 mm</translation>
+    </message>
 </context>
 <context>
     <name>KBTravelDistanceManager</name>
@@ -2490,6 +2498,17 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>If you want to help us improve the localized translation of your native language, or find an error, or your native language is not here. You can help too with just a few simple steps. Learn more.</source>
         <translation>如果您想協助我們改善母語的在地化翻譯、發現翻譯錯誤，或這裡沒有您的母語，只需幾個簡單步驟即可參與。了解更多。</translation>
+    </message>
+</context>
+<context>
+    <name>LevelSlider</name>
+    <message>
+        <source>Decrease %1</source>
+        <translation>減少%1</translation>
+    </message>
+    <message>
+        <source>Increase %1</source>
+        <translation>增加%1</translation>
     </message>
 </context>
 <context>
@@ -5619,6 +5638,10 @@ protocol</source>
     <message>
         <source>When the RT value is less than 0.1mm, your finger may vibrate slightly causing continuous failure to trigger. Please set it carefully; it is recommended to be greater than 0.1mm.</source>
         <translation>RT值小於0.1mm時，手指輕微抖動可能導致持續無法觸發，請謹慎設定，建議大於0.1mm。</translation>
+    </message>
+    <message>
+        <source>Same trigger and reset sensitivity</source>
+        <translation>觸發與重置靈敏度相同</translation>
     </message>
 </context>
 <context>
