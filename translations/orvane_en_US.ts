@@ -5424,6 +5424,25 @@ protocol</translation>
     </message>
 </context>
 <context>
+    <name>StepButton</name>
+    <message>
+        <source>Decrease %1</source>
+        <translation>Decrease %1</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Decrease</translation>
+    </message>
+    <message>
+        <source>Increase %1</source>
+        <translation>Increase %1</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>Increase</translation>
+    </message>
+</context>
+<context>
     <name>SurroundSoundStandardPage</name>
     <message>
         <source>Surround panner</source>
