@@ -1602,6 +1602,17 @@ It is recommended to disable it on non-glass surface</translation>
     </message>
 </context>
 <context>
+    <name>HpMicSlider</name>
+    <message>
+        <source>Decrease %1</source>
+        <translation>Decrease %1</translation>
+    </message>
+    <message>
+        <source>Increase %1</source>
+        <translation>Increase %1</translation>
+    </message>
+</context>
+<context>
     <name>HpMicrophonePage</name>
     <message>
         <source>Microphone</source>
@@ -5472,6 +5483,10 @@ protocol</translation>
         <source>Synchronize</source>
         <translation>Synchronize</translation>
     </message>
+    <message>
+        <source>Room type</source>
+        <translation>Room type</translation>
+    </message>
 </context>
 <context>
     <name>SurroundSoundZW5Page</name>
@@ -5502,6 +5517,10 @@ protocol</translation>
     <message>
         <source>Movie 7.1</source>
         <translation>Movie 7.1</translation>
+    </message>
+    <message>
+        <source>Room type</source>
+        <translation>Room type</translation>
     </message>
 </context>
 <context>

@@ -1602,6 +1602,17 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
+    <name>HpMicSlider</name>
+    <message>
+        <source>Decrease %1</source>
+        <translation>%1 を減らす</translation>
+    </message>
+    <message>
+        <source>Increase %1</source>
+        <translation>%1 を増やす</translation>
+    </message>
+</context>
+<context>
     <name>HpMicrophonePage</name>
     <message>
         <source>Microphone</source>
@@ -5472,6 +5483,10 @@ protocol</source>
         <source>Synchronize</source>
         <translation>同期</translation>
     </message>
+    <message>
+        <source>Room type</source>
+        <translation>部屋の種類</translation>
+    </message>
 </context>
 <context>
     <name>SurroundSoundZW5Page</name>
@@ -5502,6 +5517,10 @@ protocol</source>
     <message>
         <source>Movie 7.1</source>
         <translation>映画7.1</translation>
+    </message>
+    <message>
+        <source>Room type</source>
+        <translation>部屋の種類</translation>
     </message>
 </context>
 <context>

@@ -1602,6 +1602,17 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
+    <name>HpMicSlider</name>
+    <message>
+        <source>Decrease %1</source>
+        <translation>%1 감소</translation>
+    </message>
+    <message>
+        <source>Increase %1</source>
+        <translation>%1 증가</translation>
+    </message>
+</context>
+<context>
     <name>HpMicrophonePage</name>
     <message>
         <source>Microphone</source>
@@ -5472,6 +5483,10 @@ protocol</source>
         <source>Synchronize</source>
         <translation>동기화</translation>
     </message>
+    <message>
+        <source>Room type</source>
+        <translation>공간 유형</translation>
+    </message>
 </context>
 <context>
     <name>SurroundSoundZW5Page</name>
@@ -5502,6 +5517,10 @@ protocol</source>
     <message>
         <source>Movie 7.1</source>
         <translation>영화 7.1</translation>
+    </message>
+    <message>
+        <source>Room type</source>
+        <translation>공간 유형</translation>
     </message>
 </context>
 <context>

@@ -1602,6 +1602,17 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
+    <name>HpMicSlider</name>
+    <message>
+        <source>Decrease %1</source>
+        <translation>减少%1</translation>
+    </message>
+    <message>
+        <source>Increase %1</source>
+        <translation>增加%1</translation>
+    </message>
+</context>
+<context>
     <name>HpMicrophonePage</name>
     <message>
         <source>Microphone</source>
@@ -5471,6 +5482,10 @@ protocol</source>
         <source>Synchronize</source>
         <translation>同步</translation>
     </message>
+    <message>
+        <source>Room type</source>
+        <translation>房间类型</translation>
+    </message>
 </context>
 <context>
     <name>SurroundSoundZW5Page</name>
@@ -5501,6 +5516,10 @@ protocol</source>
     <message>
         <source>Movie 7.1</source>
         <translation>电影7.1</translation>
+    </message>
+    <message>
+        <source>Room type</source>
+        <translation>房间类型</translation>
     </message>
 </context>
 <context>
