@@ -4424,6 +4424,18 @@ protocol</translation>
         <source>Confirm Replace</source>
         <translation>Confirm Replace</translation>
     </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Pictures</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <translation>Previous picture</translation>
+    </message>
+    <message>
+        <source>Next picture</source>
+        <translation>Next picture</translation>
+    </message>
 </context>
 <context>
     <name>PlaybackSettings</name>
@@ -5179,6 +5191,17 @@ protocol</translation>
     <message>
         <source>Set Display Duration</source>
         <translation>Set Display Duration</translation>
+    </message>
+    <message>
+        <source>Display duration of %1</source>
+        <translation>Display duration of %1</translation>
+    </message>
+</context>
+<context>
+    <name>SrParameterPanel</name>
+    <message>
+        <source>Wallpaper %1</source>
+        <translation>Wallpaper %1</translation>
     </message>
 </context>
 <context>

@@ -4424,6 +4424,18 @@ protocol</source>
         <source>Confirm Replace</source>
         <translation>置き換えを確定</translation>
     </message>
+    <message>
+        <source>Pictures</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <translation>前の画像</translation>
+    </message>
+    <message>
+        <source>Next picture</source>
+        <translation>次の画像</translation>
+    </message>
 </context>
 <context>
     <name>PlaybackSettings</name>
@@ -5179,6 +5191,17 @@ protocol</source>
     <message>
         <source>Set Display Duration</source>
         <translation>表示時間を設定</translation>
+    </message>
+    <message>
+        <source>Display duration of %1</source>
+        <translation>%1 の表示時間</translation>
+    </message>
+</context>
+<context>
+    <name>SrParameterPanel</name>
+    <message>
+        <source>Wallpaper %1</source>
+        <translation>壁紙 %1</translation>
     </message>
 </context>
 <context>

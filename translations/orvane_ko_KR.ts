@@ -4424,6 +4424,18 @@ protocol</source>
         <source>Confirm Replace</source>
         <translation>교체 확인</translation>
     </message>
+    <message>
+        <source>Pictures</source>
+        <translation>사진</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <translation>이전 사진</translation>
+    </message>
+    <message>
+        <source>Next picture</source>
+        <translation>다음 사진</translation>
+    </message>
 </context>
 <context>
     <name>PlaybackSettings</name>
@@ -5179,6 +5191,17 @@ protocol</source>
     <message>
         <source>Set Display Duration</source>
         <translation>표시 시간 설정</translation>
+    </message>
+    <message>
+        <source>Display duration of %1</source>
+        <translation>%1 표시 시간</translation>
+    </message>
+</context>
+<context>
+    <name>SrParameterPanel</name>
+    <message>
+        <source>Wallpaper %1</source>
+        <translation>배경화면 %1</translation>
     </message>
 </context>
 <context>

@@ -4423,6 +4423,18 @@ protocol</source>
         <source>Confirm Replace</source>
         <translation>确认替换</translation>
     </message>
+    <message>
+        <source>Pictures</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <translation>上一张图片</translation>
+    </message>
+    <message>
+        <source>Next picture</source>
+        <translation>下一张图片</translation>
+    </message>
 </context>
 <context>
     <name>PlaybackSettings</name>
@@ -5178,6 +5190,17 @@ protocol</source>
     <message>
         <source>Set Display Duration</source>
         <translation>设置显示时长</translation>
+    </message>
+    <message>
+        <source>Display duration of %1</source>
+        <translation>%1 的显示时长</translation>
+    </message>
+</context>
+<context>
+    <name>SrParameterPanel</name>
+    <message>
+        <source>Wallpaper %1</source>
+        <translation>壁纸 %1</translation>
     </message>
 </context>
 <context>

@@ -4423,6 +4423,18 @@ protocol</source>
         <source>Confirm Replace</source>
         <translation>確認替換</translation>
     </message>
+    <message>
+        <source>Pictures</source>
+        <translation>圖片</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <translation>上一張圖片</translation>
+    </message>
+    <message>
+        <source>Next picture</source>
+        <translation>下一張圖片</translation>
+    </message>
 </context>
 <context>
     <name>PlaybackSettings</name>
@@ -5178,6 +5190,17 @@ protocol</source>
     <message>
         <source>Set Display Duration</source>
         <translation>設定顯示時長</translation>
+    </message>
+    <message>
+        <source>Display duration of %1</source>
+        <translation>%1 的顯示時長</translation>
+    </message>
+</context>
+<context>
+    <name>SrParameterPanel</name>
+    <message>
+        <source>Wallpaper %1</source>
+        <translation>桌布 %1</translation>
     </message>
 </context>
 <context>
