@@ -1017,6 +1017,18 @@ perfect balance</translation>
         <source>Device not detected, please try again</source>
         <translation>Device not detected. Please try again.</translation>
     </message>
+    <message>
+        <source>Previous: %1</source>
+        <translation>Previous: %1</translation>
+    </message>
+    <message>
+        <source>Next: %1</source>
+        <translation>Next: %1</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>Open %1</translation>
+    </message>
 </context>
 <context>
     <name>DeviceManager</name>

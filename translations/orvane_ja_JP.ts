@@ -1017,6 +1017,18 @@ perfect balance</source>
         <source>Device not detected, please try again</source>
         <translation>デバイスが検出されませんでした。もう一度お試しください</translation>
     </message>
+    <message>
+        <source>Previous: %1</source>
+        <translation>前へ: %1</translation>
+    </message>
+    <message>
+        <source>Next: %1</source>
+        <translation>次へ: %1</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>%1 を開く</translation>
+    </message>
 </context>
 <context>
     <name>DeviceManager</name>

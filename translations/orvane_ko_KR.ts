@@ -1017,6 +1017,18 @@ perfect balance</source>
         <source>Device not detected, please try again</source>
         <translation>장치가 감지되지 않았습니다. 다시 시도해 주세요</translation>
     </message>
+    <message>
+        <source>Previous: %1</source>
+        <translation>이전: %1</translation>
+    </message>
+    <message>
+        <source>Next: %1</source>
+        <translation>다음: %1</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>%1 열기</translation>
+    </message>
 </context>
 <context>
     <name>DeviceManager</name>

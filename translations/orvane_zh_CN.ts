@@ -1017,6 +1017,18 @@ perfect balance</source>
         <source>Device not detected, please try again</source>
         <translation>未检测到设备，请重试</translation>
     </message>
+    <message>
+        <source>Previous: %1</source>
+        <translation>上一个：%1</translation>
+    </message>
+    <message>
+        <source>Next: %1</source>
+        <translation>下一个：%1</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>打开 %1</translation>
+    </message>
 </context>
 <context>
     <name>DeviceManager</name>

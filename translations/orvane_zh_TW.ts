@@ -1017,6 +1017,18 @@ perfect balance</source>
         <source>Device not detected, please try again</source>
         <translation>未偵測到裝置，請再試一次</translation>
     </message>
+    <message>
+        <source>Previous: %1</source>
+        <translation>上一個：%1</translation>
+    </message>
+    <message>
+        <source>Next: %1</source>
+        <translation>下一個：%1</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>開啟 %1</translation>
+    </message>
 </context>
 <context>
     <name>DeviceManager</name>
