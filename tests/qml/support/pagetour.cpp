@@ -12,6 +12,8 @@
 
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QQmlContext>
+#include <QQmlExpression>
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -68,6 +70,9 @@ struct PopupRow {
     const char *popup;
     const char *name;
     const char *closer = nullptr;
+    // A QML expression on the page that holds while the opener opens the pop-up (it may do
+    // something else in another state); none when it always does.
+    const char *when = nullptr;
 };
 const PopupRow kPopups[] = {
     {"kbLightingPage", "effect_0", "addLayer", "Add effect"},
@@ -82,7 +87,9 @@ const PopupRow kPopups[] = {
     {"srDisplayPage", "renameButton", "renamePopup", "Rename"},
     {"srDisplayPage", "deleteButton", "deletePopup", "Delete"},
     {"hpSettingsPage", "updateLogButton", "firmwareUpdateLog", "Update log"},
-    {"hpAudioPage", "saveButton", "nameDialog", "Save effect"},
+    // A custom effect is saved in place, with no name asked for.
+    {"hpAudioPage", "saveButton", "nameDialog", "Save effect", nullptr,
+     "hp_audio_manager.effects.currentCategory !== 2"},
     {"rootConfigure", "addTile", "addKeyBoard", "Add profile"},
     {"rootConfigure", "renameButton", "reNameKeyBoard", "Rename"},
 };
@@ -470,6 +477,11 @@ QVector<TourStop> PageTour::popupsOf(const TourStop &stop) const
         QQuickItem *opener = page->objectName() == QLatin1String(row.page)
                                  ? findItem(page, QString::fromLatin1(row.opener))
                                  : nullptr;
+        if (opener && row.when) {
+            QQmlExpression state(qmlContext(page), page, QString::fromLatin1(row.when));
+            if (!state.evaluate().toBool())
+                opener = nullptr;
+        }
         if (opener && opener->isEnabled()) {
             TourStop popup = stop;
             popup.name = stop.name + QStringLiteral(" > ") + QString::fromLatin1(row.name);
@@ -506,6 +518,8 @@ QQuickItem *PageTour::shownPopup(const TourStop &stop) const
 
 QQuickItem *PageTour::openPopup(const TourStop &stop)
 {
+    // As a walker left the page: a control made again (a language put back) is clicked once it is.
+    settle();
     QQuickItem *page = m_shownRoot;
     QQuickItem *opener = page ? findItem(page, stop.opener) : nullptr;
     if (!click(opener)) {

@@ -156,7 +156,9 @@ public:
             tour.settle();
             failures << check(root, PageTour::languageTag(language));
         }
+        // The page's texts are made again in that language: the tour goes on once they are.
         tour.setLanguage(shown);
+        tour.settle();
         return failures;
     }
 };
