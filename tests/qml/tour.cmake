@@ -75,13 +75,16 @@ function(orvane_add_tour)
     LIBS orvane_app orvane_mouse orvane_keyboard orvane_headset orvane_station orvane_lan_sharing
          orvane_config Qt5::Quick Qt5::Qml
     LABELS display
-    TIMEOUT 1200
+    TIMEOUT 1800
     RESOURCES)
   _orvane_tour_target(qml.tour)
   get_test_property(qml.tour LABELS labels)
   get_test_property(qml.tour TIMEOUT timeout)
   # The window's accessibility tree is read in the process; no bus of the user's is asked for.
   list(APPEND tour_env "DBUS_SESSION_BUS_ADDRESS=disabled:")
+  # A stop (a page and its pop-ups through every walker) takes minutes on a loaded machine; the
+  # tour's own timeout bounds it, not QtTest's five minutes per row.
+  list(APPEND tour_env "QTEST_FUNCTION_TIMEOUT=1500000")
   set_tests_properties(qml.tour PROPERTIES
     ENVIRONMENT "${tour_env};ORVANE_TOUR_FINDINGS=${ORVANE_TOUR_FINDINGS}/default"
     FIXTURES_SETUP tour.default)
