@@ -44,6 +44,14 @@ Item {
         return rowAt(index).deviceType === 99
     }
 
+    // A row as the strip names it: the product's name, or the advertisement's title.
+    function rowName(index) {
+        var row = rowAt(index)
+        if (!row.deviceName)
+            return ""
+        return row.deviceType === 99 ? row.deviceName : window.getProductName(row.deviceName)
+    }
+
     // The part of a home picture above the model's name written under it.
     readonly property rect pictureDrawingRect: Qt.rect(0, 0, 940, 422)
     readonly property int pictureCanvasWidth: 940
@@ -264,6 +272,7 @@ Item {
             anchors.leftMargin: 20 * scaleFactor
             anchors.verticalCenter: parent.verticalCenter
             rowIndex: homePage.currentIndex - 1
+            accessibleName: qsTr("Previous: %1").arg(homePage.rowName(rowIndex))
             visible: homePage.rowSelected && homePage.currentIndex > 0
             normalIcon: Theme.device_left_normal
             hoverIcon: Theme.device_left_hover
@@ -282,6 +291,7 @@ Item {
             anchors.rightMargin: 20 * scaleFactor
             anchors.verticalCenter: parent.verticalCenter
             rowIndex: homePage.currentIndex + 1
+            accessibleName: qsTr("Next: %1").arg(homePage.rowName(rowIndex))
             visible: homePage.rowSelected && homePage.currentIndex < homePage.count - 1
             normalIcon: Theme.device_Right_normal
             hoverIcon: Theme.device_Right_hover
@@ -512,9 +522,14 @@ Item {
                 sourceSize.width: width
                 source: homePage.adSelected ? "" : homePage.devicePicture(homePage.selectedRow.deviceName)
             }
-            MouseArea {
+            // The card opens the device: by a click, or by Space or Enter once Tab is on it.
+            ClickArea {
                 objectName: "devicePictureArea"
                 anchors.fill: parent
+                accessibleName: qsTr("Open %1").arg(homePage.rowName(homePage.currentIndex))
+                accessibleRole: Accessible.Button
+                ringRadius: card.radius
+                enabled: !homePage.adSelected
                 hoverEnabled: true
                 onEntered: {
                     enterTip.follow(mouseX, mouseY)

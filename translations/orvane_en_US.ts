@@ -550,6 +550,45 @@
         <source>Left and Right change the saturation, Up and Down the brightness</source>
         <translation>Left and Right change the saturation, Up and Down the brightness</translation>
     </message>
+    <message>
+        <source>%1. Left and Right change the saturation, Up and Down the brightness</source>
+        <translation>%1. Left and Right change the saturation, Up and Down the brightness</translation>
+    </message>
+</context>
+<context>
+    <name>ColorText</name>
+    <message>
+        <source>Red</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Sky blue</source>
+        <translation>Sky blue</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Violet</source>
+        <translation>Violet</translation>
+    </message>
 </context>
 <context>
     <name>ComBoxPairJx</name>
@@ -1031,6 +1070,18 @@ perfect balance</translation>
     <message>
         <source>Device not detected, please try again</source>
         <translation>Device not detected. Please try again.</translation>
+    </message>
+    <message>
+        <source>Previous: %1</source>
+        <translation>Previous: %1</translation>
+    </message>
+    <message>
+        <source>Next: %1</source>
+        <translation>Next: %1</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>Open %1</translation>
     </message>
 </context>
 <context>
@@ -1618,6 +1669,17 @@ It is recommended to disable it on non-glass surface</translation>
     <message>
         <source>Custom Sound Effect</source>
         <translation>Custom Sound Effect</translation>
+    </message>
+</context>
+<context>
+    <name>HpMicSlider</name>
+    <message>
+        <source>Decrease %1</source>
+        <translation>Decrease %1</translation>
+    </message>
+    <message>
+        <source>Increase %1</source>
+        <translation>Increase %1</translation>
     </message>
 </context>
 <context>
@@ -2350,6 +2412,14 @@ It is recommended to disable it on non-glass surface</translation>
         <source>Keyboard</source>
         <translation>Keyboard</translation>
     </message>
+    <message>
+        <source>%1, travel %2 mm</source>
+        <translation>%1, travel %2 mm</translation>
+    </message>
+    <message>
+        <source>%1, rapid trigger %2 mm, reset %3 mm</source>
+        <translation>%1, rapid trigger %2 mm, reset %3 mm</translation>
+    </message>
 </context>
 <context>
     <name>KBTravelDistanceManager</name>
@@ -2513,6 +2583,17 @@ It is recommended to disable it on non-glass surface</translation>
     <message>
         <source>If you want to help us improve the localized translation of your native language, or find an error, or your native language is not here. You can help too with just a few simple steps. Learn more.</source>
         <translation>If you would like to help improve the translation into your native language, have found an error, or do not see your language here, you can help in just a few simple steps. Learn more.</translation>
+    </message>
+</context>
+<context>
+    <name>LevelSlider</name>
+    <message>
+        <source>Decrease %1</source>
+        <translation>Decrease %1</translation>
+    </message>
+    <message>
+        <source>Increase %1</source>
+        <translation>Increase %1</translation>
     </message>
 </context>
 <context>
@@ -3902,6 +3983,10 @@ It is recommended to disable it on non-glass surface</translation>
         <source>Station</source>
         <translation>Station</translation>
     </message>
+    <message>
+        <source>Overview</source>
+        <translation>Overview</translation>
+    </message>
 </context>
 <context>
     <name>MsParameterManager</name>
@@ -4524,6 +4609,18 @@ protocol</translation>
     <message>
         <source>Confirm Replace</source>
         <translation>Confirm Replace</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>Pictures</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <translation>Previous picture</translation>
+    </message>
+    <message>
+        <source>Next picture</source>
+        <translation>Next picture</translation>
     </message>
 </context>
 <context>
@@ -5281,6 +5378,17 @@ protocol</translation>
         <source>Set Display Duration</source>
         <translation>Set Display Duration</translation>
     </message>
+    <message>
+        <source>Display duration of %1</source>
+        <translation>Display duration of %1</translation>
+    </message>
+</context>
+<context>
+    <name>SrParameterPanel</name>
+    <message>
+        <source>Wallpaper %1</source>
+        <translation>Wallpaper %1</translation>
+    </message>
 </context>
 <context>
     <name>SrPicturePanel</name>
@@ -5551,6 +5659,25 @@ protocol</translation>
     </message>
 </context>
 <context>
+    <name>StepButton</name>
+    <message>
+        <source>Decrease %1</source>
+        <translation>Decrease %1</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>Decrease</translation>
+    </message>
+    <message>
+        <source>Increase %1</source>
+        <translation>Increase %1</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>Increase</translation>
+    </message>
+</context>
+<context>
     <name>SurroundSoundStandardPage</name>
     <message>
         <source>Surround panner</source>
@@ -5579,6 +5706,10 @@ protocol</translation>
     <message>
         <source>Synchronize</source>
         <translation>Synchronize</translation>
+    </message>
+    <message>
+        <source>Room type</source>
+        <translation>Room type</translation>
     </message>
 </context>
 <context>
@@ -5610,6 +5741,10 @@ protocol</translation>
     <message>
         <source>Movie 7.1</source>
         <translation>Movie 7.1</translation>
+    </message>
+    <message>
+        <source>Room type</source>
+        <translation>Room type</translation>
     </message>
 </context>
 <context>
@@ -5766,6 +5901,10 @@ protocol</translation>
     <message>
         <source>When the RT value is less than 0.1mm, your finger may vibrate slightly causing continuous failure to trigger. Please set it carefully; it is recommended to be greater than 0.1mm.</source>
         <translation>When the RT value is less than 0.1mm, your finger may vibrate slightly causing continuous failure to trigger. Please set it carefully; it is recommended to be greater than 0.1mm.</translation>
+    </message>
+    <message>
+        <source>Same trigger and reset sensitivity</source>
+        <translation>Same trigger and reset sensitivity</translation>
     </message>
 </context>
 <context>

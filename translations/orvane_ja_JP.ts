@@ -550,6 +550,45 @@
         <source>Left and Right change the saturation, Up and Down the brightness</source>
         <translation>左右キーで彩度、上下キーで明るさを変更</translation>
     </message>
+    <message>
+        <source>%1. Left and Right change the saturation, Up and Down the brightness</source>
+        <translation>%1。左右キーで彩度、上下キーで明るさを変更</translation>
+    </message>
+</context>
+<context>
+    <name>ColorText</name>
+    <message>
+        <source>Red</source>
+        <translation>レッド</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>オレンジ</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>イエロー</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>グリーン</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>シアン</translation>
+    </message>
+    <message>
+        <source>Sky blue</source>
+        <translation>スカイブルー</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>ブルー</translation>
+    </message>
+    <message>
+        <source>Violet</source>
+        <translation>バイオレット</translation>
+    </message>
 </context>
 <context>
     <name>ComBoxPairJx</name>
@@ -1031,6 +1070,18 @@ perfect balance</source>
     <message>
         <source>Device not detected, please try again</source>
         <translation>デバイスが検出されませんでした。もう一度お試しください</translation>
+    </message>
+    <message>
+        <source>Previous: %1</source>
+        <translation>前へ: %1</translation>
+    </message>
+    <message>
+        <source>Next: %1</source>
+        <translation>次へ: %1</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>%1 を開く</translation>
     </message>
 </context>
 <context>
@@ -1618,6 +1669,17 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Custom Sound Effect</source>
         <translation>カスタムサウンドエフェクト</translation>
+    </message>
+</context>
+<context>
+    <name>HpMicSlider</name>
+    <message>
+        <source>Decrease %1</source>
+        <translation>%1 を減らす</translation>
+    </message>
+    <message>
+        <source>Increase %1</source>
+        <translation>%1 を増やす</translation>
     </message>
 </context>
 <context>
@@ -2350,6 +2412,14 @@ It is recommended to disable it on non-glass surface</source>
         <source>Keyboard</source>
         <translation>キーボード</translation>
     </message>
+    <message>
+        <source>%1, travel %2 mm</source>
+        <translation>%1、ストローク %2 mm</translation>
+    </message>
+    <message>
+        <source>%1, rapid trigger %2 mm, reset %3 mm</source>
+        <translation>%1、ラピッドトリガー %2 mm、リセット %3 mm</translation>
+    </message>
 </context>
 <context>
     <name>KBTravelDistanceManager</name>
@@ -2513,6 +2583,17 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>If you want to help us improve the localized translation of your native language, or find an error, or your native language is not here. You can help too with just a few simple steps. Learn more.</source>
         <translation>母国語の翻訳の改善に協力したい方、翻訳の誤りを見つけた方、母国語が一覧にない方も、簡単な手順でご協力いただけます。詳しくはこちら。</translation>
+    </message>
+</context>
+<context>
+    <name>LevelSlider</name>
+    <message>
+        <source>Decrease %1</source>
+        <translation>%1 を減らす</translation>
+    </message>
+    <message>
+        <source>Increase %1</source>
+        <translation>%1 を増やす</translation>
     </message>
 </context>
 <context>
@@ -3902,6 +3983,10 @@ It is recommended to disable it on non-glass surface</source>
         <source>Station</source>
         <translation>ステーション</translation>
     </message>
+    <message>
+        <source>Overview</source>
+        <translation>概要</translation>
+    </message>
 </context>
 <context>
     <name>MsParameterManager</name>
@@ -4524,6 +4609,18 @@ protocol</source>
     <message>
         <source>Confirm Replace</source>
         <translation>置き換えを確定</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <translation>前の画像</translation>
+    </message>
+    <message>
+        <source>Next picture</source>
+        <translation>次の画像</translation>
     </message>
 </context>
 <context>
@@ -5281,6 +5378,17 @@ protocol</source>
         <source>Set Display Duration</source>
         <translation>表示時間を設定</translation>
     </message>
+    <message>
+        <source>Display duration of %1</source>
+        <translation>%1 の表示時間</translation>
+    </message>
+</context>
+<context>
+    <name>SrParameterPanel</name>
+    <message>
+        <source>Wallpaper %1</source>
+        <translation>壁紙 %1</translation>
+    </message>
 </context>
 <context>
     <name>SrPicturePanel</name>
@@ -5551,6 +5659,25 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>StepButton</name>
+    <message>
+        <source>Decrease %1</source>
+        <translation>%1 を減らす</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>減らす</translation>
+    </message>
+    <message>
+        <source>Increase %1</source>
+        <translation>%1 を増やす</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>増やす</translation>
+    </message>
+</context>
+<context>
     <name>SurroundSoundStandardPage</name>
     <message>
         <source>Surround panner</source>
@@ -5579,6 +5706,10 @@ protocol</source>
     <message>
         <source>Synchronize</source>
         <translation>同期</translation>
+    </message>
+    <message>
+        <source>Room type</source>
+        <translation>部屋の種類</translation>
     </message>
 </context>
 <context>
@@ -5610,6 +5741,10 @@ protocol</source>
     <message>
         <source>Movie 7.1</source>
         <translation>映画7.1</translation>
+    </message>
+    <message>
+        <source>Room type</source>
+        <translation>部屋の種類</translation>
     </message>
 </context>
 <context>
@@ -5766,6 +5901,10 @@ protocol</source>
     <message>
         <source>When the RT value is less than 0.1mm, your finger may vibrate slightly causing continuous failure to trigger. Please set it carefully; it is recommended to be greater than 0.1mm.</source>
         <translation>RT値が0.1mm未満の場合、指のわずかな震えで作動し続けないことがあります。慎重に設定してください。0.1mmより大きい値をおすすめします。</translation>
+    </message>
+    <message>
+        <source>Same trigger and reset sensitivity</source>
+        <translation>トリガーとリセットの感度を同じにする</translation>
     </message>
 </context>
 <context>

@@ -550,6 +550,45 @@
         <source>Left and Right change the saturation, Up and Down the brightness</source>
         <translation>좌우 키로 채도, 상하 키로 밝기 변경</translation>
     </message>
+    <message>
+        <source>%1. Left and Right change the saturation, Up and Down the brightness</source>
+        <translation>%1. 좌우 키로 채도, 상하 키로 밝기 변경</translation>
+    </message>
+</context>
+<context>
+    <name>ColorText</name>
+    <message>
+        <source>Red</source>
+        <translation>빨강</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>주황</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>노랑</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>초록</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>청록</translation>
+    </message>
+    <message>
+        <source>Sky blue</source>
+        <translation>하늘색</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>파랑</translation>
+    </message>
+    <message>
+        <source>Violet</source>
+        <translation>보라</translation>
+    </message>
 </context>
 <context>
     <name>ComBoxPairJx</name>
@@ -1031,6 +1070,18 @@ perfect balance</source>
     <message>
         <source>Device not detected, please try again</source>
         <translation>장치가 감지되지 않았습니다. 다시 시도해 주세요</translation>
+    </message>
+    <message>
+        <source>Previous: %1</source>
+        <translation>이전: %1</translation>
+    </message>
+    <message>
+        <source>Next: %1</source>
+        <translation>다음: %1</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>%1 열기</translation>
     </message>
 </context>
 <context>
@@ -1618,6 +1669,17 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Custom Sound Effect</source>
         <translation>사용자 지정 사운드 효과</translation>
+    </message>
+</context>
+<context>
+    <name>HpMicSlider</name>
+    <message>
+        <source>Decrease %1</source>
+        <translation>%1 감소</translation>
+    </message>
+    <message>
+        <source>Increase %1</source>
+        <translation>%1 증가</translation>
     </message>
 </context>
 <context>
@@ -2350,6 +2412,14 @@ It is recommended to disable it on non-glass surface</source>
         <source>Keyboard</source>
         <translation>키보드</translation>
     </message>
+    <message>
+        <source>%1, travel %2 mm</source>
+        <translation>%1, 트래블 %2 mm</translation>
+    </message>
+    <message>
+        <source>%1, rapid trigger %2 mm, reset %3 mm</source>
+        <translation>%1, 래피드 트리거 %2 mm, 리셋 %3 mm</translation>
+    </message>
 </context>
 <context>
     <name>KBTravelDistanceManager</name>
@@ -2513,6 +2583,17 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>If you want to help us improve the localized translation of your native language, or find an error, or your native language is not here. You can help too with just a few simple steps. Learn more.</source>
         <translation>모국어 번역 개선에 참여하고 싶거나, 번역 오류를 발견했거나, 모국어가 목록에 없다면 몇 가지 간단한 단계만으로 도움을 주실 수 있습니다. 자세히 알아보기.</translation>
+    </message>
+</context>
+<context>
+    <name>LevelSlider</name>
+    <message>
+        <source>Decrease %1</source>
+        <translation>%1 감소</translation>
+    </message>
+    <message>
+        <source>Increase %1</source>
+        <translation>%1 증가</translation>
     </message>
 </context>
 <context>
@@ -3902,6 +3983,10 @@ It is recommended to disable it on non-glass surface</source>
         <source>Station</source>
         <translation>스테이션</translation>
     </message>
+    <message>
+        <source>Overview</source>
+        <translation>개요</translation>
+    </message>
 </context>
 <context>
     <name>MsParameterManager</name>
@@ -4524,6 +4609,18 @@ protocol</source>
     <message>
         <source>Confirm Replace</source>
         <translation>교체 확인</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>사진</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <translation>이전 사진</translation>
+    </message>
+    <message>
+        <source>Next picture</source>
+        <translation>다음 사진</translation>
     </message>
 </context>
 <context>
@@ -5281,6 +5378,17 @@ protocol</source>
         <source>Set Display Duration</source>
         <translation>표시 시간 설정</translation>
     </message>
+    <message>
+        <source>Display duration of %1</source>
+        <translation>%1 표시 시간</translation>
+    </message>
+</context>
+<context>
+    <name>SrParameterPanel</name>
+    <message>
+        <source>Wallpaper %1</source>
+        <translation>배경화면 %1</translation>
+    </message>
 </context>
 <context>
     <name>SrPicturePanel</name>
@@ -5551,6 +5659,25 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>StepButton</name>
+    <message>
+        <source>Decrease %1</source>
+        <translation>%1 감소</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>감소</translation>
+    </message>
+    <message>
+        <source>Increase %1</source>
+        <translation>%1 증가</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>증가</translation>
+    </message>
+</context>
+<context>
     <name>SurroundSoundStandardPage</name>
     <message>
         <source>Surround panner</source>
@@ -5579,6 +5706,10 @@ protocol</source>
     <message>
         <source>Synchronize</source>
         <translation>동기화</translation>
+    </message>
+    <message>
+        <source>Room type</source>
+        <translation>공간 유형</translation>
     </message>
 </context>
 <context>
@@ -5610,6 +5741,10 @@ protocol</source>
     <message>
         <source>Movie 7.1</source>
         <translation>영화 7.1</translation>
+    </message>
+    <message>
+        <source>Room type</source>
+        <translation>공간 유형</translation>
     </message>
 </context>
 <context>
@@ -5766,6 +5901,10 @@ protocol</source>
     <message>
         <source>When the RT value is less than 0.1mm, your finger may vibrate slightly causing continuous failure to trigger. Please set it carefully; it is recommended to be greater than 0.1mm.</source>
         <translation>RT 값이 0.1mm 미만이면 손가락의 미세한 떨림으로 계속 작동하지 않을 수 있습니다. 신중하게 설정하세요. 0.1mm보다 큰 값을 권장합니다.</translation>
+    </message>
+    <message>
+        <source>Same trigger and reset sensitivity</source>
+        <translation>트리거와 리셋 감도 동일하게</translation>
     </message>
 </context>
 <context>

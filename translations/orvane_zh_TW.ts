@@ -550,6 +550,45 @@
         <source>Left and Right change the saturation, Up and Down the brightness</source>
         <translation>左右鍵調整飽和度，上下鍵調整亮度</translation>
     </message>
+    <message>
+        <source>%1. Left and Right change the saturation, Up and Down the brightness</source>
+        <translation>%1。左右鍵調整飽和度，上下鍵調整亮度</translation>
+    </message>
+</context>
+<context>
+    <name>ColorText</name>
+    <message>
+        <source>Red</source>
+        <translation>紅色</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>橙色</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>黃色</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>綠色</translation>
+    </message>
+    <message>
+        <source>Cyan</source>
+        <translation>青色</translation>
+    </message>
+    <message>
+        <source>Sky blue</source>
+        <translation>天藍色</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>藍色</translation>
+    </message>
+    <message>
+        <source>Violet</source>
+        <translation>紫色</translation>
+    </message>
 </context>
 <context>
     <name>ComBoxPairJx</name>
@@ -1031,6 +1070,18 @@ perfect balance</source>
     <message>
         <source>Device not detected, please try again</source>
         <translation>未偵測到裝置，請再試一次</translation>
+    </message>
+    <message>
+        <source>Previous: %1</source>
+        <translation>上一個：%1</translation>
+    </message>
+    <message>
+        <source>Next: %1</source>
+        <translation>下一個：%1</translation>
+    </message>
+    <message>
+        <source>Open %1</source>
+        <translation>開啟 %1</translation>
     </message>
 </context>
 <context>
@@ -1618,6 +1669,17 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Custom Sound Effect</source>
         <translation>自訂音效</translation>
+    </message>
+</context>
+<context>
+    <name>HpMicSlider</name>
+    <message>
+        <source>Decrease %1</source>
+        <translation>減少%1</translation>
+    </message>
+    <message>
+        <source>Increase %1</source>
+        <translation>增加%1</translation>
     </message>
 </context>
 <context>
@@ -2350,6 +2412,14 @@ It is recommended to disable it on non-glass surface</source>
         <source>Keyboard</source>
         <translation>鍵盤</translation>
     </message>
+    <message>
+        <source>%1, travel %2 mm</source>
+        <translation>%1，鍵程 %2 mm</translation>
+    </message>
+    <message>
+        <source>%1, rapid trigger %2 mm, reset %3 mm</source>
+        <translation>%1，快速觸發 %2 mm，重置 %3 mm</translation>
+    </message>
 </context>
 <context>
     <name>KBTravelDistanceManager</name>
@@ -2513,6 +2583,17 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>If you want to help us improve the localized translation of your native language, or find an error, or your native language is not here. You can help too with just a few simple steps. Learn more.</source>
         <translation>如果您想協助我們改善母語的在地化翻譯、發現翻譯錯誤，或這裡沒有您的母語，只需幾個簡單步驟即可參與。了解更多。</translation>
+    </message>
+</context>
+<context>
+    <name>LevelSlider</name>
+    <message>
+        <source>Decrease %1</source>
+        <translation>減少%1</translation>
+    </message>
+    <message>
+        <source>Increase %1</source>
+        <translation>增加%1</translation>
     </message>
 </context>
 <context>
@@ -3902,6 +3983,10 @@ It is recommended to disable it on non-glass surface</source>
         <source>Station</source>
         <translation>底座</translation>
     </message>
+    <message>
+        <source>Overview</source>
+        <translation>總覽</translation>
+    </message>
 </context>
 <context>
     <name>MsParameterManager</name>
@@ -4523,6 +4608,18 @@ protocol</source>
     <message>
         <source>Confirm Replace</source>
         <translation>確認替換</translation>
+    </message>
+    <message>
+        <source>Pictures</source>
+        <translation>圖片</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <translation>上一張圖片</translation>
+    </message>
+    <message>
+        <source>Next picture</source>
+        <translation>下一張圖片</translation>
     </message>
 </context>
 <context>
@@ -5280,6 +5377,17 @@ protocol</source>
         <source>Set Display Duration</source>
         <translation>設定顯示時長</translation>
     </message>
+    <message>
+        <source>Display duration of %1</source>
+        <translation>%1 的顯示時長</translation>
+    </message>
+</context>
+<context>
+    <name>SrParameterPanel</name>
+    <message>
+        <source>Wallpaper %1</source>
+        <translation>桌布 %1</translation>
+    </message>
 </context>
 <context>
     <name>SrPicturePanel</name>
@@ -5550,6 +5658,25 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>StepButton</name>
+    <message>
+        <source>Decrease %1</source>
+        <translation>減少%1</translation>
+    </message>
+    <message>
+        <source>Decrease</source>
+        <translation>減少</translation>
+    </message>
+    <message>
+        <source>Increase %1</source>
+        <translation>增加%1</translation>
+    </message>
+    <message>
+        <source>Increase</source>
+        <translation>增加</translation>
+    </message>
+</context>
+<context>
     <name>SurroundSoundStandardPage</name>
     <message>
         <source>Surround panner</source>
@@ -5578,6 +5705,10 @@ protocol</source>
     <message>
         <source>Synchronize</source>
         <translation>同步</translation>
+    </message>
+    <message>
+        <source>Room type</source>
+        <translation>房間類型</translation>
     </message>
 </context>
 <context>
@@ -5609,6 +5740,10 @@ protocol</source>
     <message>
         <source>Movie 7.1</source>
         <translation>電影7.1</translation>
+    </message>
+    <message>
+        <source>Room type</source>
+        <translation>房間類型</translation>
     </message>
 </context>
 <context>
@@ -5765,6 +5900,10 @@ protocol</source>
     <message>
         <source>When the RT value is less than 0.1mm, your finger may vibrate slightly causing continuous failure to trigger. Please set it carefully; it is recommended to be greater than 0.1mm.</source>
         <translation>RT值小於0.1mm時，手指輕微抖動可能導致持續無法觸發，請謹慎設定，建議大於0.1mm。</translation>
+    </message>
+    <message>
+        <source>Same trigger and reset sensitivity</source>
+        <translation>觸發與重置靈敏度相同</translation>
     </message>
 </context>
 <context>

@@ -85,6 +85,7 @@ Popup {
             maximumLength: 16
             placeholderText: qsTr("Please enter configuration name")
             placeholderTextColor: Theme.hintText
+            Accessible.name: popup.titleText
             selectByMouse: true
             leftPadding: 12 * scaleFactor
             font.family: fontManager.item.oppoSansM.name

@@ -22,7 +22,8 @@ ColorPalette {
     activeFocusOnTab: true
     Accessible.role: Accessible.Slider
     Accessible.name: qsTr("Colour square")
-    Accessible.description: qsTr("Left and Right change the saturation, Up and Down the brightness")
+    // The colour is also its description: the accessibility bridge gives a slider's value as a number.
+    Accessible.description: qsTr("%1. Left and Right change the saturation, Up and Down the brightness").arg(colour)
 
     Keys.onPressed: function(event) {
         switch (event.key) {

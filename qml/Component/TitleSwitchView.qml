@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "../Theme"
+import "../Controls"
 
 // A strip of tab titles with a mark under the current one. The model provides a role "name".
 ListView {
@@ -51,8 +52,12 @@ ListView {
             source: "qrc:/Image/Function/Lighting/title_icon.svg"
         }
 
-        MouseArea {
+        ClickArea {
             anchors.fill: parent
+            accessibleName: model.name
+            accessibleRole: Accessible.PageTab
+            group: strip
+            current: strip.currentIndex === index
             onClicked: {
                 if (!strip.flag)
                     strip.currentIndex = index

@@ -2,6 +2,12 @@
 
 // Colour texts as the lighting managers keep them: "#" and six hexadecimal digits.
 
+// The name of the lighting pages' preset colour i, for a screen reader.
+function presetName(i) {
+    return [qsTr("Red"), qsTr("Orange"), qsTr("Yellow"), qsTr("Green"), qsTr("Cyan"), qsTr("Sky blue"),
+            qsTr("Blue"), qsTr("Violet")][i] || ""
+}
+
 function isColorText(text) {
     return /^#[0-9A-Fa-f]{6}$/.test(String(text))
 }

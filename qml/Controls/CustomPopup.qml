@@ -23,6 +23,9 @@ Rectangle {
     radius: 20 * scaleFactor
     color: Theme.color7
 
+    // Tab goes round the card's own buttons while it is open.
+    FocusTrap {}
+
     MouseArea {
         anchors.fill: parent
         hoverEnabled: true
@@ -105,5 +108,9 @@ Rectangle {
         pressedPlateColor: Theme.auxiliaryColor
         pressedTextColor: Theme.universalWhite
         onClicked: card.leftBtnClicked()
+    }
+
+    FocusTrap {
+        atEnd: true
     }
 }

@@ -5,7 +5,7 @@ import "../Theme"
 
 // The actuation height of the RS and SOCD pairs as a level 0..255 of the keys' travel. The user
 // can set 22 to 204; the ends beyond are greyed out.
-Slider {
+AccessibleSlider {
     id: control
 
     readonly property real ui: typeof window !== "undefined" && window ? window.scale : 1

@@ -23,8 +23,12 @@ Rectangle {
     radius: height / 2
     color: Theme.color10
 
+    // What the segments choose, as a screen reader names the row.
+    property string accessibleName
+
     activeFocusOnTab: true
     Accessible.role: Accessible.PageTabList
+    Accessible.name: accessibleName
     Accessible.focusable: true
     Keys.onLeftPressed: choose(selectedIndex_ - 1)
     Keys.onRightPressed: choose(selectedIndex_ + 1)

@@ -31,8 +31,12 @@ Rectangle {
     radius: height / 2
     color: Theme.color6
 
+    // What the segments choose, as a screen reader names the row.
+    property string accessibleName
+
     activeFocusOnTab: true
     Accessible.role: Accessible.PageTabList
+    Accessible.name: accessibleName
     Accessible.focusable: true
     Keys.onLeftPressed: if (shownIndex > 0) choose(shownIndex - 1)
     Keys.onRightPressed: if (shownIndex < 2) choose(shownIndex + 1)

@@ -3,7 +3,7 @@ import QtQuick.Controls 2.15
 import "../Theme"
 
 // The long-press time of the MT and TGL editors, 10 to 2000 ms.
-Slider {
+AccessibleSlider {
     id: control
 
     readonly property real ui: typeof window !== "undefined" && window ? window.scale : 1

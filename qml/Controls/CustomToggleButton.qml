@@ -22,7 +22,12 @@ Button {
     // Tab reaches it; a click leaves the focus where it was.
     focusPolicy: Qt.TabFocus
     background: null
+    // A switch: a screen reader hears a check box, on or off, whether the click flips `checked` or
+    // the owner's binding does.
+    Accessible.role: Accessible.CheckBox
     Accessible.name: accessibleName
+    Accessible.checkable: true
+    Accessible.checked: checked
     Keys.onReturnPressed: ButtonKeys.activate(control)
     Keys.onEnterPressed: ButtonKeys.activate(control)
 

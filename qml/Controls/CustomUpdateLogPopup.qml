@@ -19,6 +19,9 @@ Rectangle {
     radius: 14 * scaleFactor
     color: Theme.color7
 
+    // Tab goes round the card's own controls while it is open.
+    FocusTrap {}
+
     TitleSwitchView {
         model: popup.m_model
     }
@@ -78,5 +81,9 @@ Rectangle {
         textColor: Theme.inkOnPrimary
         pressedTextColor: Theme.universalWhite
         onClicked: popup.confirmBtnClicked()
+    }
+
+    FocusTrap {
+        atEnd: true
     }
 }

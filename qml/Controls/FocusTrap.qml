@@ -1,15 +1,18 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 
 // One edge of an overlay's Tab ring. An overlay puts one at the start of its children and one (atEnd)
 // at the end: Tab past its last control comes round to its first, Backtab past its first to its
 // last, never to the page under its mask. When the overlay shows, the start edge takes the focus
-// quietly, so the next Tab lands on the overlay's first control.
+// quietly, so the next Tab lands on the overlay's first control; when it hides with the focus
+// inside, the focus goes back to the control that had it before (the one that opened it).
 Item {
     id: edge
 
     property Item panel: parent
     property bool atEnd: false
     property bool entering: false
+    property Item before: null
 
     function inside(item) {
         for (var i = item; i; i = i.parent) {
@@ -47,8 +50,16 @@ Item {
     Connections {
         target: edge.atEnd ? null : edge.panel
         function onVisibleChanged() {
-            if (!edge.panel.visible)
+            var shown = edge.Window.window ? edge.Window.window.activeFocusItem : null
+            if (!edge.panel.visible) {
+                // Hidden, the panel has let the focus go (to the scene); a control that took it
+                // meanwhile keeps it.
+                if (edge.before && edge.before.visible && (!shown || !shown.activeFocusOnTab || edge.inside(shown)))
+                    edge.before.forceActiveFocus(Qt.OtherFocusReason)
+                edge.before = null
                 return
+            }
+            edge.before = shown && !edge.inside(shown) ? shown : null
             edge.entering = true
             edge.forceActiveFocus()
             edge.entering = false

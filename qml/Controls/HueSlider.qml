@@ -14,10 +14,12 @@ Item {
     readonly property real visualPosition: (handle.x + handle.width / 2) / width
     readonly property bool dragging: drag_area.pressed
     property alias handle: handle
-    // The hue in degrees, for a screen reader.
+    // The hue in degrees and its range, for a screen reader.
     readonly property int value: Math.round(hue * 360)
     readonly property int from: 0
     readonly property int to: 360
+    readonly property int minimumValue: from
+    readonly property int maximumValue: to
 
     // The user moved the handle (hue holds where to).
     signal moved()

@@ -4,7 +4,7 @@ import "../Theme"
 import "Capabilities.js" as Capabilities
 
 // The brightness of a light as a panel that is itself the slider: the part left of the value is lit.
-Slider {
+AccessibleSlider {
     id: slider
 
     property real scaleFactor: window.scale

@@ -53,7 +53,7 @@ Rectangle {
             source: Theme.slow
         }
 
-        Slider {
+        AccessibleSlider {
             id: slider
             objectName: "speedSlider"
             width: 296 * panel.scaleFactor

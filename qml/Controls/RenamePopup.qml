@@ -75,6 +75,9 @@ Rectangle {
         }
     }
 
+    // Tab goes round the card's own controls while it is open.
+    FocusTrap {}
+
     TextField {
         id: field
         objectName: "nameField"
@@ -98,6 +101,7 @@ Rectangle {
             radius: 8 * scaleFactor
             color: Theme.backgroundColor
         }
+        FocusRing { controlRadius: 8 * scaleFactor }
         onTextChanged: {
             var kept = card.limitText(text, card.m_validStrLen)
             // Cut the tail in place: the text stays bound to m_name.
@@ -149,5 +153,9 @@ Rectangle {
         pressedPlateColor: Theme.auxiliaryColor
         pressedTextColor: Theme.universalWhite
         onClicked: card.cancel()
+    }
+
+    FocusTrap {
+        atEnd: true
     }
 }

@@ -1,8 +1,10 @@
 import QtQuick 2.15
 import "../Theme"
+import "../Controls"
 
 // A neighbour of the selected row beside the centre card: its picture (or, for an advertisement,
-// its first picture fading towards the centre) and an arrow. A click anywhere selects it.
+// its first picture fading towards the centre) and an arrow. A click anywhere selects it; so do
+// Space and Enter once Tab is on it, and a screen reader hears accessibleName.
 Item {
     id: side
 
@@ -14,7 +16,18 @@ Item {
     readonly property var row: homePage.rowAt(rowIndex)
     readonly property bool isAd: row.deviceType === 99
 
+    property string accessibleName
+
     signal activated
+
+    activeFocusOnTab: visible
+    Accessible.role: Accessible.Button
+    Accessible.name: accessibleName
+    Accessible.focusable: true
+    Accessible.onPressAction: side.activated()
+    Keys.onSpacePressed: side.activated()
+    Keys.onReturnPressed: side.activated()
+    Keys.onEnterPressed: side.activated()
 
     width: 203 * scaleFactor
     height: 286 * scaleFactor
@@ -77,4 +90,6 @@ Item {
         hoverEnabled: true
         onClicked: side.activated()
     }
+
+    FocusRing { controlRadius: 12 * scaleFactor }
 }

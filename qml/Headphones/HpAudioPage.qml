@@ -120,8 +120,11 @@ Item {
                                         color: Theme.inkOnPrimary
                                         font.pixelSize: 13 * scaleFactor
                                     }
-                                    MouseArea {
+                                    ClickArea {
                                         anchors.fill: parent
+                                        accessibleName: modelData.text
+                                        accessibleRole: Accessible.Button
+                                        ringRadius: parent.radius
                                         onClicked: {
                                             if (modelData.name === "resetButton") {
                                                 hp_audio_manager.effects.resetCurrentEffect()
@@ -190,12 +193,16 @@ Item {
             Rectangle {
                 id: nameDialog
                 objectName: "nameDialog"
+                // A mask as DismissMask is: a click on it or Escape (MainView) closes the dialog.
+                readonly property bool dismissesOnEscape: true
+                signal dismissed
                 anchors.fill: parent
                 visible: false
                 color: Theme.universalBlack5
+                onDismissed: visible = false
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: nameDialog.visible = false
+                    onClicked: nameDialog.dismissed()
                 }
                 RenamePopup {
                     id: namePopup

@@ -115,7 +115,7 @@ Item {
                             color: Theme.color1
                             font.pixelSize: 13 * scaleFactor
                         }
-                        Slider {
+                        AccessibleSlider {
                             id: strength
                             objectName: "noiseStrength"
                             FocusRing {}

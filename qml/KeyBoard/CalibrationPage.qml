@@ -54,11 +54,14 @@ Item {
                     color: Theme.accentText
                 }
             }
-            MouseArea {
+            ClickArea {
                 id: return_mouse
                 anchors.fill: parent
+                accessibleName: qsTr("Return Travel Distance")
+                accessibleRole: Accessible.Button
+                ringRadius: parent.radius
                 hoverEnabled: true
-                onReleased: page.travelDistanceBtnClicked()
+                onClicked: page.travelDistanceBtnClicked()
             }
         }
 
@@ -141,9 +144,12 @@ Item {
                 font.bold: true
                 color: Theme.color1
             }
-            MouseArea {
+            ClickArea {
                 id: calibrate_mouse
                 anchors.fill: parent
+                accessibleName: page.calibrating ? qsTr("Save calibration") : qsTr("Start calibration")
+                accessibleRole: Accessible.Button
+                ringRadius: parent.radius
                 onClicked: {
                     if (!page.travel)
                         return

@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15
 import "Performance"
 
 // Module 1: the keyboard's performance mode.
@@ -33,13 +32,14 @@ Item {
         function onChangeConfigureTip() { page.loadInfo() }
     }
 
-    SwipeView {
+    // One page, no pages to swipe: its controls are the page's own for Tab and a screen reader.
+    Item {
         anchors.fill: parent
-        interactive: false
         clip: true
         visible: page.performance !== null
 
         UltraFastScanningPage {
+            anchors.fill: parent
             manager: page.performance
         }
     }

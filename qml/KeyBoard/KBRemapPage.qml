@@ -151,6 +151,59 @@ Item {
         id: tab_model
     }
 
+    // The knob buttons left of the keyboard come before it in the Tab order (drawn above the page).
+    Row {
+        id: rotate_panel
+        objectName: "rotatePanel"
+        z: 5
+        visible: page.rotatePanelShown
+        x: page.besideKeyboard((page.knobs ? page.knobs.lRx : 0) * page.ui, width)
+        y: (page.knobs ? page.knobs.lRy : 0) * page.ui
+        spacing: 0
+        KnobButton {
+            id: rotate_left
+            objectName: "knobButton1"
+            action: 1
+            icon: "leftRoller"
+            label: page.knobLabel(qsTr("Rotate Left/"), page.knobs ? page.knobs.leftRollerText : "")
+        }
+        KnobButton {
+            id: rotate_right
+            objectName: "knobButton2"
+            action: 2
+            icon: "rightRoller"
+            label: page.knobLabel(qsTr("Rotate Right/"), page.knobs ? page.knobs.rightRollerText : "")
+        }
+        KnobButton {
+            objectName: "knobButton5"
+            action: 5
+            icon: "clicked"
+            label: page.knobLabel(qsTr("Click/"), page.knobs ? page.knobs.clickRollerText : "")
+        }
+    }
+
+    Column {
+        id: scroll_panel
+        objectName: "scrollPanel"
+        z: 5
+        visible: page.scrollPanelShown
+        x: page.besideKeyboard((page.knobs ? page.knobs.fBx : 0) * page.ui, width)
+        y: (page.knobs ? page.knobs.fBy : 0) * page.ui
+        spacing: 4 * page.ui
+        KnobButton {
+            objectName: "knobButton3"
+            action: 3
+            icon: "forwordRoller"
+            label: page.knobLabel(qsTr("Scroll Forward/"), page.knobs ? page.knobs.forwordRollerText : "")
+        }
+        KnobButton {
+            objectName: "knobButton4"
+            action: 4
+            icon: "backRoller"
+            label: page.knobLabel(qsTr("Scroll Backward/"), page.knobs ? page.knobs.backRollerText : "")
+        }
+    }
+
     Item {
         id: keyboard_area
         // Over the in-hand area while a character is held, so the caps still take the hover.
@@ -372,13 +425,16 @@ Item {
         checkedKnob = checkedKnob === action ? 0 : action
     }
 
-    // A left click on the page background closes the knob lists.
+    // A left click on the page background closes the knob lists; so does Escape (MainView).
     MouseArea {
         objectName: "pageBackground"
+        readonly property bool dismissesOnEscape: enabled
+        signal dismissed
         anchors.fill: parent
         z: -1
         enabled: page.checkedKnob !== 0
-        onClicked: page.checkedKnob = 0
+        onClicked: dismissed()
+        onDismissed: page.checkedKnob = 0
     }
 
     component KnobButton: Rectangle {
@@ -425,57 +481,7 @@ Item {
         }
     }
 
-    Row {
-        id: rotate_panel
-        objectName: "rotatePanel"
-        z: 5
-        visible: page.rotatePanelShown
-        x: page.besideKeyboard((page.knobs ? page.knobs.lRx : 0) * page.ui, width)
-        y: (page.knobs ? page.knobs.lRy : 0) * page.ui
-        spacing: 0
-        KnobButton {
-            id: rotate_left
-            objectName: "knobButton1"
-            action: 1
-            icon: "leftRoller"
-            label: page.knobLabel(qsTr("Rotate Left/"), page.knobs ? page.knobs.leftRollerText : "")
-        }
-        KnobButton {
-            id: rotate_right
-            objectName: "knobButton2"
-            action: 2
-            icon: "rightRoller"
-            label: page.knobLabel(qsTr("Rotate Right/"), page.knobs ? page.knobs.rightRollerText : "")
-        }
-        KnobButton {
-            objectName: "knobButton5"
-            action: 5
-            icon: "clicked"
-            label: page.knobLabel(qsTr("Click/"), page.knobs ? page.knobs.clickRollerText : "")
-        }
-    }
 
-    Column {
-        id: scroll_panel
-        objectName: "scrollPanel"
-        z: 5
-        visible: page.scrollPanelShown
-        x: page.besideKeyboard((page.knobs ? page.knobs.fBx : 0) * page.ui, width)
-        y: (page.knobs ? page.knobs.fBy : 0) * page.ui
-        spacing: 4 * page.ui
-        KnobButton {
-            objectName: "knobButton3"
-            action: 3
-            icon: "forwordRoller"
-            label: page.knobLabel(qsTr("Scroll Forward/"), page.knobs ? page.knobs.forwordRollerText : "")
-        }
-        KnobButton {
-            objectName: "knobButton4"
-            action: 4
-            icon: "backRoller"
-            label: page.knobLabel(qsTr("Scroll Backward/"), page.knobs ? page.knobs.backRollerText : "")
-        }
-    }
 
     CustomRotationDropBox {
         objectName: "pressList"

@@ -105,10 +105,13 @@ Item {
                         font.pixelSize: 13 * page.ui
                         color: Theme.color2
                     }
-                    MouseArea {
+                    ClickArea {
                         id: select_mouse
                         anchors.fill: parent
-                        onPressed: {
+                        accessibleName: modelData.text
+                        accessibleRole: Accessible.Button
+                        ringRadius: parent.radius
+                        function choose() {
                             if (!page.service)
                                 return
                             if (modelData.action === "all")
@@ -120,6 +123,9 @@ Item {
                             else
                                 page.service.selectAToZ()
                         }
+                        // The mouse chooses on press; the keyboard's click comes without a mouse.
+                        onPressed: choose()
+                        onClicked: function(mouse) { if (!mouse) choose() }
                     }
                 }
             }

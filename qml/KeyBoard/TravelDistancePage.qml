@@ -102,9 +102,12 @@ Item {
                 font.pixelSize: 13 * page.ui
                 color: Theme.accentText
             }
-            MouseArea {
+            ClickArea {
                 id: calibration_mouse
                 anchors.fill: parent
+                accessibleName: calibration_label.text
+                accessibleRole: Accessible.Button
+                ringRadius: parent.radius
                 onClicked: page.calibrationBtnClicked()
             }
         }
@@ -198,6 +201,7 @@ Item {
                 CustomMTSlider {
                     id: travel_slider
                     ui: page.ui
+                    accessibleName: qsTr("Set trigger stroke")
                     y: 14 * page.ui
                     zizivivaz: page.zizivivaz
                     from: page.travel ? page.travel.minimumSensitivity / 10 : 0.05
@@ -234,6 +238,7 @@ Item {
                     id: initial_slider
                     objectName: "initialStrokeSlider"
                     ui: page.ui
+                    accessibleName: qsTr("Initial trigger stroke")
                     length: 190
                     millimetreMode: true
                     minMm: page.zizivivaz ? 0.1 : 0.05
@@ -338,6 +343,7 @@ Item {
                 id: dead_zone_slider
                 objectName: "deadZoneSlider"
                 ui: page.ui
+                accessibleName: qsTr("Bottom dead zone")
                 vertical: true
                 length: 110
                 millimetreMode: page.zizivivaz
@@ -379,6 +385,7 @@ Item {
                 id: trigger_slider
                 objectName: "triggerSensitivitySlider"
                 ui: page.ui
+                accessibleName: qsTr("RT trigger sensitivity")
                 length: 250
                 millimetreMode: page.zizivivaz
                 minLevel: page.allowSmall ? 1 : 7
@@ -404,6 +411,7 @@ Item {
                 id: reset_slider
                 objectName: "resetSensitivitySlider"
                 ui: page.ui
+                accessibleName: qsTr("RT reset sensitivity")
                 length: 250
                 millimetreMode: page.zizivivaz
                 minLevel: page.allowSmall ? 1 : 7
@@ -433,8 +441,12 @@ Item {
                         font.pixelSize: 14 * page.ui
                         color: page.travel && page.travel.symmetric ? Theme.inkOnPrimary : Theme.color2
                     }
-                    MouseArea {
+                    ClickArea {
                         anchors.fill: parent
+                        accessibleName: qsTr("Same trigger and reset sensitivity")
+                        accessibleRole: Accessible.CheckBox
+                        current: page.travel !== null && page.travel.symmetric
+                        ringRadius: parent.radius
                         onClicked: if (page.travel) page.travel.symmetric = !page.travel.symmetric
                     }
                 }

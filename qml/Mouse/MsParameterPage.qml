@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "../Theme"
+import "../Controls"
 import "Parameter"
 import "Parameter/ParameterRules.js" as Rules
 
@@ -51,11 +52,14 @@ Item {
     }
 
     Flickable {
+        id: scroller
         anchors.fill: parent
         anchors.margins: 24 * scaleFactor
         contentHeight: flow.height
         clip: true
         visible: page.hasManager && page.deviceSeries !== ""
+
+        FocusInView { flickable: scroller }
 
         Flow {
             id: flow

@@ -135,9 +135,12 @@ Item {
                 color: resetArea.containsMouse ? Theme.universalWhite : Theme.color1
                 font.pixelSize: 14 * scaleFactor
             }
-            MouseArea {
+            ClickArea {
                 id: resetArea
                 anchors.fill: parent
+                accessibleName: resetText.text
+                accessibleRole: Accessible.Button
+                ringRadius: parent.radius
                 hoverEnabled: true
                 onClicked: {
                     mask.visible = true

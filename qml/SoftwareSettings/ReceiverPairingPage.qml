@@ -120,6 +120,7 @@ Rectangle {
             }
 
             Row {
+                id: cards
                 objectName: "pairingCards"
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 140 * scaleFactor
@@ -153,8 +154,13 @@ Rectangle {
                                           + window.getProdColorType(device.deviceName) + ".png"
                                         : ""
                             }
-                            MouseArea {
+                            ClickArea {
                                 anchors.fill: parent
+                                accessibleName: device && device.deviceName ? window.getProductName(device.deviceName) : ""
+                                accessibleRole: Accessible.RadioButton
+                                group: cards
+                                current: choice.selected === index
+                                ringRadius: parent.radius
                                 onClicked: choice.selected = index
                             }
                         }

@@ -140,7 +140,7 @@ Rectangle {
             color: slider.enabled ? Theme.color1 : Theme.color5
         }
 
-        Slider {
+        AccessibleSlider {
             id: slider
             objectName: "zoomSlider"
             anchors.left: lowBound.right

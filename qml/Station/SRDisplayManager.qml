@@ -91,7 +91,14 @@ Item {
                     font.pixelSize: 15 * page.ui
                     font.bold: index === page.currentTab
                     color: index === page.currentTab ? Theme.color2 : Theme.color5
-                    MouseArea { anchors.fill: parent; onClicked: page.switchTab(index) }
+                    ClickArea {
+                        anchors.fill: parent
+                        accessibleName: modelData
+                        accessibleRole: Accessible.PageTab
+                        group: tabs
+                        current: index === page.currentTab
+                        onClicked: page.switchTab(index)
+                    }
                 }
             }
         }

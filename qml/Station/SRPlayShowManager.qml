@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "../Theme"
+import "../Controls"
 import "Controls"
 
 // Module 26: which stored pictures the station shows, for how long and in which order. It works on
@@ -37,6 +38,7 @@ Item {
         color: Theme.color7
 
         Row {
+            id: tabs
             x: 20 * page.ui
             y: 12 * page.ui
             spacing: 20 * page.ui
@@ -48,7 +50,14 @@ Item {
                     font.pixelSize: 15 * page.ui
                     font.bold: index === page.currentTab
                     color: index === page.currentTab ? Theme.color2 : Theme.color5
-                    MouseArea { anchors.fill: parent; onClicked: page.currentTab = index }
+                    ClickArea {
+                        anchors.fill: parent
+                        accessibleName: modelData
+                        accessibleRole: Accessible.PageTab
+                        group: tabs
+                        current: index === page.currentTab
+                        onClicked: page.currentTab = index
+                    }
                 }
             }
         }

@@ -21,6 +21,7 @@ Item {
         y: 16 * scaleFactor
         visible: !panel.isSingleModule_
         titles: [qsTr("Mouse"), qsTr("Station")]
+        accessibleName: qsTr("Overview")
         onSegmentClicked: {
             if (index === 0)
                 device_manager_HL.overviews.initDeviceOverviewInfo()

@@ -106,12 +106,14 @@ Item {
         }
 
         Text {
+            id: masterTitle
             text: qsTr("Speaker master volume")
             color: Theme.color1
             font.pixelSize: 14 * scaleFactor
         }
         HpMicSlider {
             objectName: "masterVolumeSlider"
+            accessibleName: masterTitle.text
             width: parent.width
             volumn: true
             currentValue: hp_audio_manager ? hp_audio_manager.volume.mainVolVal : 0

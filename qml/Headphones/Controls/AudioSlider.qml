@@ -1,15 +1,23 @@
 import QtQuick 2.15
 import "../../Theme"
+import "../../Controls"
+import "../../Controls/SliderKeys.js" as SliderKeys
 
 // A horizontal value slider with its value above the handle. Every new value different from
 // currentValue is signalled, and so is every change of currentValue itself: users compare with
-// their property before writing.
+// their property before writing. From the keyboard the arrows step it, Page Up and Down by a tenth
+// of its range, Home and End to its ends; a screen reader hears accessibleName, its value and range.
 Item {
     id: slider
 
     property int currentValue: 0
     property int minValue: 0
     property int maxValue: 100
+    property string accessibleName: title.text
+    readonly property int value: currentValue
+    readonly property int minimumValue: minValue
+    readonly property int maximumValue: maxValue
+    readonly property int stepSize: 1
     property bool showTitle: true
     property bool rightVoice: false
     property bool transparentBg: false
@@ -32,6 +40,21 @@ Item {
             sliderValueChanged(value)
     }
 
+    activeFocusOnTab: true
+    Accessible.role: Accessible.Slider
+    Accessible.name: accessibleName
+    Accessible.focusable: true
+    Accessible.onIncreaseAction: take(Math.min(maxValue, currentValue + 1))
+    Accessible.onDecreaseAction: take(Math.max(minValue, currentValue - 1))
+    Keys.onPressed: function(event) {
+        var to = SliderKeys.target(event.key, currentValue, minValue, maxValue, 1,
+                                   Math.max(1, Math.round((maxValue - minValue) / 10)))
+        if (to === undefined)
+            return
+        event.accepted = true
+        take(to)
+    }
+
     Text {
         id: title
         objectName: "audioSliderTitle"
@@ -51,6 +74,10 @@ Item {
         height: 6 * scaleFactor
         radius: height / 2
         color: Theme.color8
+        FocusRing {
+            shown: slider.activeFocus
+            gap: 9 * scaleFactor
+        }
         Rectangle {
             width: slider.fraction * parent.width
             height: parent.height

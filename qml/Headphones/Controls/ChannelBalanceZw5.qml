@@ -47,6 +47,7 @@ Row {
                 anchors.bottomMargin: 8 * scaleFactor
                 width: parent.width - 28 * scaleFactor
                 showTitle: false
+                accessibleName: modelData.title
                 minValue: 0
                 maxValue: 10
                 currentValue: parent.bass ? hp_audio_manager.enhancements.virtualBassLevel : hp_audio_manager.enhancements.audioBrilliantLevel

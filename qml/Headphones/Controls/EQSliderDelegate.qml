@@ -17,7 +17,7 @@ Item {
     width: 48 * scaleFactor
     height: 230 * scaleFactor
 
-    Slider {
+    AccessibleSlider {
         id: slider
         objectName: "eqSlider_" + band.bandIndex
         anchors.horizontalCenter: parent.horizontalCenter

@@ -1,9 +1,10 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../../Theme"
+import "../../Controls"
 
 // One channel gain of the surround panner, -13 to 4 dB.
-Slider {
+AccessibleSlider {
     id: slider
     property int dirIndex: 0
     width: 90 * scaleFactor

@@ -77,6 +77,7 @@ Item {
             height: segments.height
             CustomSegmentedControl1 {
                 id: segments
+                accessibleName: qsTr("Room type")
                 selectedIndex_: hp_surround_manager.spatialAudioOption - 1
                 title1_: qsTr("Near")
                 title2_: qsTr("Middle")

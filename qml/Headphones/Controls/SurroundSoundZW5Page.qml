@@ -63,6 +63,7 @@ Item {
 
     CustomSegmentedControl1 {
         objectName: "roomType"
+        accessibleName: qsTr("Room type")
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: bar.top
         anchors.bottomMargin: 20 * scaleFactor

@@ -1,14 +1,18 @@
 import QtQuick 2.15
 import "../../Controls"
 import "../../Theme"
+import "../../Controls/SliderKeys.js" as SliderKeys
 
 // A 0-100 slider with - and + buttons, an optional title and switch. Only the user's changes are
-// signalled, never a change of currentValue from a binding.
+// signalled, never a change of currentValue from a binding. From the keyboard the slider is one Tab
+// stop (the arrows step it, Page Up and Down by ten, Home and End to its ends); a screen reader hears
+// accessibleName, its value and range, and can press - and + by name.
 Rectangle {
     id: card
 
     property int currentValue: 0
     property string title: ""
+    property string accessibleName: title
     property bool volumn: false
     property bool switchShow: false
     property bool m_checked: false
@@ -55,11 +59,31 @@ Rectangle {
     }
 
     Item {
+        id: slider
+        objectName: "micSlider"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 12 * scaleFactor
         height: 32 * scaleFactor
+
+        readonly property int value: card.currentValue
+        readonly property int minimumValue: 0
+        readonly property int maximumValue: 100
+        readonly property int stepSize: 1
+        activeFocusOnTab: true
+        Accessible.role: Accessible.Slider
+        Accessible.name: card.accessibleName
+        Accessible.focusable: true
+        Accessible.onIncreaseAction: card.offer(card.currentValue + 1)
+        Accessible.onDecreaseAction: card.offer(card.currentValue - 1)
+        Keys.onPressed: function(event) {
+            var to = SliderKeys.target(event.key, card.currentValue, 0, 100, 1, 10)
+            if (to === undefined)
+                return
+            event.accepted = true
+            card.offer(to)
+        }
 
         Text {
             id: minus
@@ -68,6 +92,9 @@ Rectangle {
             text: "−"
             color: Theme.color1
             font.pixelSize: 18 * scaleFactor
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTr("Decrease %1").arg(card.accessibleName)
+            Accessible.onPressAction: card.offer(card.currentValue - 1)
             MouseArea {
                 anchors.fill: parent
                 anchors.margins: -6 * scaleFactor
@@ -94,6 +121,10 @@ Rectangle {
             radius: height / 2
             color: Theme.color8
             readonly property real fraction: Math.max(0, Math.min(1, card.currentValue / 100))
+            FocusRing {
+                shown: slider.activeFocus
+                gap: 9 * scaleFactor
+            }
             Rectangle {
                 width: parent.fraction * parent.width
                 height: parent.height
@@ -146,6 +177,9 @@ Rectangle {
             text: "+"
             color: Theme.color1
             font.pixelSize: 18 * scaleFactor
+            Accessible.role: Accessible.Button
+            Accessible.name: qsTr("Increase %1").arg(card.accessibleName)
+            Accessible.onPressAction: card.offer(card.currentValue + 1)
             MouseArea {
                 anchors.fill: parent
                 anchors.margins: -6 * scaleFactor

@@ -25,6 +25,9 @@ Rectangle {
     radius: 20 * ui
     color: Theme.color7
 
+    // Tab goes round the card's own controls while it is open.
+    FocusTrap {}
+
     RenamePopup {
         id: limiter
         visible: false
@@ -50,6 +53,7 @@ Rectangle {
         width: 300 * popup.ui
         height: 34 * popup.ui
         placeholderText: qsTr("Please enter the name")
+        Accessible.name: title.text
         font.pixelSize: 13 * popup.ui
         color: Theme.color2
         selectByMouse: true
@@ -115,5 +119,9 @@ Rectangle {
                 name_field.text = ""
             }
         }
+    }
+
+    FocusTrap {
+        atEnd: true
     }
 }

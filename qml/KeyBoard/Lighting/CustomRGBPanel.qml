@@ -270,6 +270,7 @@ LightingPanel {
             }
 
             Row {
+                id: preset_row
                 spacing: 6 * panel.ui
                 Text {
                     text: qsTr("Preset")
@@ -283,6 +284,7 @@ LightingPanel {
                         readonly property bool rainbow: index === 0 && panel.ready
                                                         && (panel.lighting.type === 1 || panel.configRainbow)
                         objectName: "preset_" + index
+                        readonly property int presetIndex: index
                         width: 18 * panel.ui
                         height: width
                         radius: width / 2
@@ -303,6 +305,17 @@ LightingPanel {
                 }
             }
         }
+    }
+
+    // The presets from the keyboard: one Tab stop, the arrows between them, Space takes one.
+    RovingFocus {
+        objectName: "presetFocus"
+        container: preset_row
+        label: qsTr("Preset")
+        ringRadius: width / 2
+        accepts: function(item) { return item.objectName.indexOf("preset_") === 0 }
+        nameOf: function(item) { return item.rainbow ? qsTr("Rainbow") : ColorText.presetName(item.presetIndex) }
+        onActivated: function(item) { panel.presetClicked(item.presetIndex) }
     }
 
     // Effects whose colour cannot change take no input here.

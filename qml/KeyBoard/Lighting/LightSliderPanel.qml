@@ -31,7 +31,7 @@ LightingPanel {
             anchors.verticalCenter: parent.verticalCenter
         }
 
-        Slider {
+        AccessibleSlider {
             id: slider
             objectName: "lightSlider"
             FocusRing {}

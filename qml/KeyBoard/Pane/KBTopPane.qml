@@ -31,6 +31,18 @@ Item {
 
     readonly property real paneScale: typeof window !== "undefined" && window ? window.scale : 1
 
+    // What a screen reader hears for a cap: kb_service_manager names it, and the travel page adds
+    // what it draws on it, the trigger travel and, with rapid trigger, its sensitivities.
+    function capName(cap) {
+        if (cap.state !== "travel" || cap.traveltext === "")
+            return cap.text
+        var name = qsTr("%1, travel %2 mm").arg(cap.text).arg(cap.traveltext)
+        if (cap.crtSwitch === "1" && cap.pSensitivitytext !== "")
+            name = qsTr("%1, rapid trigger %2 mm, reset %3 mm").arg(name).arg(cap.pSensitivitytext)
+                       .arg(cap.rSensitivitytext)
+        return name
+    }
+
     signal mouseXYChanged(int x, int y)
     signal topItemDown(bool isDown)
 
@@ -94,7 +106,7 @@ Item {
                     y: model.capY
                     width: model.capWidth
                     height: model.capHeight
-                    Accessible.name: text
+                    Accessible.name: pane.capName(cap)
 
                     function show() {
                         for (var i = 0; i < pane.capValueNames.length; ++i) {
@@ -127,8 +139,7 @@ Item {
                 label: keys_area.Accessible.name
                 ringRadius: 4 * pane.paneScale
                 accepts: function(item) { return item.visible && item.objectName === "keyCap" }
-                // kb_service_manager names each cap for a screen reader.
-                nameOf: function(item) { return item.text }
+                nameOf: pane.capName
                 preferred: function() {
                     for (var i = 0; i < keys_area.children.length; ++i) {
                         if (keys_area.children[i].selected === true)

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "../../Theme"
+import "../../Controls"
 
 // The USB report rate of the DIY keyboards: 125, 250, 500 or 1000 Hz.
 SettingCard {
@@ -13,6 +14,7 @@ SettingCard {
     height: 130 * scaleFactor
 
     Row {
+        id: rates
         x: 20 * scaleFactor
         y: 60 * scaleFactor
         spacing: 10 * scaleFactor
@@ -31,10 +33,15 @@ SettingCard {
                     color: parent.lit ? Theme.inkOnPrimary : Theme.color1
                     font.pixelSize: 14 * scaleFactor
                 }
-                MouseArea {
+                ClickArea {
                     id: area
                     anchors.fill: parent
                     hoverEnabled: true
+                    accessibleRole: Accessible.RadioButton
+                    accessibleName: modelData
+                    current: parent.lit
+                    ringRadius: parent.radius
+                    group: rates
                     onClicked: panel.manager.setUsbRp(index)
                 }
             }

@@ -14,7 +14,7 @@ SettingCard {
     description: qsTr("The keyboard will enter sleep mode if not used within the specified time")
     height: 170 * scaleFactor
 
-    Slider {
+    AccessibleSlider {
         id: slider
         objectName: "kbSleepSlider"
         FocusRing {}

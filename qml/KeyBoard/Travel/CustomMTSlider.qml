@@ -1,8 +1,11 @@
 import QtQuick 2.15
 import "../../Theme"
+import "../../Controls"
 
 // The trigger-travel slider: the first 25 pixels of handle travel move 0.01 mm per pixel for fine
-// settings near the top, the rest of the track steps 0.05 mm. Values are millimetres.
+// settings near the top, the rest of the track steps 0.05 mm. Values are millimetres. From the
+// keyboard the arrows take the next value of that scale, Page Up and Down ten, Home and End its
+// ends; a screen reader hears accessibleName, the value and the range.
 Item {
     id: slider
     objectName: "travelSlider"
@@ -22,8 +25,44 @@ Item {
     readonly property real trackWidth: 253
     readonly property real handleWidth: 16
 
+    property string accessibleName
+    readonly property real minimumValue: from
+    readonly property real maximumValue: to
+    readonly property real stepSize: 0.01
+
     // The travel chosen: on a released handle or a click on the track.
     signal moved(real value)
+
+    // The value `steps` marks of the scale away: 0.01 mm within the fine start, 0.05 mm beyond.
+    function stepFrom(v, steps) {
+        var fineEnd = from + 0.25
+        for (var i = 0; i < Math.abs(steps); ++i) {
+            if (steps > 0)
+                v = v < fineEnd - 1e-6 ? v + 0.01 : v + 0.05
+            else
+                v = v <= fineEnd + 1e-6 ? v - 0.01 : v - 0.05
+            v = Math.max(from, Math.min(to, Math.round(v * 100) / 100))
+        }
+        return v
+    }
+
+    activeFocusOnTab: enabled
+    Accessible.role: Accessible.Slider
+    Accessible.name: accessibleName
+    Accessible.focusable: true
+    Accessible.onIncreaseAction: moved(stepFrom(value, 1))
+    Accessible.onDecreaseAction: moved(stepFrom(value, -1))
+    Keys.onPressed: function(event) {
+        var steps = { [Qt.Key_Up]: 1, [Qt.Key_Right]: 1, [Qt.Key_Down]: -1, [Qt.Key_Left]: -1,
+                      [Qt.Key_PageUp]: 10, [Qt.Key_PageDown]: -10 }[event.key]
+        var to = steps !== undefined ? stepFrom(value, steps)
+               : event.key === Qt.Key_Home ? from : event.key === Qt.Key_End ? slider.to : undefined
+        if (to === undefined)
+            return
+        event.accepted = true
+        if (to !== value)
+            moved(to)
+    }
 
     width: trackWidth * ui
     height: 40 * ui
@@ -54,6 +93,11 @@ Item {
         height: 8 * slider.ui
         radius: height / 2
         color: Theme.travelGaugeTrack
+
+        FocusRing {
+            shown: slider.activeFocus
+            gap: 6 * slider.ui
+        }
 
         Rectangle {
             width: handle.x + handle.width / 2

@@ -1,9 +1,13 @@
 import QtQuick 2.15
 import "../../Theme"
+import "../../Controls"
+import "../../Controls/SliderKeys.js" as SliderKeys
 
 // A key-depth slider with step buttons. In level mode it moves over key-depth levels (0..255 of the
 // physical travel) and shows the level and its millimetres; in millimetre mode (the "Zizivivaz"
 // keyboards) it moves over millimetres in fixed steps. Horizontal or vertical (bottom = low).
+// From the keyboard the arrows step it as its buttons do, Page Up and Down ten steps, Home and End
+// to its ends; a screen reader hears accessibleName, its value and its range.
 Item {
     id: slider
 
@@ -38,8 +42,32 @@ Item {
                                                        : shownLevel + " (≈" + levelMm.toFixed(2) + "mm)"
     readonly property real handleSize: 16 * ui
 
+    property string accessibleName
+    // What a screen reader reads: the value shown and its range.
+    readonly property real value: millimetreMode ? shownMm : shownLevel
+    readonly property real minimumValue: millimetreMode ? minMm : minLevel
+    readonly property real maximumValue: millimetreMode ? maxMm : maxLevel
+    readonly property real stepSize: millimetreMode ? stepMm : 1
+
     // A finished drag or a step: the level (level mode) or millimetres the user chose.
     signal committed(real value, bool stepped)
+
+    activeFocusOnTab: enabled
+    Accessible.role: Accessible.Slider
+    Accessible.name: accessibleName
+    Accessible.description: valueText
+    Accessible.focusable: true
+    Accessible.onIncreaseAction: step(1)
+    Accessible.onDecreaseAction: step(-1)
+    Keys.onPressed: function(event) {
+        var shown = millimetreMode ? mm : level
+        var to = SliderKeys.target(event.key, shown, minimumValue, maximumValue, stepSize, 10)
+        if (to === undefined)
+            return
+        event.accepted = true
+        if (to !== shown)
+            committed(millimetreMode ? clampMm(to) : clampLevel(Math.round(to)), true)
+    }
 
     width: vertical ? 70 * ui : (length + 60) * ui
     height: vertical ? (length + 60) * ui : 44 * ui
@@ -64,48 +92,46 @@ Item {
         committed(millimetreMode ? clampMm(mm + direction * stepMm) : clampLevel(level + direction), true)
     }
 
-    Rectangle {
-        id: minus
-        objectName: "stepDown"
+    // The step buttons: the keyboard's arrows do what they do, a screen reader presses them by name.
+    component StepPlate: Rectangle {
+        id: plate
+        property int direction: 1
+        property alias sign: sign.text
         width: 20 * slider.ui
         height: width
         radius: 4 * slider.ui
-        color: minus_mouse.pressed ? Theme.themeOneColor8 : Theme.themeOneColor9
-        x: slider.vertical ? (slider.width - width) / 2 : 0
-        y: slider.vertical ? slider.height - height : (track_area.height - height) / 2
+        color: plate_mouse.pressed ? Theme.themeOneColor8 : Theme.themeOneColor9
+        Accessible.role: Accessible.Button
+        Accessible.name: direction < 0 ? qsTr("Decrease %1").arg(slider.accessibleName)
+                                       : qsTr("Increase %1").arg(slider.accessibleName)
+        Accessible.onPressAction: slider.step(plate.direction)
         Text {
+            id: sign
             anchors.centerIn: parent
-            text: "−"
             font.pixelSize: 14 * slider.ui
             color: Theme.color2
         }
         MouseArea {
-            id: minus_mouse
+            id: plate_mouse
             anchors.fill: parent
-            onClicked: slider.step(-1)
+            onClicked: slider.step(plate.direction)
         }
     }
 
-    Rectangle {
-        id: plus
+    StepPlate {
+        objectName: "stepDown"
+        direction: -1
+        sign: "−"
+        x: slider.vertical ? (slider.width - width) / 2 : 0
+        y: slider.vertical ? slider.height - height : (track_area.height - height) / 2
+    }
+
+    StepPlate {
         objectName: "stepUp"
-        width: 20 * slider.ui
-        height: width
-        radius: 4 * slider.ui
-        color: plus_mouse.pressed ? Theme.themeOneColor8 : Theme.themeOneColor9
+        direction: 1
+        sign: "+"
         x: slider.vertical ? (slider.width - width) / 2 : slider.width - width
         y: slider.vertical ? 0 : (track_area.height - height) / 2
-        Text {
-            anchors.centerIn: parent
-            text: "+"
-            font.pixelSize: 14 * slider.ui
-            color: Theme.color2
-        }
-        MouseArea {
-            id: plus_mouse
-            anchors.fill: parent
-            onClicked: slider.step(1)
-        }
     }
 
     Item {
@@ -121,6 +147,12 @@ Item {
             height: slider.vertical ? parent.height : 6 * slider.ui
             radius: 3 * slider.ui
             color: Theme.travelGaugeTrack
+        }
+
+        FocusRing {
+            control: track_area
+            shown: slider.activeFocus
+            controlRadius: slider.handleSize / 2
         }
 
         Rectangle {

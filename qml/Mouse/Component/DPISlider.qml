@@ -22,8 +22,10 @@ Item {
     property bool marksVisible: true
     property bool markSetsValue: true
 
-    // What a screen reader calls the track; its value is `value`.
+    // What a screen reader calls the track; its value is `value`, its range the list's ends.
     property string accessibleName: qsTr("DPI")
+    readonly property int minimumValue: values.length ? values[0] : 0
+    readonly property int maximumValue: values.length ? values[values.length - 1] : 0
 
     signal setDPIValue(int value)
     signal markClicked(int value)

@@ -63,7 +63,7 @@ ParamCard {
             }
         }
     }
-    Slider {
+    AccessibleSlider {
         id: slider
         objectName: "debounceSlider"
         FocusRing {}

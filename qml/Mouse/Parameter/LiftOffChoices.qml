@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "../../Theme"
+import "../../Controls"
 
 // Lift-off heights as a column of choices; highlighted is the choice whose index equals the
 // height index (the last one for any other index).
@@ -20,6 +21,7 @@ ParamCard {
     }
 
     Column {
+        id: column
         anchors.centerIn: parent
         anchors.verticalCenterOffset: 16 * scaleFactor
         spacing: 10 * scaleFactor
@@ -40,8 +42,13 @@ ParamCard {
                     color: parent.on ? Theme.universalWhite : Theme.color1
                     font.pixelSize: 14 * scaleFactor
                 }
-                MouseArea {
+                ClickArea {
                     anchors.fill: parent
+                    accessibleName: modelData.label
+                    accessibleRole: Accessible.RadioButton
+                    group: column
+                    current: parent.on
+                    ringRadius: parent.radius
                     onClicked: ms_parameter_manager.wirteSlientHeight(modelData.send)
                 }
             }

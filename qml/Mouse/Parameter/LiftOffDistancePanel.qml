@@ -19,7 +19,7 @@ ParamCard {
 
     function send(v) { ms_parameter_manager.wirteSlientHeight(Math.round(v * 10) / 10) }
 
-    Slider {
+    AccessibleSlider {
         id: slider
         objectName: "liftOffSlider"
         FocusRing {}
@@ -73,11 +73,13 @@ ParamCard {
         StepButton {
             objectName: "liftOffUp"
             label: "+"
+            what: panel.title
             onClicked: panel.send(Math.min(panel.current + 0.1, panel.maximum))
         }
         StepButton {
             objectName: "liftOffDown"
             label: "-"
+            what: panel.title
             onClicked: panel.send(Math.max(panel.current - 0.1, panel.minimum))
         }
     }

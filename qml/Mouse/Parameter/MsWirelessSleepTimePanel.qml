@@ -36,7 +36,7 @@ ParamCard {
             text: qsTr("After turning off, the mouse will no longer automatically enter sleep mode")
         }
     }
-    Slider {
+    AccessibleSlider {
         id: slider
         objectName: "sleepSlider"
         FocusRing {}

@@ -1,6 +1,8 @@
 import QtQuick 2.15
 import "../../Theme"
+import "../../Controls"
 import "ParameterRules.js" as Rules
+import "../../Controls/SliderKeys.js" as SliderKeys
 
 // Sensor angle -30 to 30 degrees: a dial to press or drag, and one-degree steps.
 ParamCard {
@@ -23,6 +25,26 @@ ParamCard {
         height: width
         anchors.horizontalCenter: parent.horizontalCenter
         y: 50 * scaleFactor
+
+        // From the keyboard: the arrows turn it a degree, Page Up and Down five, Home and End to
+        // its ends. A screen reader hears its value and range.
+        readonly property int value: panel.angle
+        readonly property int minimumValue: -30
+        readonly property int maximumValue: 30
+        readonly property int stepSize: 1
+        activeFocusOnTab: true
+        Accessible.role: Accessible.Dial
+        Accessible.name: panel.title
+        Accessible.focusable: true
+        Keys.onPressed: function(event) {
+            var to = SliderKeys.target(event.key, panel.angle, -30, 30, 1, 5)
+            if (to === undefined)
+                return
+            event.accepted = true
+            if (to !== panel.angle)
+                panel.send(to)
+        }
+        FocusRing { controlRadius: dial.width / 2 }
 
         Canvas {
             id: arcs
@@ -97,6 +119,7 @@ ParamCard {
     StepButton {
         objectName: "sensorAngleLeft"
         label: "<"
+        what: panel.title
         anchors.left: parent.left
         anchors.leftMargin: 20 * scaleFactor
         anchors.verticalCenter: dial.verticalCenter
@@ -105,6 +128,7 @@ ParamCard {
     StepButton {
         objectName: "sensorAngleRight"
         label: ">"
+        what: panel.title
         anchors.right: parent.right
         anchors.rightMargin: 20 * scaleFactor
         anchors.verticalCenter: dial.verticalCenter

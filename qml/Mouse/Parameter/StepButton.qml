@@ -1,11 +1,24 @@
 import QtQuick 2.15
 import "../../Theme"
+import "../../Controls"
 
-// A small round button with a sign on it.
+// A small round button with a sign on it. Tab reaches it, Space or Enter clicks it; a screen reader
+// hears "Decrease"/"Increase" and what it steps (`what`), or accessibleName.
 Rectangle {
     id: button
     property string label
+    // The setting it steps, as its panel names it.
+    property string what
+    readonly property bool lowers: label === "-" || label === "<"
+    property string accessibleName: lowers ? (what ? qsTr("Decrease %1").arg(what) : qsTr("Decrease"))
+                                           : (what ? qsTr("Increase %1").arg(what) : qsTr("Increase"))
     signal clicked()
+
+    function press() {
+        if (enabled)
+            button.clicked()
+    }
+
     width: 28 * scaleFactor
     height: width
     radius: width / 2
@@ -13,6 +26,18 @@ Rectangle {
     border.width: 1
     border.color: Theme.universalBlack2
     opacity: enabled ? 1 : 0.4
+
+    activeFocusOnTab: enabled
+    Accessible.role: Accessible.Button
+    Accessible.name: accessibleName
+    Accessible.focusable: true
+    Accessible.onPressAction: press()
+    Keys.onSpacePressed: press()
+    Keys.onReturnPressed: press()
+    Keys.onEnterPressed: press()
+
+    FocusRing { controlRadius: button.radius }
+
     Text {
         anchors.centerIn: parent
         text: button.label

@@ -12,7 +12,7 @@ ParamCard {
 
     readonly property int speed: ms_parameter_manager ? ms_parameter_manager.pointer.mouseSpeed : 1
 
-    Slider {
+    AccessibleSlider {
         id: slider
         objectName: "pointerSpeedSlider"
         FocusRing {}
@@ -48,8 +48,10 @@ ParamCard {
                 text: index + 1
                 color: index + 1 === panel.speed ? Theme.accentText : Theme.neutral4
                 font.pixelSize: 11 * scaleFactor
+                // The slider's keys reach every number; the numbers are for the mouse.
                 MouseArea {
                     anchors.fill: parent
+                    Accessible.ignored: true
                     onClicked: ms_parameter_manager.pointer.setMouseSpeed(index + 1)
                 }
             }

@@ -14,6 +14,7 @@ ParamCard {
     readonly property int type: ms_parameter_manager ? ms_parameter_manager.pointer.wheelScrollType : 0
 
     Column {
+        id: choices
         x: 20 * scaleFactor
         y: 46 * scaleFactor
         width: parent.width - 40 * scaleFactor
@@ -90,8 +91,13 @@ ParamCard {
                 elide: Text.ElideRight
             }
         }
-        MouseArea {
+        // The two ways are a radio group: Tab stops on each, the arrows choose the other.
+        ClickArea {
             anchors.fill: parent
+            accessibleName: radio.text
+            accessibleRole: Accessible.RadioButton
+            group: choices
+            current: radio.on
             onClicked: radio.picked()
         }
     }

@@ -1,8 +1,11 @@
 import QtQuick 2.15
 import "../../Theme"
+import "../../Controls"
 
 // The pictures stored on the station: the current one in the middle with its neighbours, arrows, a
-// dot per picture, and (with uploadVisible) add, delete, rename and upload.
+// dot per picture, and (with uploadVisible) add, delete, rename and upload. From the keyboard the
+// pictures are one Tab stop whose arrows (Home, End) show the one beside (the first, the last); a
+// screen reader hears the list and the picture shown. Its buttons are Tab stops of their own.
 Item {
     id: carousel
     objectName: "picCarousel"
@@ -46,6 +49,20 @@ Item {
     readonly property bool uploadEnabled: m_addMode || (current !== 0 && (tabIndex === 2 || (tabIndex === 1 && selectedPictureId !== 0)))
 
     height: 360 * ui
+
+    activeFocusOnTab: count > 0 && !m_addMode
+    Accessible.role: Accessible.List
+    Accessible.name: qsTr("Pictures")
+    Accessible.description: entry(current).name !== undefined ? entry(current).name : ""
+    Accessible.focusable: true
+    Keys.onPressed: function(event) {
+        var to = { [Qt.Key_Left]: rowAt(-1), [Qt.Key_Up]: rowAt(-1), [Qt.Key_Right]: rowAt(1), [Qt.Key_Down]: rowAt(1),
+                   [Qt.Key_Home]: 0, [Qt.Key_End]: count - 1 }[event.key]
+        if (to === undefined || count === 0 || m_addMode)
+            return
+        event.accepted = true
+        show(to)
+    }
 
     component Frame: Rectangle {
         property var item: ({})
@@ -121,7 +138,13 @@ Item {
                     radius: height / 2
                     color: Theme.universalBlack2
                     Text { id: label; anchors.centerIn: parent; text: modelData.text; font.pixelSize: 12 * carousel.ui; color: Theme.universalWhite }
-                    MouseArea { anchors.fill: parent; onClicked: index === 0 ? carousel.rename() : carousel.deletePic() }
+                    ClickArea {
+                        anchors.fill: parent
+                        accessibleName: modelData.text
+                        accessibleRole: Accessible.Button
+                        ringRadius: parent.radius
+                        onClicked: index === 0 ? carousel.rename() : carousel.deletePic()
+                    }
                 }
             }
         }
@@ -137,7 +160,13 @@ Item {
             radius: height / 2
             color: Theme.universalBlack2
             Text { id: back; anchors.centerIn: parent; text: qsTr("Return"); font.pixelSize: 12 * carousel.ui; color: Theme.universalWhite }
-            MouseArea { anchors.fill: parent; onClicked: carousel.manager.setAddMode(false) }
+            ClickArea {
+                anchors.fill: parent
+                accessibleName: back.text
+                accessibleRole: Accessible.Button
+                ringRadius: parent.radius
+                onClicked: carousel.manager.setAddMode(false)
+            }
         }
     }
 
@@ -163,6 +192,10 @@ Item {
             radius: width / 2
             color: Theme.color7
             Text { anchors.centerIn: parent; text: modelData < 0 ? "‹" : "›"; font.pixelSize: 20 * carousel.ui; color: Theme.color2 }
+            // The carousel's arrow keys do what the arrows do; a screen reader presses them by name.
+            Accessible.role: Accessible.Button
+            Accessible.name: modelData < 0 ? qsTr("Previous picture") : qsTr("Next picture")
+            Accessible.onPressAction: carousel.show(carousel.rowAt(modelData))
             MouseArea { anchors.fill: parent; onClicked: carousel.show(carousel.rowAt(modelData)) }
         }
     }
@@ -200,7 +233,13 @@ Item {
             color: Theme.color7
             border.color: Theme.color6
             Text { id: add_text; anchors.centerIn: parent; text: qsTr("Add"); font.pixelSize: 13 * carousel.ui; color: Theme.color2 }
-            MouseArea { anchors.fill: parent; onClicked: carousel.manager.setAddMode(true) }
+            ClickArea {
+                anchors.fill: parent
+                accessibleName: add_text.text
+                accessibleRole: Accessible.Button
+                ringRadius: parent.radius
+                onClicked: carousel.manager.setAddMode(true)
+            }
         }
 
         Rectangle {
@@ -216,7 +255,19 @@ Item {
                 font.pixelSize: 13 * carousel.ui
                 color: carousel.uploadEnabled ? Theme.universalWhite : Theme.color5
             }
-            MouseArea { anchors.fill: parent; enabled: carousel.uploadEnabled; onClicked: carousel.uploadBtnClicked() }
+            ClickArea {
+                anchors.fill: parent
+                accessibleName: upload_text.text
+                accessibleRole: Accessible.Button
+                ringRadius: parent.radius
+                enabled: carousel.uploadEnabled
+                onClicked: carousel.uploadBtnClicked()
+            }
         }
+    }
+
+    FocusRing {
+        control: centre
+        shown: carousel.activeFocus
     }
 }

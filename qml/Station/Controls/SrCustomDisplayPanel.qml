@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQml 2.15
 import "../../Theme"
+import "../../Controls"
 
 // Which stored pictures the station shows, and for how long each.
 Item {
@@ -11,8 +12,10 @@ Item {
     property real ui: window.scale
     property var manager: null
 
+    // A click beside a time field ends its typing; from the keyboard Tab or Enter does.
     MouseArea {
         anchors.fill: parent
+        Accessible.ignored: true
         onClicked: panel.forceActiveFocus()
     }
 
@@ -34,6 +37,8 @@ Item {
         cellHeight: 130 * panel.ui
         clip: true
         model: panel.manager ? panel.manager.customDisplayTextModel : null
+
+        FocusInView { flickable: grid }
         delegate: Item {
             width: grid.cellWidth
             height: grid.cellHeight
@@ -59,8 +64,13 @@ Item {
                     sourceSize: Qt.size(width, height)
                     source: "qrc:/Image/Function/screenDevice/true.svg"
                 }
-                MouseArea {
+                ClickArea {
                     anchors.fill: parent
+                    accessibleName: model.name
+                    accessibleRole: Accessible.CheckBox
+                    current: model.isShow
+                    ringRadius: parent.radius
+                    enabled: model.itemId !== 0
                     onClicked: {
                         if (model.itemId === 0)
                             return
@@ -93,6 +103,21 @@ Item {
                         maximumLength: 5
                         validator: IntValidator { bottom: 0; top: 65536 }
                         selectByMouse: true
+                        // A number field to the keyboard and a screen reader: Tab stops on it, Up and
+                        // Down change the typed number, Enter or leaving it sends it.
+                        readonly property int value: parseInt(text === "" ? originalValue || "0" : text, 10)
+                        readonly property int minimumValue: 3
+                        readonly property int maximumValue: 65535
+                        activeFocusOnTab: true
+                        Accessible.role: Accessible.SpinBox
+                        Accessible.name: qsTr("Display duration of %1").arg(model.name)
+                        // Typed over in place, as typing does: the Binding below owns text.
+                        function retype(seconds) {
+                            remove(0, length)
+                            insert(0, String(Math.max(minimumValue, Math.min(maximumValue, seconds))))
+                        }
+                        Keys.onUpPressed: retype(value + 1)
+                        Keys.onDownPressed: retype(value - 1)
                         // Too long a time is cut while typing (in place: the text is not reassigned).
                         onTextEdited: {
                             if (parseInt(text, 10) > 65535) {
@@ -120,9 +145,11 @@ Item {
                     }
                     Text { text: "s"; font.pixelSize: 12 * panel.ui; color: Theme.color5; anchors.verticalCenter: parent.verticalCenter }
                 }
+                // A click anywhere on the pill types into its field, which Tab reaches itself.
                 MouseArea {
                     anchors.fill: parent
                     hoverEnabled: true
+                    Accessible.ignored: true
                     onClicked: {
                         time_field.forceActiveFocus()
                         time_field.selectAll()

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "../../Theme"
+import "../../Controls"
 
 // The wallpapers of the home page; the chosen one carries a veil and a check.
 Row {
@@ -37,8 +38,13 @@ Row {
                 sourceSize: Qt.size(width, height)
                 source: "qrc:/Image/Function/screenDevice/true.svg"
             }
-            MouseArea {
+            ClickArea {
                 anchors.fill: parent
+                accessibleName: qsTr("Wallpaper %1").arg(index + 1)
+                accessibleRole: Accessible.RadioButton
+                group: panel
+                current: parent.chosen
+                ringRadius: parent.radius
                 onClicked: {
                     if (!parent.chosen)
                         panel.manager.setHomeBackground(index, true)

@@ -205,6 +205,7 @@ StPanel {
             }
 
             Row {
+                id: preset_row
                 spacing: 8 * panel.ui
                 Text {
                     text: qsTr("Preset")
@@ -216,20 +217,33 @@ StPanel {
                     model: panel.presets
                     delegate: Rectangle {
                         objectName: "preset_" + index
+                        readonly property int presetIndex: index
+                        function choose() {
+                            panel.manager.latestColor = panel.colorText(modelData)
+                            panel.writeColor()
+                        }
                         width: 22 * panel.ui
                         height: width
                         radius: width / 2
                         color: modelData
                         MouseArea {
                             anchors.fill: parent
-                            onClicked: {
-                                panel.manager.latestColor = panel.colorText(modelData)
-                                panel.writeColor()
-                            }
+                            onClicked: parent.choose()
                         }
                     }
                 }
             }
         }
+    }
+
+    // The presets from the keyboard: one Tab stop, the arrows between them, Space takes one.
+    RovingFocus {
+        objectName: "presetFocus"
+        container: preset_row
+        label: qsTr("Preset")
+        ringRadius: width / 2
+        accepts: function(item) { return item.objectName.indexOf("preset_") === 0 }
+        nameOf: function(item) { return ColorText.presetName(item.presetIndex) }
+        onActivated: function(item) { item.choose() }
     }
 }

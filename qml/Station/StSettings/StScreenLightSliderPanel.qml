@@ -25,7 +25,7 @@ Rectangle {
         font.pixelSize: 16 * scaleFactor
     }
 
-    Slider {
+    AccessibleSlider {
         id: slider
         objectName: "screenLightSlider"
         FocusRing {}

@@ -4,7 +4,6 @@
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
-#include <QElapsedTimer>
 #include <QJSValue>
 #include <QJsonArray>
 #include <QQuickItem>
@@ -30,10 +29,15 @@ class TestKeys : public QObject
         KbLighting = 0,
         KbPerformance = 1,
         KbRemap = 2,
+        KbSettings = 4,
+        KbTravel = 5,
         MsDpi = 20,
         MsRemap = 21,
+        MsParameters = 23,
         StLighting = 27,
-        HpAudio = 40
+        HpAudio = 40,
+        HpSurround = 41,
+        HpMicrophone = 42
     };
 
     QQuickWindow *window() const { return m_tour->window(); }
@@ -44,20 +48,8 @@ class TestKeys : public QObject
         for (const TourStop &stop : qAsConst(m_stops)) {
             if (stop.overlay.isEmpty() && stop.module == module) {
                 QQuickItem *page = m_tour->visit(stop);
-                // The page fills itself from the device's answers, read on its worker thread: it
-                // is taken as it is once no call has reached the device for a while.
-                int calls = -1;
-                QElapsedTimer quiet;
-                (void)QTest::qWaitFor(
-                    [&] {
-                        const int now = VirtualDevices::journal().size();
-                        if (now != calls) {
-                            calls = now;
-                            quiet.restart();
-                        }
-                        return quiet.elapsed() > 500;
-                    },
-                    5000);
+                // The page fills itself from the device's answers, read on its worker thread.
+                PageTour::waitForDevices();
                 // As a screen reader that starts now finds the page: the controls made while none
                 // listened take their roles.
                 QAccessible::setActive(true);
@@ -67,25 +59,11 @@ class TestKeys : public QObject
         return nullptr;
     }
 
-    // Other tests' windows on the shared X server may take the input focus; a key goes to the
-    // active window, so this one asks for it again until it has it, as a user's click would.
-    bool activate()
-    {
-        return QTest::qWaitFor(
-            [&] {
-                if (!window()->isActive())
-                    window()->requestActivate();
-                return window()->isActive();
-            },
-            30000);
-    }
+    bool activate() { return m_tour->activate(); }
 
     bool press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        if (!activate())
-            return false;
-        QTest::keyClick(window(), Qt::Key(key), modifiers);
-        return true;
+        return m_tour->press(key, modifiers);
     }
 
     // The page's first focus: the first item of the page in the window's Tab chain, as the key
@@ -176,8 +154,12 @@ class TestKeys : public QObject
                     out->append(child);
                 continue;
             }
-            if (iface && interactive(iface->role()))
+            if (iface && interactive(iface->role())) {
                 out->append(child);
+                // The parts of a Tab stop (a slider's - and +) are worked through it.
+                if (child->activeFocusOnTab())
+                    continue;
+            }
             interactiveElements(child, out);
         }
     }
@@ -192,12 +174,14 @@ class TestKeys : public QObject
         return focus;
     }
 
-    // Presses Tab (Shift+Tab backwards) until the focus is on the item named so; false when it
-    // comes round without finding it.
+    // Presses Tab (Shift+Tab backwards) until the focus is on the item named so (or on the click
+    // area of a button named so); false when it comes round without finding it.
     bool tabTo(const QString &objectName, bool backwards = false)
     {
         for (int i = 0; i < 400; ++i) {
-            if (focused() && focused()->objectName() == objectName)
+            QQuickItem *now = focused();
+            if (now && (now->objectName() == objectName ||
+                        (now->parentItem() && now->parentItem()->objectName() == objectName)))
                 return true;
             if (!press(backwards ? Qt::Key_Backtab : Qt::Key_Tab,
                        backwards ? Qt::ShiftModifier : Qt::NoModifier))
@@ -206,8 +190,9 @@ class TestKeys : public QObject
         return false;
     }
 
-    // Runs a key script: "tab:<objectName>" (Tab until there), "backtab:<objectName>", or a key
-    // name ("right", "space", ...), each separated by a space.
+    // Runs a key script: "tab:<objectName>" (Tab until there), "backtab:<objectName>",
+    // "check:<objectName>" (Tab there and Space unless it is on already), or a key name ("right",
+    // "space", ...), each separated by a space.
     bool play(const QString &script, QString *error)
     {
         static const QHash<QString, int> keys{{"left", Qt::Key_Left},    {"right", Qt::Key_Right},
@@ -221,6 +206,8 @@ class TestKeys : public QObject
                 ok = tabTo(target);
             else if (step.startsWith(QLatin1String("backtab:")))
                 ok = tabTo(target, true);
+            else if (step.startsWith(QLatin1String("check:")))
+                ok = tabTo(target) && (focused()->property("checked").toBool() || press(Qt::Key_Space));
             else if (keys.contains(step))
                 ok = press(keys.value(step));
             if (!ok) {
@@ -368,6 +355,23 @@ private slots:
             << int(HpAudio) << "hs1" << QStringList{"setEqValue"} << "tab:eqSlider_3 up up";
         QTest::newRow("station effect")
             << int(StLighting) << "st1" << QStringList{"setDgStripModel"} << "tab:effect_1 space";
+        // The travel page writes to the keys chosen: all of them first.
+        QTest::newRow("trigger travel") << int(KbTravel) << "kb1" << QStringList{"setTriggerTravel"}
+                                        << "tab:selectButton_all space tab:travelSlider up";
+        QTest::newRow("RT sensitivity")
+            << int(KbTravel) << "kb1" << QStringList{"setSensitivity"}
+            << "tab:selectButton_all space check:rtSwitch tab:triggerSensitivitySlider up";
+        QTest::newRow("dead zone") << int(KbTravel) << "kb1" << QStringList{"setDeadZone"}
+                                   << "tab:selectButton_all space check:rtSwitch tab:deadZoneSlider up";
+        QTest::newRow("keyboard sleep")
+            << int(KbSettings) << "kb1" << QStringList{"setSleepTime"} << "tab:kbSleepSlider up";
+        QTest::newRow("sensor angle")
+            << int(MsParameters) << "ms1" << QStringList{"setSensorAngle"} << "tab:sensorAngleDial up";
+        QTest::newRow("surround") << int(HpSurround) << "hs1"
+                                  << QStringList{"setSurroundOnOff", "setVirtualSurroundOnOff"}
+                                  << "tab:surroundSwitch space";
+        QTest::newRow("microphone input")
+            << int(HpMicrophone) << "hs1" << QStringList{"setMicInput"} << "tab:micSlider up";
     }
 
     void keysChangeSetting()

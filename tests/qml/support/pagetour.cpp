@@ -12,6 +12,8 @@
 
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QQmlContext>
+#include <QQmlExpression>
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -56,17 +58,69 @@ void collect(QQuickItem *item, const std::function<bool(QQuickItem *)> &keep, QV
     }
 }
 
-QString typeName(const QObject *object)
+const char *const kLanguageTags[] = {"zh_CN", "en_US", "zh_TW", "ja_JP", "ko_KR"};
+
+// The pop-ups of the pages and overlays: the page (its objectName), the control that opens it and
+// the pop-up (objectNames; "a|b": whichever shows; "*": an unnamed Popup), and the name of its stop. A page
+// shows some only for some devices; the tour takes those it finds. A pop-up closes with Escape; a page within
+// a page (closer named) with its own button.
+struct PopupRow {
+    const char *page;
+    const char *opener;
+    const char *popup;
+    const char *name;
+    const char *closer = nullptr;
+    // A QML expression on the page that holds while the opener opens the pop-up (it may do
+    // something else in another state); none when it always does.
+    const char *when = nullptr;
+};
+const PopupRow kPopups[] = {
+    {"kbLightingPage", "effect_0", "addLayer", "Add effect"},
+    {"kbTravelDistancePage", "calibrationButton", "calibrationPage", "Calibration", "returnTravelButton"},
+    {"kbSettingPage", "factoryResetButton", "kbFactoryResetPopup", "Factory reset"},
+    {"kbSettingPage", "updateLogButton", "firmwareUpdateLogPopup", "Update log"},
+    {"msSettingPage", "factoryResetButton", "factoryResetPopup", "Factory reset"},
+    {"msSettingPage", "updateLogButton", "msFirmwareUpdateLogPopup", "Update log"},
+    {"msCrossScreenPage", "instructionsButton", "*", "Operating instructions"},
+    {"stSettingPage", "factoryResetButton", "factoryResetPopup", "Factory reset"},
+    {"stSettingPage", "updateLogButton", "firmwareUpdateLog", "Update log"},
+    {"srDisplayPage", "renameButton", "renamePopup", "Rename"},
+    {"srDisplayPage", "deleteButton", "deletePopup", "Delete"},
+    {"hpSettingsPage", "updateLogButton", "firmwareUpdateLog", "Update log"},
+    // A custom effect is saved in place, with no name asked for.
+    {"hpAudioPage", "saveButton", "nameDialog", "Save effect", nullptr,
+     "hp_audio_manager.effects.currentCategory !== 2"},
+    {"rootConfigure", "addTile", "addKeyBoard", "Add profile"},
+    {"rootConfigure", "renameButton", "reNameKeyBoard", "Rename"},
+};
+
+TourStop overlayStop(const QString &name, int device, const QString &overlay)
 {
-    static const QRegularExpression suffix(QStringLiteral("_QML(TYPE)?_\\d+$"));
-    QString name = QString::fromLatin1(object->metaObject()->className()).remove(suffix);
-    if (name.startsWith(QLatin1String("QQuick")))
-        name = name.mid(6);
-    return name;
+    TourStop stop;
+    stop.name = name;
+    stop.device = device;
+    stop.overlay = overlay;
+    return stop;
 }
 
-const char *const kLanguageTags[] = {"zh_CN", "en_US", "zh_TW", "ja_JP", "ko_KR"};
+std::vector<std::pair<QString, tourwalkers::Factory>> &registry()
+{
+    static std::vector<std::pair<QString, tourwalkers::Factory>> walkers;
+    return walkers;
+}
 } // namespace
+
+TourStop TourStop::page() const
+{
+    TourStop shown = *this;
+    if (isPopup()) {
+        shown.name = name.section(QStringLiteral(" > "), 0, 0);
+        shown.opener.clear();
+        shown.popup.clear();
+        shown.closer.clear();
+    }
+    return shown;
+}
 
 PageTour::PageTour(const QString &scenario)
     : m_scenario(scenario.isEmpty() ? orvane::test::builtInScenarioPath() : scenario)
@@ -146,6 +200,42 @@ QQuickItem *PageTour::item(const QString &objectName) const
     return m_view ? findItem(m_view->rootObject(), objectName) : nullptr;
 }
 
+bool PageTour::activate()
+{
+    return QTest::qWaitFor(
+        [&] {
+            if (!m_view->isActive())
+                m_view->requestActivate();
+            return m_view->isActive();
+        },
+        30000);
+}
+
+bool PageTour::press(int key, Qt::KeyboardModifiers modifiers)
+{
+    if (!activate())
+        return false;
+    QTest::keyClick(m_view, Qt::Key(key), modifiers);
+    return true;
+}
+
+void PageTour::waitForDevices()
+{
+    int calls = -1;
+    QElapsedTimer quiet;
+    quiet.start();
+    (void)QTest::qWaitFor(
+        [&] {
+            const int now = VirtualDevices::journal().size();
+            if (now != calls) {
+                calls = now;
+                quiet.restart();
+            }
+            return quiet.elapsed() > 500;
+        },
+        5000);
+}
+
 bool PageTour::click(QQuickItem *target)
 {
     if (!target || !target->isVisible())
@@ -199,6 +289,11 @@ void PageTour::setDark(bool dark)
 void PageTour::setLanguage(int index)
 {
     m_root->languageManager()->setOptLanguageIndex(index);
+}
+
+int PageTour::language() const
+{
+    return m_root->languageManager()->optLanguageIndex();
 }
 
 QString PageTour::languageTag(int index)
@@ -325,7 +420,7 @@ bool PageTour::openModule(int module)
 
 QVector<TourStop> PageTour::discover()
 {
-    QVector<TourStop> stops;
+    QVector<TourStop> stops{overlayStop(QStringLiteral("Home"), -1, QStringLiteral("home"))};
     QStringList names;
     for (int row = 0; item(QStringLiteral("thumbnail_%1").arg(row)); ++row) {
         QQuickItem *nameText =
@@ -352,11 +447,10 @@ QVector<TourStop> PageTour::discover()
         waitFor([&] { return home->property("currentIndex").toInt() == row; }, 3000);
         settle();
         if (item(QStringLiteral("overviewButton")))
-            stops << TourStop{names[row] + QStringLiteral(" / Overview"), row, -1,
-                              QStringLiteral("overview")};
+            stops << overlayStop(names[row] + QStringLiteral(" / Overview"), row, QStringLiteral("overview"));
     }
-    stops << TourStop{QStringLiteral("My profile"), 0, -1, QStringLiteral("profiles")};
-    stops << TourStop{QStringLiteral("Account"), -1, -1, QStringLiteral("account")};
+    stops << overlayStop(QStringLiteral("My profile"), 0, QStringLiteral("profiles"));
+    stops << overlayStop(QStringLiteral("Account"), -1, QStringLiteral("account"));
     if (goHome() && click(item(QStringLiteral("settingButton")))) {
         waitFor([&] { return item(QStringLiteral("tabList")) != nullptr; }, 3000);
         QQuickItem *tabs = item(QStringLiteral("tabList"));
@@ -366,15 +460,103 @@ QVector<TourStop> PageTour::discover()
                 tabs, [](QQuickItem *i) { return i->objectName().startsWith(QLatin1String("tab_")); }, &rows);
         for (QQuickItem *tab : rows) {
             const QString key = tab->objectName().mid(4);
-            stops << TourStop{QStringLiteral("Settings / ") + key, -1, -1, QStringLiteral("settings:") + key};
+            stops << overlayStop(QStringLiteral("Settings / ") + key, -1, QStringLiteral("settings:") + key);
         }
         closeOverlays();
     }
     return stops;
 }
 
+QVector<TourStop> PageTour::popupsOf(const TourStop &stop) const
+{
+    QVector<TourStop> found;
+    QQuickItem *page = m_shownRoot;
+    if (!page || stop.isPopup() || m_shown != stop.name)
+        return found;
+    for (const PopupRow &row : kPopups) {
+        QQuickItem *opener = page->objectName() == QLatin1String(row.page)
+                                 ? findItem(page, QString::fromLatin1(row.opener))
+                                 : nullptr;
+        if (opener && row.when) {
+            QQmlExpression state(qmlContext(page), page, QString::fromLatin1(row.when));
+            if (!state.evaluate().toBool())
+                opener = nullptr;
+        }
+        if (opener && opener->isEnabled()) {
+            TourStop popup = stop;
+            popup.name = stop.name + QStringLiteral(" > ") + QString::fromLatin1(row.name);
+            popup.opener = QString::fromLatin1(row.opener);
+            popup.popup = QString::fromLatin1(row.popup);
+            popup.closer = QString::fromLatin1(row.closer);
+            found << popup;
+        }
+    }
+    return found;
+}
+
+QQuickItem *PageTour::shownPopup(const TourStop &stop) const
+{
+    for (const QString &name : stop.popup.split(QLatin1Char('|'))) {
+        if (QQuickItem *shown = item(name))
+            return shown;
+        // A Popup of QtQuick.Controls: an object of the item that declares it, its items in the
+        // window's pop-up layer.
+        QVector<QQuickItem *> items{m_view->contentItem()};
+        for (int i = 0; i < items.size(); ++i) {
+            items << items[i]->childItems().toVector();
+            for (QObject *popup : items[i]->children()) {
+                if (popup->inherits("QQuickPopup") && popup->property("opened").toBool() &&
+                    (name == QLatin1String("*") || popup->objectName() == name)) {
+                    auto *content = qvariant_cast<QQuickItem *>(popup->property("contentItem"));
+                    return content ? content->parentItem() : nullptr;
+                }
+            }
+        }
+    }
+    return nullptr;
+}
+
+QQuickItem *PageTour::openPopup(const TourStop &stop)
+{
+    // As a walker left the page: a control made again (a language put back) is clicked once it is.
+    settle();
+    QQuickItem *page = m_shownRoot;
+    QQuickItem *opener = page ? findItem(page, stop.opener) : nullptr;
+    if (!click(opener)) {
+        m_error = QStringLiteral("no %1 to open the pop-up with").arg(stop.opener);
+        return nullptr;
+    }
+    QQuickItem *shown = nullptr;
+    if (!waitFor([&] { return (shown = shownPopup(stop)) != nullptr; }, 5000))
+        m_error = QStringLiteral("%1 did not open %2").arg(stop.opener, stop.popup);
+    return shown;
+}
+
+bool PageTour::closePopup(const TourStop &stop)
+{
+    m_shown.clear();
+    QQuickItem *shown = shownPopup(stop);
+    if (!stop.closer.isEmpty()) {
+        if (click(shown ? findItem(shown, stop.closer) : nullptr) &&
+            waitFor([&] { return !shownPopup(stop); }, 2000))
+            return true;
+        m_error = QStringLiteral("%1 does not close %2").arg(stop.closer, stop.popup);
+        return false;
+    }
+    const bool closed = shown && press(Qt::Key_Escape) && waitFor([&] { return !shownPopup(stop); }, 2000);
+    if (!closed) {
+        m_error = QStringLiteral("Escape leaves %1 open").arg(stop.popup);
+        closeOverlays();
+    }
+    return closed;
+}
+
 QQuickItem *PageTour::openOverlay(const TourStop &stop)
 {
+    if (stop.overlay == QLatin1String("home")) {
+        closeOverlays();
+        return goHome() ? item(QStringLiteral("homePage")) : nullptr;
+    }
     if (stop.device >= 0 && stop.overlay != QLatin1String("profiles")) {
         if (!goHome())
             return nullptr;
@@ -455,7 +637,12 @@ QQuickItem *PageTour::visit(const TourStop &stop)
 {
     m_error.clear();
     QQuickItem *root = nullptr;
-    if (stop.overlay.isEmpty()) {
+    if (stop.isPopup()) {
+        // From its page as the tour left it, or afresh.
+        const TourStop page = stop.page();
+        if (m_shown == page.name || visit(page))
+            root = openPopup(stop);
+    } else if (stop.overlay.isEmpty()) {
         closeOverlays();
         if (openDevice(stop.device) && openModule(stop.module))
             root = currentModulePage();
@@ -467,11 +654,49 @@ QQuickItem *PageTour::visit(const TourStop &stop)
         emit m_root->promptManager()->hidePromptPopup();
         settle();
     }
+    m_shown = root ? stop.name : QString();
+    if (!stop.isPopup())
+        m_shownRoot = root;
     return root;
 }
 
+namespace tourwalkers
+{
+bool add(const QString &name, Factory factory)
+{
+    registry().emplace_back(name, std::move(factory));
+    return true;
+}
+
+QStringList names()
+{
+    QStringList all;
+    for (const auto &walker : registry())
+        all << walker.first;
+    return all;
+}
+
+std::unique_ptr<TourWalker> make(const QString &name)
+{
+    for (const auto &walker : registry()) {
+        if (walker.first == name)
+            return walker.second();
+    }
+    return nullptr;
+}
+} // namespace tourwalkers
+
 namespace tourtext
 {
+
+QString typeName(const QObject *object)
+{
+    static const QRegularExpression suffix(QStringLiteral("_QML(TYPE)?_\\d+$"));
+    QString name = QString::fromLatin1(object->metaObject()->className()).remove(suffix);
+    if (name.startsWith(QLatin1String("QQuick")))
+        name = name.mid(6);
+    return name;
+}
 
 bool isText(const QQuickItem *item)
 {

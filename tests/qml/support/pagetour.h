@@ -1,8 +1,13 @@
 #pragma once
-// The whole window as a new user meets it: the real managers on a scenario of virtual devices, each
-// device opened from the home page, each of its modules chosen in the module bar, the overlays opened
-// from the title bar, every step a click. The page checks (contrast, text fit) walk what each stop
-// shows.
+// The whole window as a new user meets it: the real managers on a scenario of virtual devices, the
+// home page, each device opened from it, each of its modules chosen in the module bar, the overlays
+// opened from the title bar and the pop-ups a page opens, every step a click.
+//
+// The page checks are walkers (TourWalker below), plug-ins of one tour: the tour of a scenario starts
+// the program once, takes every stop once and hands it to each walker in turn (tests/qml/tour). A
+// walker's findings come back as its own test, one row per stop (qml.contrast.<scenario>,
+// a11y.pages.<scenario>, ...). A new check is a walker: a class registered with ORVANE_TOUR_WALKER in
+// its source, the source added to the tour, and its test declared with orvane_add_tour_walker().
 
 #include <QColor>
 #include <QImage>
@@ -11,6 +16,7 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 
 class AppRoot;
@@ -19,10 +25,20 @@ class QQuickWindow;
 class ViewHandler;
 
 struct TourStop {
-    QString name;    // "Y45 / Lighting", "Settings / Language"
+    QString name;    // "Y45 / Lighting", "Settings / Language", "Y45 / Lighting > Delete effect"
     int device = -1; // its row on the home page; -1 for a stop that needs none
     int module = -1; // module id of a device page; -1 for an overlay
-    QString overlay; // "overview", "profiles", "account", "settings:<tab>"; empty for a module page
+    // "home", "overview", "profiles", "account", "settings:<tab>"; empty for a module page
+    QString overlay;
+    // A pop-up of the stop above: the control that opens it, the pop-up and, for a page within a
+    // page, the control that closes it (objectNames).
+    QString opener;
+    QString popup;
+    QString closer;
+
+    bool isPopup() const { return !opener.isEmpty(); }
+    // The stop a pop-up is opened from (the stop itself otherwise).
+    TourStop page() const;
 };
 
 class PageTour
@@ -37,12 +53,17 @@ public:
     bool start();
     QString error() const { return m_error; }
 
-    // Every module page of every device the home page lists, then the overlays.
+    // The home page, every module page of every device the home page lists, then the overlays.
     QVector<TourStop> discover();
+    // The pop-ups the stop shown now offers: those of the tour's table whose opener it shows.
+    QVector<TourStop> popupsOf(const TourStop &stop) const;
 
     // Goes to the stop by clicking and returns the item whose contents the stop shows (the module
-    // page or the overlay panel), or null with error() set.
+    // page, the overlay panel or the pop-up), or null with error() set.
     QQuickItem *visit(const TourStop &stop);
+    // Closes the pop-up shown with Escape, or its closer, as a user does; false, with error() set,
+    // when that leaves it open.
+    bool closePopup(const TourStop &stop);
 
     // Closes the overlays and goes back to the home page.
     bool goHome();
@@ -50,6 +71,7 @@ public:
     void setDark(bool dark);
     // 0 zh_CN, 1 en_US, 2 zh_TW, 3 ja_JP, 4 ko_KR, as the language list orders them.
     void setLanguage(int index);
+    int language() const;
     static QString languageTag(int index);
 
     // Waits until two frames in a row are the same (the page's loads, fades and colour changes are
@@ -60,6 +82,15 @@ public:
 
     QQuickWindow *window() const;
     qreal scale() const;
+
+    // Keys go to the active window: other tests' windows on the shared X server may take the
+    // input focus, so the window asks for it again until it has it, as a user's click would.
+    bool activate();
+    // One key to the window; false when it never became active.
+    bool press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Waits until the devices have had no call for a while: a page fills itself from the devices'
+    // answers, read on a worker thread.
+    static void waitForDevices();
     // The program's objects behind the window (null before start()).
     AppRoot *root() const { return m_root.get(); }
 
@@ -67,6 +98,8 @@ private:
     bool openDevice(int row);
     bool openModule(int module);
     QQuickItem *openOverlay(const TourStop &stop);
+    QQuickItem *openPopup(const TourStop &stop);
+    QQuickItem *shownPopup(const TourStop &stop) const;
     void closeOverlays();
     bool click(QQuickItem *item);
     QQuickItem *item(const QString &objectName) const;
@@ -78,7 +111,52 @@ private:
     std::unique_ptr<AppRoot> m_root;
     ViewHandler *m_view = nullptr; // the root's window
     int m_openDevice = -1;
+    QString m_shown;                  // the name of the stop visit() went to last
+    QPointer<QQuickItem> m_shownRoot; // and what its page or overlay shows
 };
+
+// A check of every stop of the tour. visit() may vary what the stop shows (theme, language, window
+// size, focus, a value stepped and stepped back) but leaves it as it found it; it returns one line
+// per fault, naming the item and the figure ("\"OK\" (Text in Card): 2.10:1, needs 4.5:1").
+class TourWalker
+{
+public:
+    // A known fault left open on purpose: regular expressions over the stop's name and the fault's
+    // line, and what is missing where. Its rows show as expected failures.
+    struct Expected {
+        QString stop;
+        QString fault;
+        QString why;
+    };
+
+    virtual ~TourWalker() = default;
+    // The stops it reads; all by default.
+    virtual bool takes(const TourStop &stop) const
+    {
+        Q_UNUSED(stop)
+        return true;
+    }
+    // Once, on the window as it comes up; faults found here make a row of their own.
+    virtual QStringList begin(PageTour &tour)
+    {
+        Q_UNUSED(tour)
+        return {};
+    }
+    virtual QStringList visit(PageTour &tour, const TourStop &stop, QQuickItem *root) = 0;
+    virtual QVector<Expected> expected() const { return {}; }
+};
+
+namespace tourwalkers
+{
+using Factory = std::function<std::unique_ptr<TourWalker>()>;
+bool add(const QString &name, Factory factory);
+QStringList names();
+std::unique_ptr<TourWalker> make(const QString &name);
+} // namespace tourwalkers
+
+#define ORVANE_TOUR_WALKER(Class, id)                                                                        \
+    static const bool registered##Class =                                                                    \
+        tourwalkers::add(QStringLiteral(id), [] { return std::unique_ptr<TourWalker>(new Class); });
 
 // What the checks need of a text item (Text, TextInput, TextEdit).
 namespace tourtext
@@ -88,6 +166,8 @@ bool isText(const QQuickItem *item);
 QString text(const QQuickItem *item);
 // The item and the way to it, for failure messages: "\"Light strip\" (Text in STLightingPage > Row)".
 QString describe(const QQuickItem *item);
+// The type of an item as QML names it: "MouseArea", "PillButton".
+QString typeName(const QObject *object);
 // Shown: visible, not see-through, inside the window and every clipping ancestor.
 bool shown(const QQuickItem *item);
 // The part of the item's drawn text that shows, in window coordinates; empty when none does.

@@ -1,23 +1,18 @@
 #include "pagetour.h"
-#include "testhome.h"
 
 #include <QFile>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QTextDocument>
+#include <QtTest>
 
 #include <algorithm>
 
 // Every text of every module page and overlay reads against what is actually drawn behind it, in the
 // light and the dark theme: a contrast ratio of at least 4.5:1, 3:1 for text of 24 px and more
 // (WCAG 2 AA). Disabled texts are exempt, as WCAG exempts inactive controls.
-class TestContrast : public QObject
+class ContrastWalker : public TourWalker
 {
-    Q_OBJECT
-
-    std::unique_ptr<PageTour> m_tour;
-    QVector<TourStop> m_stops;
-
     // The colours a text draws in: its own, and those its rich text names.
     static QVector<QColor> inks(const QQuickItem *text)
     {
@@ -91,59 +86,19 @@ class TestContrast : public QObject
         return roles;
     }
 
-private slots:
-    void initTestCase()
+    // Faults of one theme, each line naming the theme.
+    static QStringList measure(PageTour &tour, QQuickItem *root, const QString &stop, bool dark)
     {
-        m_tour = std::make_unique<PageTour>(qEnvironmentVariable("ORVANE_TOUR_SCENARIO"));
-        QVERIFY2(m_tour->start(), qPrintable(m_tour->error()));
-        m_stops = m_tour->discover();
-        QVERIFY(m_stops.size() > 4);
-    }
-
-    // One table of roles: the dark theme gives every role the light one has, and no other.
-    void themesDefineTheSameRoles()
-    {
-        const QStringList day = themeRoles(QStringLiteral(":/Theme/LightTheme.qml"));
-        const QStringList dark = themeRoles(QStringLiteral(":/Theme/DarkTheme.qml"));
-        QVERIFY(day.size() > 200);
-        QStringList onlyDay, onlyDark;
-        std::set_difference(day.begin(), day.end(), dark.begin(), dark.end(), std::back_inserter(onlyDay));
-        std::set_difference(dark.begin(), dark.end(), day.begin(), day.end(), std::back_inserter(onlyDark));
-        QVERIFY2(onlyDay.isEmpty(),
-                 qPrintable(QStringLiteral("light only: ") + onlyDay.join(QLatin1Char(' '))));
-        QVERIFY2(onlyDark.isEmpty(),
-                 qPrintable(QStringLiteral("dark only: ") + onlyDark.join(QLatin1Char(' '))));
-    }
-
-    void textsReadAgainstTheirBackground_data()
-    {
-        QTest::addColumn<int>("stop");
-        QTest::addColumn<bool>("dark");
-        for (bool dark : {false, true}) {
-            for (int i = 0; i < m_stops.size(); ++i) {
-                const QString name =
-                    m_stops[i].name + (dark ? QStringLiteral(" (dark)") : QStringLiteral(" (light)"));
-                QTest::newRow(qPrintable(name)) << i << dark;
-            }
-        }
-    }
-
-    void textsReadAgainstTheirBackground()
-    {
-        QFETCH(int, stop);
-        QFETCH(bool, dark);
-        m_tour->setDark(dark);
-        QQuickItem *root = m_tour->visit(m_stops[stop]);
-        QVERIFY2(root, qPrintable(m_tour->error()));
-        const QImage shown = m_tour->settle();
+        const QString theme = dark ? QStringLiteral("dark") : QStringLiteral("light");
+        const QImage shown = tour.settle();
         // ORVANE_TOUR_SHOTS=<folder> keeps a picture of every stop for a look by eye.
         const QString shots = qEnvironmentVariable("ORVANE_TOUR_SHOTS");
         if (!shots.isEmpty()) {
-            QString name = QString::fromUtf8(QTest::currentDataTag());
+            QString name = stop + QStringLiteral(" (") + theme + QLatin1Char(')');
             name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9()]+")), QStringLiteral("_"));
             shown.save(shots + QLatin1Char('/') + name + QStringLiteral(".png"));
         }
-        const QImage behind = m_tour->backgroundWithoutTexts();
+        const QImage behind = tour.backgroundWithoutTexts();
 
         QStringList failures;
         int checked = 0;
@@ -151,14 +106,14 @@ private slots:
             if (!tourtext::shown(text) || !enabled(text))
                 continue;
             const QRectF area = tourtext::shownTextRect(text);
-            const double needed = pixelSize(text) >= 24 * m_tour->scale() ? 3.0 : 4.5;
+            const double needed = pixelSize(text) >= 24 * tour.scale() ? 3.0 : 4.5;
             const qreal opacity = tourtext::effectiveOpacity(text);
             ++checked;
             for (const QColor &ink : inks(text)) {
                 const double ratio = ratioOver(behind, area, ink, opacity);
                 if (ratio < needed) {
-                    failures << QStringLiteral("%1: %2:1 (needs %3:1), %4 on its background")
-                                    .arg(tourtext::describe(text))
+                    failures << QStringLiteral("%1 %2: %3:1 (needs %4:1), %5 on its background")
+                                    .arg(theme, tourtext::describe(text))
                                     .arg(ratio, 0, 'f', 2)
                                     .arg(needed)
                                     .arg(ink.name(QColor::HexArgb));
@@ -166,23 +121,45 @@ private slots:
                 }
             }
         }
-        QVERIFY2(checked > 0, "the stop shows no text");
-        QVERIFY2(failures.isEmpty(), qPrintable(QLatin1Char('\n') + failures.join(QLatin1Char('\n'))));
+        if (checked == 0)
+            failures << theme + QStringLiteral(": the stop shows no text");
+        return failures;
     }
 
-    void cleanupTestCase() { m_tour.reset(); }
+public:
+    // The module pages and the overlays.
+    bool takes(const TourStop &stop) const override
+    {
+        return !stop.isPopup() && stop.overlay != QLatin1String("home");
+    }
+
+    // One table of roles: the dark theme gives every role the light one has, and no other.
+    QStringList begin(PageTour &) override
+    {
+        const QStringList day = themeRoles(QStringLiteral(":/Theme/LightTheme.qml"));
+        const QStringList dark = themeRoles(QStringLiteral(":/Theme/DarkTheme.qml"));
+        if (day.size() <= 200)
+            return {QStringLiteral("the light theme has only %1 roles").arg(day.size())};
+        QStringList onlyDay, onlyDark, failures;
+        std::set_difference(day.begin(), day.end(), dark.begin(), dark.end(), std::back_inserter(onlyDay));
+        std::set_difference(dark.begin(), dark.end(), day.begin(), day.end(), std::back_inserter(onlyDark));
+        if (!onlyDay.isEmpty())
+            failures << QStringLiteral("light only: ") + onlyDay.join(QLatin1Char(' '));
+        if (!onlyDark.isEmpty())
+            failures << QStringLiteral("dark only: ") + onlyDark.join(QLatin1Char(' '));
+        return failures;
+    }
+
+    // Light, then dark; the tour goes on in the light theme.
+    QStringList visit(PageTour &tour, const TourStop &stop, QQuickItem *root) override
+    {
+        QStringList failures = measure(tour, root, stop.name, false);
+        tour.setDark(true);
+        failures << measure(tour, root, stop.name, true);
+        tour.setDark(false);
+        tour.settle();
+        return failures;
+    }
 };
 
-int main(int argc, char *argv[])
-{
-    orvane::test::isolateHome();
-    // Pictures of the window as the software renderer draws them, the same on every machine.
-    qputenv("QT_QUICK_BACKEND", "software");
-    QCoreApplication::setOrganizationName(QStringLiteral("Tolvo"));
-    QCoreApplication::setApplicationName(QStringLiteral("Orvane"));
-    QApplication app(argc, argv);
-    TestContrast tc;
-    return QTest::qExec(&tc, argc, argv);
-}
-
-#include "tst_contrast.moc"
+ORVANE_TOUR_WALKER(ContrastWalker, "contrast")

@@ -1,5 +1,4 @@
 #include "pagetour.h"
-#include "testhome.h"
 
 #include <QQmlProperty>
 #include <QQuickItem>
@@ -10,14 +9,8 @@
 // Every module page and overlay in each of the five languages at 1440 x 900: a text that does not
 // fit is elided with its full text in a tool tip, no line breaks inside a word, no text runs out of
 // its page or panel, and no two controls side by side cover each other.
-class TestTextFit : public QObject
+class TextFitWalker : public TourWalker
 {
-    Q_OBJECT
-
-    std::unique_ptr<PageTour> m_tour;
-    QVector<TourStop> m_stops;
-    int m_language = -1;
-
     // A tool tip that carries the text in full: one attached to the text or to one of the items
     // around it, or a ToolTip among them.
     static bool hasToolTip(const QQuickItem *text)
@@ -115,39 +108,9 @@ class TestTextFit : public QObject
         return found;
     }
 
-private slots:
-    void initTestCase()
+    // Faults in the language shown, each line naming it.
+    static QStringList check(QQuickItem *root, const QString &language)
     {
-        m_tour = std::make_unique<PageTour>(qEnvironmentVariable("ORVANE_TOUR_SCENARIO"));
-        QVERIFY2(m_tour->start(), qPrintable(m_tour->error()));
-        m_stops = m_tour->discover();
-        QVERIFY(m_stops.size() > 2);
-    }
-
-    void textsFit_data()
-    {
-        QTest::addColumn<int>("stop");
-        QTest::addColumn<int>("language");
-        for (int language = 0; language < 5; ++language) {
-            for (int i = 0; i < m_stops.size(); ++i) {
-                const QString name =
-                    m_stops[i].name + QStringLiteral(" (") + PageTour::languageTag(language) + ')';
-                QTest::newRow(qPrintable(name)) << i << language;
-            }
-        }
-    }
-
-    void textsFit()
-    {
-        QFETCH(int, stop);
-        QFETCH(int, language);
-        if (language != m_language) {
-            m_tour->setLanguage(language);
-            m_language = language;
-        }
-        QQuickItem *root = m_tour->visit(m_stops[stop]);
-        QVERIFY2(root, qPrintable(m_tour->error()));
-
         QStringList failures;
         const QRectF page = root->mapRectToScene(QRectF(0, 0, root->width(), root->height()));
         for (QQuickItem *text : tourtext::texts(root)) {
@@ -171,21 +134,33 @@ private slots:
             }
         }
         failures << overlaps(root);
-        QVERIFY2(failures.isEmpty(), qPrintable(QLatin1Char('\n') + failures.join(QLatin1Char('\n'))));
+        for (QString &failure : failures)
+            failure.prepend(language + QLatin1Char(' '));
+        return failures;
     }
 
-    void cleanupTestCase() { m_tour.reset(); }
+public:
+    // The module pages and the overlays.
+    bool takes(const TourStop &stop) const override
+    {
+        return !stop.isPopup() && stop.overlay != QLatin1String("home");
+    }
+
+    // Each language in turn; the tour goes on in the one it was in.
+    QStringList visit(PageTour &tour, const TourStop &, QQuickItem *root) override
+    {
+        const int shown = tour.language();
+        QStringList failures;
+        for (int language = 0; language < 5; ++language) {
+            tour.setLanguage(language);
+            tour.settle();
+            failures << check(root, PageTour::languageTag(language));
+        }
+        // The page's texts are made again in that language: the tour goes on once they are.
+        tour.setLanguage(shown);
+        tour.settle();
+        return failures;
+    }
 };
 
-int main(int argc, char *argv[])
-{
-    orvane::test::isolateHome();
-    qputenv("QT_QUICK_BACKEND", "software");
-    QCoreApplication::setOrganizationName(QStringLiteral("Tolvo"));
-    QCoreApplication::setApplicationName(QStringLiteral("Orvane"));
-    QApplication app(argc, argv);
-    TestTextFit tc;
-    return QTest::qExec(&tc, argc, argv);
-}
-
-#include "tst_textfit.moc"
+ORVANE_TOUR_WALKER(TextFitWalker, "textfit")

@@ -1,0 +1,787 @@
+#include "pagetour.h"
+
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QJSEngine>
+#include <QJSValue>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QSet>
+#include <QtTest>
+
+#include <cmath>
+
+// Every stop of the tour from the keyboard alone and as a screen reader meets it. The stop's
+// interactive items (an enabled mouse area that takes clicks, a tap handler, a control, a text field)
+// are listed from the scene, so a control a page adds is checked with no new row. Each must be
+// reached: Tab stops on it, or on the picture of many items (RovingFocus) or the list that holds it,
+// whose arrows reach it. Where Tab stops, the focus is drawn, the accessibility tree lists the element
+// with a role and a name, a slider its value and range, a field its value; a slider's keys (arrows,
+// Page Up/Down, Home/End) move it, and it is put back where it was. Tab goes in reading order, never
+// back up and to the left but once, when it comes round, and it does come round.
+// A fault found at one stop is reported there only, not again at each stop that shows it too (the
+// title bar and module bar at every page).
+namespace
+{
+// What QObject keeps to itself: whether a signal has receivers, QML handlers included. The member
+// is named through a class of ours, which may; it is called on the object as a QObject.
+struct SignalPeek : QObject {
+    static bool connected(const QObject *object, const char *signal)
+    {
+        int (QObject::*receivers)(const char *) const = &SignalPeek::receivers;
+        return (object->*receivers)(signal) > 0;
+    }
+};
+
+bool isRole(QAccessible::Role role, std::initializer_list<QAccessible::Role> roles)
+{
+    return std::find(roles.begin(), roles.end(), role) != roles.end();
+}
+
+// Roles of something a user operates.
+bool operable(QAccessible::Role role)
+{
+    return isRole(role,
+                  {QAccessible::Button, QAccessible::CheckBox, QAccessible::RadioButton, QAccessible::Slider,
+                   QAccessible::SpinBox, QAccessible::Dial, QAccessible::ComboBox, QAccessible::PageTab,
+                   QAccessible::ListItem, QAccessible::EditableText, QAccessible::ButtonMenu,
+                   QAccessible::ButtonDropDown, QAccessible::Link, QAccessible::Cell, QAccessible::TreeItem});
+}
+
+// Roles of a list whose items the arrows move through.
+bool composite(QAccessible::Role role)
+{
+    return isRole(role, {QAccessible::List, QAccessible::Table, QAccessible::Tree, QAccessible::PageTabList});
+}
+
+bool ranged(QAccessible::Role role)
+{
+    return isRole(role, {QAccessible::Slider, QAccessible::Dial, QAccessible::SpinBox});
+}
+
+QString roleName(QAccessible::Role role)
+{
+    return QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>().valueToKey(role));
+}
+
+// Shown: visible, not see-through, of some size, and inside the window and every clipping ancestor.
+bool onScreen(const QQuickItem *item)
+{
+    if (!item->isVisible() || tourtext::effectiveOpacity(item) < 0.01 || item->width() <= 0 ||
+        item->height() <= 0)
+        return false;
+    QRectF area = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    for (const QQuickItem *i = item->parentItem(); i; i = i->parentItem()) {
+        if (i->clip())
+            area &= i->mapRectToScene(QRectF(0, 0, i->width(), i->height()));
+    }
+    area &= QRectF(QPointF(0, 0), item->window()->size());
+    return area.width() >= 1 && area.height() >= 1;
+}
+
+QRectF sceneRect(const QQuickItem *item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+// Accessible.ignored: the page says the item has nothing for the keyboard or a screen reader (a
+// click beside a field that ends its typing, the pill around a field Tab reaches itself).
+bool ignoredByPage(const QQuickItem *item)
+{
+    for (const QObject *child : item->children()) {
+        if (child->inherits("QQuickAccessibleAttached"))
+            return child->property("ignored").toBool();
+    }
+    return false;
+}
+
+// A mouse area the mouse operates: it takes the left button and does something with it. A cover
+// that only swallows clicks, a hover area and the mask around a pop-up (Escape closes it) are not.
+bool takesClicks(const QQuickItem *area)
+{
+    if (ignoredByPage(area))
+        return false;
+    // MouseArea.enabled is the area's own: whether it takes the mouse at all.
+    if (!area->property("enabled").toBool() || !(area->property("acceptedButtons").toInt() & Qt::LeftButton))
+        return false;
+    // A click beside a pop-up or list closes it; Escape does that from the keyboard.
+    if (area->property("dismissesOnEscape").toBool() ||
+        (area->parentItem() && area->parentItem()->property("dismissesOnEscape").toBool()))
+        return false;
+    auto *drag = qvariant_cast<QObject *>(area->property("drag"));
+    if (drag && drag->property("target").value<QObject *>())
+        return true;
+    for (const char *signal :
+         {SIGNAL(clicked(QQuickMouseEvent *)), SIGNAL(pressed(QQuickMouseEvent *)),
+          SIGNAL(released(QQuickMouseEvent *)), SIGNAL(doubleClicked(QQuickMouseEvent *)),
+          SIGNAL(pressAndHold(QQuickMouseEvent *))}) {
+        if (SignalPeek::connected(area, signal))
+            return true;
+    }
+    return false;
+}
+
+bool isControl(const QQuickItem *item)
+{
+    for (const char *type : {"QQuickAbstractButton", "QQuickSlider", "QQuickRangeSlider", "QQuickSpinBox",
+                             "QQuickComboBox", "QQuickDial", "QQuickTumbler"}) {
+        if (item->inherits(type))
+            return true;
+    }
+    return false;
+}
+
+bool isField(const QQuickItem *item)
+{
+    return (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit")) &&
+           !item->property("readOnly").toBool();
+}
+
+// Why the item is interactive, or empty when it is not.
+QString interactiveKind(const QQuickItem *item)
+{
+    if (item->inherits("QQuickMouseArea"))
+        return takesClicks(item) ? QStringLiteral("mouse area") : QString();
+    if (isField(item))
+        return QStringLiteral("field");
+    if (isControl(item))
+        return QStringLiteral("control");
+    for (const QObject *child : item->children()) {
+        if (child->inherits("QQuickTapHandler") && child->property("enabled").toBool())
+            return QStringLiteral("tap handler");
+    }
+    return {};
+}
+
+// The words a user sees on or next to an item: its own text, the first text inside it, or the
+// first text beside it.
+QString label(const QQuickItem *item)
+{
+    for (const QQuickItem *around : {item, static_cast<const QQuickItem *>(item->parentItem())}) {
+        if (!around)
+            continue;
+        for (QQuickItem *text : tourtext::texts(const_cast<QQuickItem *>(around))) {
+            const QString shown = tourtext::text(text).simplified();
+            if (text->isVisible() && !shown.isEmpty())
+                return shown.size() > 40 ? shown.left(39) + QChar(0x2026) : shown;
+        }
+    }
+    return {};
+}
+
+// An item as a failure names it: the screen reader's name or the text by it, its type and the way
+// to it. "\"Select All Keys\" (MouseArea in Rectangle selectButton_all < Column selectionButtons)"
+QString describe(const QQuickItem *item)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(const_cast<QQuickItem *>(item));
+    QString name = iface ? iface->text(QAccessible::Name).simplified() : QString();
+    if (name.isEmpty())
+        name = label(item);
+    auto own = [](const QQuickItem *i) {
+        const QString type = tourtext::typeName(i);
+        return i->objectName().isEmpty() ? type : type + QLatin1Char(' ') + i->objectName();
+    };
+    QStringList way;
+    for (const QQuickItem *i = item->parentItem(); i && way.size() < 3; i = i->parentItem()) {
+        if (!i->objectName().isEmpty() || way.isEmpty())
+            way << own(i);
+    }
+    return QStringLiteral("\"%1\" (%2 in %3)").arg(name, own(item), way.join(QStringLiteral(" < ")));
+}
+
+bool inside(const QQuickItem *item, const QQuickItem *root)
+{
+    return item == root || root->isAncestorOf(item);
+}
+
+// The items of a picture of many items that its arrows reach (RovingFocus.candidates()).
+QVector<QQuickItem *> candidates(QQuickItem *roving)
+{
+    QVariant list;
+    QVector<QQuickItem *> items;
+    if (!QMetaObject::invokeMethod(roving, "candidates", Q_RETURN_ARG(QVariant, list)))
+        return items;
+    const QJSValue array = list.value<QJSValue>();
+    const int count = array.property(QStringLiteral("length")).toInt();
+    for (int i = 0; i < count; ++i) {
+        if (auto *item = qobject_cast<QQuickItem *>(array.property(quint32(i)).toQObject()))
+            items << item;
+    }
+    return items;
+}
+
+bool isRoving(const QQuickItem *item)
+{
+    return item->metaObject()->indexOfMethod("candidates()") >= 0;
+}
+
+// What a screen reader hears for an item of a picture (RovingFocus.nameOf).
+QString rovingName(QQuickItem *roving, QQuickItem *item)
+{
+    QQmlEngine *engine = qmlEngine(roving);
+    QJSValue nameOf = roving->property("nameOf").value<QJSValue>();
+    if (!engine || !nameOf.isCallable())
+        return {};
+    return nameOf.call({engine->newQObject(item)}).toString();
+}
+
+// Listed in the accessibility tree: each ancestor up to the window lists it among its children, so a
+// screen reader walking down from the window finds it.
+bool inTree(QAccessibleInterface *iface)
+{
+    for (int depth = 0; iface && depth < 200; ++depth) {
+        QAccessibleInterface *parent = iface->parent();
+        if (!parent)
+            return iface->role() == QAccessible::Application;
+        if (parent->indexOfChild(iface) < 0)
+            return false;
+        iface = parent;
+    }
+    return false;
+}
+
+// A picture of a switch: the app's on/off drawing.
+bool drawsSwitch(const QQuickItem *item)
+{
+    for (QQuickItem *child : item->childItems()) {
+        if (child->inherits("QQuickImage") && child->isVisible() &&
+            child->property("source").toUrl().toString().contains(QLatin1String("toggleBtn")))
+            return true;
+        if (!child->activeFocusOnTab() && drawsSwitch(child))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+class A11yWalker : public TourWalker
+{
+    // Items outside the stop (the title bar, the module bar) already checked at an earlier stop.
+    QHash<QQuickItem *, QPointer<QQuickItem>> m_checked;
+
+    // Whether to check the item here: every item of the stop; one outside it only the first time.
+    bool fresh(QQuickItem *item, QQuickItem *root)
+    {
+        if (inside(item, root))
+            return true;
+        const auto seen = m_checked.constFind(item);
+        if (seen != m_checked.constEnd() && !seen.value().isNull())
+            return false;
+        m_checked.insert(item, item);
+        return true;
+    }
+
+    // The interactive items of the scope, each with the element the keyboard reaches it through (or
+    // none).
+    static void collect(QQuickItem *item, QVector<QQuickItem *> *interactive, QVector<QQuickItem *> *rovings)
+    {
+        for (QQuickItem *child : item->childItems()) {
+            if (!child->isVisible() || !child->isEnabled() || tourtext::effectiveOpacity(child) < 0.01)
+                continue;
+            if (isRoving(child))
+                *rovings << child;
+            if (!interactiveKind(child).isEmpty() && onScreen(child))
+                *interactive << child;
+            collect(child, interactive, rovings);
+        }
+    }
+
+    static QQuickItem *elementOf(QQuickItem *item, QQuickItem *scope, const QVector<QQuickItem *> &rovings)
+    {
+        for (QQuickItem *roving : rovings) {
+            const QVector<QQuickItem *> items = candidates(roving);
+            for (QQuickItem *candidate : items) {
+                if (candidate == item || candidate->isAncestorOf(item))
+                    return roving;
+            }
+            // A gesture over the whole picture (a drag that selects many items): the arrows and
+            // Space stand for it.
+            auto *container = qvariant_cast<QQuickItem *>(roving->property("container"));
+            if (!items.isEmpty() && container &&
+                sceneRect(container).adjusted(-1, -1, 1, 1).contains(sceneRect(item)))
+                return roving;
+        }
+        for (QQuickItem *i = item; i && inside(i, scope); i = i->parentItem()) {
+            if (i->activeFocusOnTab())
+                return i;
+        }
+        return nullptr;
+    }
+
+    static QQuickItem *focused(PageTour &tour) { return tour.window()->activeFocusItem(); }
+
+    // The first element of root in the window's Tab chain.
+    static QQuickItem *firstOf(QQuickItem *root)
+    {
+        QQuickItem *first = root->nextItemInFocusChain(true);
+        for (int guard = 0; first && guard < 2000; ++guard) {
+            if (inside(first, root) && first->objectName() != QLatin1String("focusTrap"))
+                return first;
+            first = first->nextItemInFocusChain(true);
+            if (first == root)
+                break;
+        }
+        return nullptr;
+    }
+
+    // A focus ring drawn round the element: one of its own, or one beside it over it.
+    static bool ringShown(QQuickItem *element)
+    {
+        const QRectF area = sceneRect(element).adjusted(-8, -8, 8, 8);
+        auto isRing = [&](QQuickItem *item) {
+            return item->objectName() == QLatin1String("focusRing") && onScreen(item) &&
+                   area.intersects(sceneRect(item));
+        };
+        QVector<QQuickItem *> near = element->childItems().toVector();
+        for (int i = 0; i < near.size() && i < 5000; ++i) {
+            if (isRing(near[i]))
+                return true;
+            near << near[i]->childItems().toVector();
+        }
+        const QList<QQuickItem *> beside =
+            element->parentItem() ? element->parentItem()->childItems() : QList<QQuickItem *>();
+        return std::any_of(beside.begin(), beside.end(), isRing);
+    }
+
+    // Else something of its look changes with the focus: its pixels, unfocused and focused.
+    static bool focusChangesPixels(PageTour &tour, QQuickItem *element)
+    {
+        // Only the active window shows a focus: other tests' windows on the shared X server may
+        // have taken it meanwhile.
+        QQuickWindow *window = tour.window();
+        QImage before, after;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            tour.activate();
+            window->contentItem()->childItems().first()->forceActiveFocus(Qt::OtherFocusReason);
+            before = tour.settle();
+            tour.activate();
+            element->forceActiveFocus(Qt::TabFocusReason);
+            // A field's blinking cursor is no focus ring: it is hidden for the picture.
+            QQuickItem *typing = window->activeFocusItem();
+            const bool field = typing && isField(typing);
+            if (field)
+                typing->setProperty("cursorVisible", false);
+            after = tour.settle();
+            if (field)
+                typing->setProperty("cursorVisible", true);
+            if (window->isActive())
+                break;
+        }
+        const qreal dpr = after.devicePixelRatio();
+        const QRect area = QRectF(sceneRect(element).adjusted(-6, -6, 6, 6).topLeft() * dpr,
+                                  sceneRect(element).adjusted(-6, -6, 6, 6).size() * dpr)
+                               .toAlignedRect() &
+                           after.rect();
+        int changed = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x)
+                changed += before.pixel(x, y) != after.pixel(x, y);
+        }
+        return changed >= 8;
+    }
+
+    // Role, name, value and range of the element the focus is on, as the tree lists them.
+    static QStringList speaks(QQuickItem *element, QQuickItem *focus)
+    {
+        QStringList faults;
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(element);
+        if (!iface && focus != element)
+            iface = QAccessible::queryAccessibleInterface(focus);
+        if (!iface)
+            return {QStringLiteral("not in the accessibility tree: ") + describe(element)};
+        const QAccessible::Role role = iface->role();
+        if (!operable(role) && !composite(role))
+            faults << QStringLiteral("takes the focus, but a screen reader hears no control (%1): %2")
+                          .arg(roleName(role), describe(element));
+        if (!inTree(iface))
+            faults << QStringLiteral("missing from the accessibility tree under the window: ") +
+                          describe(element);
+        if (iface->state().invisible)
+            faults << QStringLiteral("shown, but not showing in the accessibility tree: ") +
+                          describe(element);
+        QString name = iface->text(QAccessible::Name);
+        if (iface->state().passwordEdit)
+            name += iface->text(QAccessible::Description);
+        if (name.trimmed().isEmpty())
+            faults << QStringLiteral("no name (%1): %2").arg(roleName(role), describe(element));
+        if (isRoving(element)) {
+            for (QQuickItem *item : candidates(element)) {
+                const QString said = rovingName(element, item);
+                if (said.trimmed().isEmpty())
+                    faults << QStringLiteral("an item of %1 has no name: %2")
+                                  .arg(describe(element), describe(item));
+                else if (const QString unsaid = figureNotSaid(item, said); !unsaid.isEmpty())
+                    faults << QStringLiteral(
+                                  "an item of %1 shows \"%2\", its name \"%3\" does not say it: %4")
+                                  .arg(describe(element), unsaid, said, describe(item));
+            }
+        }
+        if (ranged(role)) {
+            QAccessibleValueInterface *value = iface->valueInterface();
+            bool okValue = false, okMin = false, okMax = false;
+            const double current = value ? value->currentValue().toDouble(&okValue) : 0;
+            const double minimum = value ? value->minimumValue().toDouble(&okMin) : 0;
+            const double maximum = value ? value->maximumValue().toDouble(&okMax) : 0;
+            // A value that is no number (the colour of the colour square) has no range to give.
+            const QVariant shown = value ? value->currentValue() : QVariant();
+            if (!shown.isValid() || shown.toString().isEmpty())
+                faults << QStringLiteral("no value (%1): %2").arg(roleName(role), describe(element));
+            else if (okValue && (!okMin || !okMax || !(minimum < maximum)))
+                faults << QStringLiteral("no range (%1, %2 to %3): %4")
+                              .arg(roleName(role))
+                              .arg(value ? value->minimumValue().toString() : QString())
+                              .arg(value ? value->maximumValue().toString() : QString())
+                              .arg(describe(element));
+            else if (okValue && (current < minimum - 1e-9 || current > maximum + 1e-9))
+                faults << QStringLiteral("value %1 outside its range %2 to %3: %4")
+                              .arg(current)
+                              .arg(minimum)
+                              .arg(maximum)
+                              .arg(describe(element));
+        }
+        // A field for a number (its validator takes numbers) is a spin box with its range.
+        auto *validator = qvariant_cast<QObject *>(element->property("validator"));
+        if (isField(element) && validator &&
+            (validator->inherits("QIntValidator") || validator->inherits("QDoubleValidator")) &&
+            !ranged(role))
+            faults << QStringLiteral("a field for a number, but a screen reader hears no range (%1): %2")
+                          .arg(roleName(role), describe(element));
+        if (drawsSwitch(element) && !iface->state().checkable)
+            faults << QStringLiteral("a switch, but a screen reader hears %1 with no on or off: %2")
+                          .arg(roleName(role), describe(element));
+        return faults;
+    }
+
+    // Every operable node of the tree inside scope has a name, whether Tab stops on it or not (the
+    // text field of a combo box is read with the combo box).
+    static QStringList namedInTree(QAccessibleInterface *node, QQuickItem *scope,
+                                   const std::function<bool(QQuickItem *)> &check, int depth = 0)
+    {
+        QStringList faults;
+        if (!node || !node->isValid() || depth > 200 || node->state().invisible)
+            return faults;
+        auto *item = qobject_cast<QQuickItem *>(node->object());
+        const bool comboText = item && item->parentItem() && item->parentItem()->inherits("QQuickComboBox");
+        if (item && inside(item, scope) && operable(node->role()) && !comboText && check(item)) {
+            QString name = node->text(QAccessible::Name);
+            // Qt keeps a password field's name empty whatever the item says; the field's hint
+            // reaches the screen reader as its description.
+            if (node->state().passwordEdit)
+                name += node->text(QAccessible::Description);
+            if (name.trimmed().isEmpty())
+                faults << QStringLiteral("no name (%1): %2").arg(roleName(node->role()), describe(item));
+        }
+        for (int i = 0; i < node->childCount(); ++i)
+            faults << namedInTree(node->child(i), scope, check, depth + 1);
+        return faults;
+    }
+
+    // A figure (a text with a digit: a travel, a level, a rate) the item draws on itself that its
+    // name leaves out; empty when it says them all.
+    static QString figureNotSaid(QQuickItem *item, const QString &name)
+    {
+        static const QRegularExpression digit(QStringLiteral("\\d"));
+        const QString said = name.simplified();
+        for (QQuickItem *text : tourtext::texts(item)) {
+            if (!onScreen(text))
+                continue;
+            for (const QString &word : tourtext::text(text).simplified().split(QLatin1Char(' '))) {
+                if (word.contains(digit) && !said.contains(word))
+                    return word;
+            }
+        }
+        return {};
+    }
+
+    static double valueOf(QQuickItem *element)
+    {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(element);
+        QAccessibleValueInterface *value = iface ? iface->valueInterface() : nullptr;
+        return value ? value->currentValue().toDouble() : NAN;
+    }
+
+    // The key straight to the slider: whether it took it. The value it sends goes to the device and
+    // comes back through the binding; a slider of nothing (a travel slider with no key selected)
+    // keeps its value.
+    static bool sendKey(QQuickItem *slider, int key)
+    {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(slider, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(slider, &release);
+        return press.isAccepted();
+    }
+
+    // The value after the key; wait: how long its change may take to come back (a slider seen not
+    // to move is not waited for again).
+    static double pressOn(QQuickItem *slider, int key, bool *taken = nullptr, int wait = 300)
+    {
+        const double before = valueOf(slider);
+        const bool accepted = sendKey(slider, key);
+        if (taken)
+            *taken = accepted;
+        if (accepted && wait > 0)
+            (void)QTest::qWaitFor([&] { return valueOf(slider) != before; }, wait);
+        return valueOf(slider);
+    }
+
+    // The keys of a slider: the arrows a step, Page Up and Down more, Home and End to its ends. A
+    // slider that moves ends where it was.
+    static QStringList slides(QQuickItem *slider)
+    {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(slider);
+        QAccessibleValueInterface *value = iface ? iface->valueInterface() : nullptr;
+        if (!value)
+            return {};
+        const double start = valueOf(slider);
+        const double minimum = value->minimumValue().toDouble();
+        const double maximum = value->maximumValue().toDouble();
+        if (std::isnan(start) || !(minimum < maximum))
+            return {};
+        QStringList faults;
+        auto fault = [&](const QString &what) {
+            faults << QStringLiteral("%1 (%2 at %3 of %4 to %5): %6")
+                          .arg(what, roleName(iface->role()))
+                          .arg(start)
+                          .arg(minimum)
+                          .arg(maximum)
+                          .arg(describe(slider));
+        };
+        struct Key {
+            int key;
+            const char *name;
+        };
+        // Towards the end with room first, then back.
+        const bool up = start < maximum;
+        const Key forth = up ? Key{Qt::Key_Up, "Up"} : Key{Qt::Key_Down, "Down"};
+        const Key back = up ? Key{Qt::Key_Down, "Down"} : Key{Qt::Key_Up, "Up"};
+        bool taken = false;
+        const double stepped = pressOn(slider, forth.key, &taken);
+        const bool moves = stepped != start;
+        if (!taken)
+            fault(QStringLiteral("%1 does nothing").arg(QLatin1String(forth.name)));
+        else if (moves && (stepped > start) != up)
+            fault(QStringLiteral("%1 moves it the wrong way").arg(QLatin1String(forth.name)));
+        const int wait = moves ? 300 : 0;
+        if (pressOn(slider, back.key, &taken, wait) != start && moves)
+            fault(QStringLiteral("%1 does not take it back").arg(QLatin1String(back.name)));
+        else if (!taken)
+            fault(QStringLiteral("%1 does nothing").arg(QLatin1String(back.name)));
+        const Key others[] = {{up ? Qt::Key_PageUp : Qt::Key_PageDown, up ? "Page Up" : "Page Down"},
+                              {Qt::Key_End, "End"},
+                              {Qt::Key_Home, "Home"}};
+        for (const Key &key : others) {
+            const double now = valueOf(slider);
+            const double then = pressOn(slider, key.key, &taken, wait);
+            if (!taken)
+                fault(QStringLiteral("%1 does nothing").arg(QLatin1String(key.name)));
+            else if (moves && key.key == Qt::Key_End && then != maximum)
+                fault(QStringLiteral("End takes it to %1, not its end").arg(then));
+            else if (moves && key.key == Qt::Key_Home && then != minimum)
+                fault(QStringLiteral("Home takes it to %1, not its start").arg(then));
+            else if (moves && key.key != Qt::Key_End && key.key != Qt::Key_Home && then == now)
+                fault(QStringLiteral("%1 does not move it").arg(QLatin1String(key.name)));
+        }
+        // Back to where it was: Page Up while it stays at or below the start, then Up.
+        for (int guard = 0; moves && guard < 200 && valueOf(slider) < start; ++guard) {
+            const double now = valueOf(slider);
+            const double next = pressOn(slider, Qt::Key_PageUp);
+            if (next > start) {
+                pressOn(slider, Qt::Key_PageDown);
+                break;
+            }
+            if (next == now)
+                break;
+        }
+        for (int guard = 0; moves && guard < 200 && valueOf(slider) < start; ++guard) {
+            const double now = valueOf(slider);
+            if (pressOn(slider, Qt::Key_Up) == now)
+                break;
+        }
+        return faults;
+    }
+
+    // Goes round the Tab chain from the stop's first element: the elements reached, in order, and
+    // those with no focus ring.
+    static void tabRound(PageTour &tour, QQuickItem *root, QQuickItem *scope, QStringList *faults,
+                         QVector<QPointer<QQuickItem>> *order, QVector<QPointer<QQuickItem>> *noRing)
+    {
+        // A page with nothing to focus is walked from the window's first element.
+        QQuickItem *first = firstOf(root);
+        if (!first && scope != root)
+            first = firstOf(scope);
+        if (!first) {
+            *faults << QStringLiteral("no element of it takes the focus");
+            return;
+        }
+        if (!tour.activate()) {
+            *faults << QStringLiteral("the window never became active");
+            return;
+        }
+        first->forceActiveFocus(Qt::TabFocusReason);
+        // A focus scope hands the focus to an item of its own that Tab does not stop on: the walk
+        // starts on the next that it does.
+        if (focused(tour) && !focused(tour)->activeFocusOnTab())
+            tour.press(Qt::Key_Tab);
+        QPointer<QQuickItem> start = focused(tour);
+        QPointer<QQuickItem> last;
+        QStringList trail; // where the focus went last, for a walk that never comes round
+        for (int i = 0; i < 600 && start; ++i) {
+            QQuickItem *now = focused(tour);
+            // A window that lost the keyboard gives its focus back with it.
+            if (!now && tour.activate())
+                now = focused(tour);
+            if (now) {
+                trail << describe(now);
+                if (trail.size() > 4)
+                    trail.removeFirst();
+            }
+            if (!now || !inside(now, scope)) {
+                *faults << QStringLiteral("Tab leaves it for %1")
+                               .arg(now ? describe(now) : QStringLiteral("nothing"));
+                return;
+            }
+            if (now == last) {
+                *faults << QStringLiteral("Tab stays on %1").arg(describe(now));
+                return;
+            }
+            QQuickItem *element = now;
+            while (element != scope && !element->activeFocusOnTab() && element->parentItem())
+                element = element->parentItem();
+            if (!order->contains(element)) {
+                *order << element;
+                if (!onScreen(element))
+                    *faults << QStringLiteral("Tab takes the focus out of sight, to ") + describe(element);
+                else if (!ringShown(element))
+                    *noRing << element;
+            }
+            last = now;
+            if (!tour.press(Qt::Key_Tab)) {
+                *faults << QStringLiteral("the window never became active");
+                return;
+            }
+            if (focused(tour) == start)
+                return;
+        }
+        *faults << QStringLiteral("Tab never comes round to %1; it goes %2")
+                       .arg(start ? describe(start) : QStringLiteral("its start"),
+                            trail.join(QStringLiteral(" > ")));
+    }
+
+    // Steps of the Tab order that go back up and to the left; one is Tab coming round.
+    // Where an element is: a picture of many items is where its items are.
+    static QRectF placeOf(QQuickItem *element)
+    {
+        auto *container =
+            isRoving(element) ? qvariant_cast<QQuickItem *>(element->property("container")) : nullptr;
+        return sceneRect(container ? container : element);
+    }
+
+    static QStringList backSteps(const QVector<QPointer<QQuickItem>> &order)
+    {
+        QStringList back;
+        for (int i = 0; i + 1 < order.size(); ++i) {
+            const QRectF from = placeOf(order[i]), to = placeOf(order[i + 1]);
+            if (to.bottom() < from.top() - 4 && to.right() < from.left() - 4)
+                back << QStringLiteral("Tab goes back up from %1 to %2")
+                            .arg(describe(order[i]), describe(order[i + 1]));
+        }
+        return back;
+    }
+
+public:
+    // Faults in files another change owns; each names what the control lacks.
+    QVector<Expected> expected() const override
+    {
+        return {
+            {QStringLiteral("/ Parameters$"), QStringLiteral("wheelLineField"),
+             QStringLiteral(
+                 "Mouse/Parameter/AddReduceButton.qml: the lines field needs the spin box role with its "
+                 "range (value, minimumValue 0, maximumValue 100)")},
+            {QStringLiteral("/ Cross-device > Operating instructions$"),
+             QStringLiteral("guideArrow|guideConfirm"),
+             QStringLiteral("Mouse/CrossScreen/GuidePop.qml: the page arrows and the confirm button need Tab "
+                            "stops with names (ClickArea)")},
+            {QStringLiteral("/ Cross-device$"), QStringLiteral("MsCrossScreenPage"),
+             QStringLiteral(
+                 "Mouse/MsCrossScreenPage.qml: the \"Cross-screen settings\" area needs a Tab stop "
+                 "and a name")},
+        };
+    }
+
+    QStringList begin(PageTour &tour) override
+    {
+        // As a screen reader that is on from the start.
+        QAccessible::setActive(true);
+        tour.setLanguage(1); // en_US: the faults read in English
+        return {};
+    }
+
+    QStringList visit(PageTour &tour, const TourStop &stop, QQuickItem *root) override
+    {
+        tour.waitForDevices();
+        // Controls made while no screen reader listened take their roles now.
+        QAccessible::setActive(true);
+        // A module page and the home page share the window with the title bar and module bar; an
+        // overlay or pop-up keeps the keyboard inside itself.
+        QQuickItem *scope = stop.overlay.isEmpty() || stop.overlay == QLatin1String("home")
+                                ? tour.window()->contentItem()
+                                : root;
+        // A page within a page (a pop-up with a button that closes it) shares the window too.
+        if (stop.isPopup() && stop.closer.isEmpty())
+            scope = root;
+
+        // The page may make items again while it is walked (a list filled from a late answer of
+        // the device): what is gone by the time it is read is left out.
+        QStringList faults;
+        QVector<QPointer<QQuickItem>> order, noRing;
+        tabRound(tour, root, scope, &faults, &order, &noRing);
+        order.removeAll(nullptr);
+
+        QVector<QQuickItem *> interactive, rovings;
+        collect(scope, &interactive, &rovings);
+        QSet<QQuickItem *> checked;
+        auto check = [&](QQuickItem *item) {
+            if (checked.contains(item))
+                return true;
+            if (!fresh(item, root))
+                return false;
+            checked.insert(item);
+            return true;
+        };
+        for (QQuickItem *item : qAsConst(interactive)) {
+            QQuickItem *element = elementOf(item, scope, rovings);
+            if (!check(element ? element : item))
+                continue;
+            if (!element)
+                faults << QStringLiteral("no key reaches it: ") + describe(item);
+            else if (!order.contains(element))
+                faults << QStringLiteral("Tab never reaches %1%2")
+                              .arg(describe(element), element == item
+                                                          ? QString()
+                                                          : QStringLiteral(" (for %1)").arg(describe(item)));
+        }
+        for (const QPointer<QQuickItem> &element : qAsConst(order)) {
+            if (!element || !check(element))
+                continue;
+            faults << speaks(element, element);
+            if (noRing.contains(element) && !focusChangesPixels(tour, element))
+                faults << QStringLiteral("the focus is not drawn: ") + describe(element);
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(element);
+            if (iface && isRole(iface->role(), {QAccessible::Slider, QAccessible::Dial}))
+                faults << slides(element);
+        }
+        faults << namedInTree(QAccessible::queryAccessibleInterface(tour.window()), scope, check);
+        order.removeAll(nullptr);
+        const QStringList back = backSteps(order);
+        if (back.size() > 1)
+            faults << back;
+        faults.removeDuplicates();
+        return faults;
+    }
+};
+
+ORVANE_TOUR_WALKER(A11yWalker, "a11y")

@@ -1,0 +1,310 @@
+#include "pagetour.h"
+#include "testhome.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQuickItem>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QtTest>
+
+#include <map>
+#include <string>
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+// The tour of one scenario (qml.tour.<scenario>): one program start, every stop once, each handed to
+// every walker. It fails only where the tour itself could not go; what the walkers found goes to
+// <findings>/<walker>.json, read back by each walker's own test:
+//     test_qml_tour -walker <name> <findings>/<name>.json
+// ORVANE_TOUR_WALKERS=<name>,<name> runs only those walkers (all by default).
+namespace
+{
+struct Findings {
+    QJsonArray stops;
+    double seconds = 0;
+};
+
+QString findingsFile(const QString &folder, const QString &walker)
+{
+    return folder + QLatin1Char('/') + walker + QStringLiteral(".json");
+}
+} // namespace
+
+class TestTour : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<PageTour> m_tour;
+    QVector<TourStop> m_stops;
+    std::map<QString, std::unique_ptr<TourWalker>> m_walkers;
+    std::map<QString, Findings> m_findings;
+    QString m_folder;
+
+    void note(const QString &walker, const QString &stop, const QStringList &faults, double seconds)
+    {
+        Findings &findings = m_findings[walker];
+        findings.stops.append(QJsonObject{{QStringLiteral("stop"), stop},
+                                          {QStringLiteral("faults"), QJsonArray::fromStringList(faults)},
+                                          {QStringLiteral("seconds"), seconds}});
+        findings.seconds += seconds;
+    }
+
+    // Every walker that reads the stop, on the stop as the tour shows it.
+    void walk(const TourStop &stop, QQuickItem *root)
+    {
+        for (auto &[name, walker] : m_walkers) {
+            if (!walker->takes(stop))
+                continue;
+            QElapsedTimer time;
+            time.start();
+            const QStringList faults = walker->visit(*m_tour, stop, root);
+            note(name, stop.name, faults, time.elapsed() / 1000.0);
+        }
+    }
+
+    // A stop the tour could not show fails in every walker that reads it.
+    void unreachable(const TourStop &stop, const QString &why)
+    {
+        for (auto &[name, walker] : m_walkers) {
+            if (walker->takes(stop))
+                note(name, stop.name, {QStringLiteral("the tour could not show it: ") + why}, 0);
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_folder = qEnvironmentVariable("ORVANE_TOUR_FINDINGS");
+        QVERIFY2(!m_folder.isEmpty(), "ORVANE_TOUR_FINDINGS names no folder");
+        QStringList chosen = qEnvironmentVariable("ORVANE_TOUR_WALKERS").split(',', Qt::SkipEmptyParts);
+        if (chosen.isEmpty())
+            chosen = tourwalkers::names();
+        // Findings of an earlier run never pass for this one's.
+        QDir().mkpath(m_folder);
+        for (const QString &name : tourwalkers::names())
+            QFile::remove(findingsFile(m_folder, name));
+        for (const QString &name : chosen) {
+            auto walker = tourwalkers::make(name);
+            QVERIFY2(walker, qPrintable(QStringLiteral("no walker ") + name));
+            m_walkers[name] = std::move(walker);
+        }
+
+        m_tour = std::make_unique<PageTour>(qEnvironmentVariable("ORVANE_TOUR_SCENARIO"));
+        QVERIFY2(m_tour->start(), qPrintable(m_tour->error()));
+        for (auto &[name, walker] : m_walkers) {
+            QElapsedTimer time;
+            time.start();
+            const QStringList faults = walker->begin(*m_tour);
+            note(name, QStringLiteral("Start"), faults, time.elapsed() / 1000.0);
+        }
+        m_stops = m_tour->discover();
+        QVERIFY(m_stops.size() > 2);
+    }
+
+    void everyStop_data()
+    {
+        QTest::addColumn<int>("stop");
+        for (int i = 0; i < m_stops.size(); ++i)
+            QTest::newRow(qPrintable(m_stops[i].name)) << i;
+    }
+
+    // The stop, then each pop-up it offers; a pop-up is closed with Escape before the next.
+    void everyStop()
+    {
+        QFETCH(int, stop);
+        const TourStop &page = m_stops[stop];
+        QQuickItem *root = m_tour->visit(page);
+        if (!root) {
+            unreachable(page, m_tour->error());
+            QFAIL(qPrintable(m_tour->error()));
+        }
+        walk(page, root);
+        QStringList failures;
+        for (const TourStop &popup : m_tour->popupsOf(page)) {
+            QQuickItem *shown = m_tour->visit(popup);
+            if (!shown) {
+                unreachable(popup, m_tour->error());
+                failures << popup.name + QStringLiteral(": ") + m_tour->error();
+                continue;
+            }
+            walk(popup, shown);
+            if (!m_tour->closePopup(popup))
+                failures << popup.name + QStringLiteral(": ") + m_tour->error();
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+    }
+
+    void cleanupTestCase()
+    {
+        for (auto &[name, findings] : m_findings) {
+            QSaveFile file(findingsFile(m_folder, name));
+            const QJsonObject all{{QStringLiteral("walker"), name},
+                                  {QStringLiteral("seconds"), findings.seconds},
+                                  {QStringLiteral("stops"), findings.stops}};
+            if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(all).toJson()) < 0 ||
+                !file.commit())
+                qCritical() << "cannot write" << file.fileName();
+            qInfo().noquote() << QStringLiteral("%1: %2 s over %3 stops")
+                                     .arg(name)
+                                     .arg(findings.seconds, 0, 'f', 1)
+                                     .arg(findings.stops.size());
+        }
+        m_walkers.clear();
+        m_tour.reset();
+    }
+};
+
+// One walker's findings as a table of stops (the walker's own test).
+class TestFindings : public QObject
+{
+    Q_OBJECT
+
+    QString m_walker;
+    QString m_file;
+    QJsonObject m_findings;
+    QVector<TourWalker::Expected> m_expected;
+
+public:
+    TestFindings(const QString &walker, const QString &file) : m_walker(walker), m_file(file) {}
+
+private slots:
+    void initTestCase()
+    {
+        auto walker = tourwalkers::make(m_walker);
+        QVERIFY2(walker, qPrintable(QStringLiteral("no walker ") + m_walker));
+        m_expected = walker->expected();
+        QFile file(m_file);
+        QVERIFY2(file.open(QIODevice::ReadOnly),
+                 qPrintable(m_file +
+                            QStringLiteral(" is missing: the tour did not finish (its own test says why)")));
+        m_findings = QJsonDocument::fromJson(file.readAll()).object();
+        qInfo().noquote() << QStringLiteral("%1 took %2 s of the tour")
+                                 .arg(m_walker)
+                                 .arg(m_findings.value(QStringLiteral("seconds")).toDouble(), 0, 'f', 1);
+    }
+
+    void everyStop_data()
+    {
+        QTest::addColumn<QString>("stop");
+        QTest::addColumn<QStringList>("faults");
+        const QJsonArray stops = m_findings.value(QStringLiteral("stops")).toArray();
+        QVERIFY(!stops.isEmpty());
+        for (const QJsonValue &value : stops) {
+            const QJsonObject stop = value.toObject();
+            QStringList faults;
+            for (const QJsonValue &fault : stop.value(QStringLiteral("faults")).toArray())
+                faults << fault.toString();
+            const QString name = stop.value(QStringLiteral("stop")).toString();
+            QTest::newRow(qPrintable(name)) << name << faults;
+        }
+    }
+
+    // The faults of a stop, those kept open on purpose apart: they show as expected failures, with
+    // what is missing.
+    void everyStop()
+    {
+        QFETCH(QString, stop);
+        QFETCH(QStringList, faults);
+        QStringList open, kept, why;
+        for (const QString &fault : qAsConst(faults)) {
+            const TourWalker::Expected *known = nullptr;
+            for (const TourWalker::Expected &expected : qAsConst(m_expected)) {
+                if (QRegularExpression(expected.stop).match(stop).hasMatch() &&
+                    QRegularExpression(expected.fault).match(fault).hasMatch()) {
+                    known = &expected;
+                    break;
+                }
+            }
+            (known ? kept : open) << fault;
+            if (known && !why.contains(known->why))
+                why << known->why;
+        }
+        QVERIFY2(open.isEmpty(), qPrintable(QLatin1Char('\n') + open.join(QLatin1Char('\n'))));
+        if (!kept.isEmpty()) {
+            QEXPECT_FAIL("", qPrintable(why.join(QStringLiteral("; "))), Continue);
+            QVERIFY2(kept.isEmpty(), qPrintable(QLatin1Char('\n') + kept.join(QLatin1Char('\n'))));
+        }
+    }
+};
+
+// An X server of the tour's own: walkers press keys and read where the focus is, and a shared
+// server's other windows take the keyboard from the tour's window whenever they are shown. Started
+// before the application connects to a display, so without Qt's event loop.
+class OwnDisplay
+{
+public:
+    bool start()
+    {
+        int ready[2];
+        if (pipe(ready) != 0)
+            return false;
+        m_pid = fork();
+        if (m_pid == 0) {
+            // It ends with the tour, even one that is killed: left behind, it would hold ctest's
+            // output pipe open and keep the test waiting.
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            close(ready[0]);
+            const std::string fd = std::to_string(ready[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-noreset", "-screen", "0",
+                   "2560x1600x24", "-dpi", "96", static_cast<char *>(nullptr));
+            _exit(127);
+        }
+        close(ready[1]);
+        // Xvfb writes its display number once it takes clients.
+        QByteArray number;
+        pollfd wait{ready[0], POLLIN, 0};
+        char c = 0;
+        while (m_pid > 0 && poll(&wait, 1, 30000) > 0 && read(ready[0], &c, 1) == 1 && c != '\n')
+            number += c;
+        close(ready[0]);
+        if (number.isEmpty())
+            return false;
+        qputenv("DISPLAY", ":" + number);
+        return true;
+    }
+
+    ~OwnDisplay()
+    {
+        if (m_pid > 0) {
+            kill(m_pid, SIGTERM);
+            waitpid(m_pid, nullptr, 0);
+        }
+    }
+
+private:
+    pid_t m_pid = -1;
+};
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Tolvo"));
+    QCoreApplication::setApplicationName(QStringLiteral("Orvane"));
+    if (argc >= 4 && qstrcmp(argv[1], "-walker") == 0) {
+        QCoreApplication app(argc, argv);
+        TestFindings findings(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+        argv[3] = argv[0];
+        return QTest::qExec(&findings, argc - 3, argv + 3);
+    }
+    orvane::test::isolateHome();
+    OwnDisplay display;
+    if (!display.start()) {
+        qCritical("Xvfb did not start");
+        return 1;
+    }
+    // Pictures of the window as the software renderer draws them, the same on every machine.
+    qputenv("QT_QUICK_BACKEND", "software");
+    QApplication app(argc, argv);
+    TestTour tour;
+    return QTest::qExec(&tour, argc, argv);
+}
+
+#include "tst_tour.moc"
