@@ -1,6 +1,7 @@
 #include "lan/network/jqnetworkconnect.h"
 
 #include "core/clock.h"
+#include "lan/network/jqnetworkmemory.h"
 #include "lan/network/lanlog.h"
 
 #include <QDateTime>
@@ -561,6 +562,7 @@ void JQNetworkConnect::closeForHostileInput(const char *what, qint64 value)
                static_cast<long long>(value));
     }
     onReadyToDelete();
+    jqnetwork::releaseFreedMemorySoon();
 }
 
 void JQNetworkConnect::handleReceiveBuffer()
@@ -624,6 +626,11 @@ void JQNetworkConnect::handlePackage(const QSharedPointer<JQNetworkPackage> &pac
 {
     const qint32 randomFlag = package->randomFlag();
     const auto &settings = *connectSettings_;
+    if (package->isPayloadWithheld()) {
+        // Its action refuses it on what it announced: the rest is never asked for.
+        onDataTransportPackageReceived(package);
+        return;
+    }
     if (!package->isCompletePackage()) {
         joinPayloadPiece(package);
         return;

@@ -96,8 +96,8 @@ JQNetworkFrameReader::Step JQNetworkFrameReader::next(bool paused, QSharedPointe
         }
 
         qint64 consumed = 0;
-        *package =
-            JQNetworkPackage::takePackageFromBuffer(begin, available, &consumed, settings_.maximumPieceBytes);
+        *package = JQNetworkPackage::takePackageFromBuffer(
+            begin, available, &consumed, settings_.maximumPieceBytes, settings_.maximumPayloadBytesForAction);
         offset_ += consumed;
         (*package)->setBudgetLease(std::move(headerLease_));
         headerLease_.reset();

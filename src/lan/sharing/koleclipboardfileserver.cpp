@@ -2,6 +2,7 @@
 
 #include "lan/network/jqnetworkserver.h"
 #include "lan/network/lanlog.h"
+#include "lan/sharing/kcloudclipboardrules.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -76,6 +77,7 @@ bool KOLEClipboardFileServer::begin()
     }
     server_ = JQNetworkServer::createServer(endpoints_.filePort, QHostAddress(endpoints_.ip), true);
     server_->connectSettings()->tls = endpoints_.tls;
+    KCloudClipboardRules::limitReceiving(*server_->connectSettings());
     if (peerFilter_) {
         server_->serverSettings()->acceptPeerCallback = peerFilter_;
     }
