@@ -266,7 +266,8 @@ void MsCrossScreenManager::setIsClipboardEnabled(bool on)
         storeSwitch("isClipboardEnabled", on);
         emit isClipboardEnabledChanged();
     }
-    if (m_isClipboardEnabled)
+    // Offline the page hides the switch: nothing is announced or shared, whatever it holds.
+    if (m_isClipboardEnabled && m_isLanMode)
         facade()->startClipboardSession();
     else
         facade()->stopClipboardSession();
@@ -330,7 +331,7 @@ bool MsCrossScreenManager::swapDevices(int i, int j)
     m_lanDeviceModel->swap(i, j);
     emit sig_resetDesktopDatas();
     updateCurrentPosition();
-    if (m_isClipboardEnabled) {
+    if (m_isClipboardEnabled && m_isLanMode) {
         handCrossInfoToFacade();
         facade()->startClipboardSession();
     }
