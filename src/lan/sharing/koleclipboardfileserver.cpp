@@ -221,6 +221,13 @@ void KOLEClipboardFileServer::refuseArmed(quint64 arming)
     armedChanged_.wakeAll();
 }
 
+int KOLEClipboardFileServer::sentPermissions(quint64 arming)
+{
+    QMutexLocker locker(&fileDataMutex);
+    const Arm *arm = armNumbered(arming);
+    return arm ? arm->permissions : -1;
+}
+
 void KOLEClipboardFileServer::disarm()
 {
     QList<QPointer<JQNetworkConnect>> previous;
@@ -388,6 +395,9 @@ void KOLEClipboardFileServer::packageReceivingCallback(const QPointer<JQNetworkC
         }
         closeLater(connection);
         return;
+    }
+    if (isFirst && package->metaDataMap().contains(QStringLiteral("filePermissions"))) {
+        arm->permissions = package->filePermissions();
     }
     arm->bytes += package->payloadData().size();
     arm->activeMs = clock_.elapsed();
