@@ -502,6 +502,12 @@ QSslSocket *JQNetworkConnect::sslSocket() const
     return connectSettings_->tls ? static_cast<QSslSocket *>(tcpSocket_.data()) : nullptr;
 }
 
+QSslCipher JQNetworkConnect::sessionCipher() const
+{
+    const QSslSocket *ssl = sslSocket();
+    return ssl ? ssl->sessionCipher() : QSslCipher();
+}
+
 void JQNetworkConnect::onTlsEncrypted()
 {
     if (markedForDeletion_) {
