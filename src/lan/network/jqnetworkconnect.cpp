@@ -695,8 +695,8 @@ void JQNetworkConnect::joinPayloadPiece(const QSharedPointer<JQNetworkPackage> &
         }
         settings.packageReceivingCallback(this, randomFlag, 0, package->payloadDataCurrentSize(),
                                           package->payloadDataTotalSize());
-        // The later pieces are joined into this one; its total passed the payload cap.
-        package->reservePayloadData(package->payloadDataTotalSize());
+        // The later pieces are joined into this one, its buffer growing as they come: what a peer
+        // only announces takes no memory.
         pending.insert(randomFlag, package);
         writer_.write(JQNetworkPackage::createPayloadPieceRequest(randomFlag));
         return;

@@ -537,13 +537,6 @@ void JQNetworkPackage::clearPayloadData()
     payloadData_.clear();
 }
 
-void JQNetworkPackage::reservePayloadData(qint64 size)
-{
-    if (size > payloadData_.capacity() && size < std::numeric_limits<int>::max()) {
-        payloadData_.reserve(static_cast<int>(size));
-    }
-}
-
 QString JQNetworkPackage::targetActionFlag() const
 {
     return metaDataMap_.value(QStringLiteral("targetActionFlag")).toString();

@@ -94,8 +94,6 @@ public:
     const QByteArray &metaData() const { return metaData_; }
     const QByteArray &payloadData() const { return payloadData_; }
     void clearPayloadData();
-    // Room for `size` payload bytes, so that joining pieces does not regrow the buffer.
-    void reservePayloadData(qint64 size);
 
     // Held as long as the package lives: what the receiver counted against its budgets for it.
     void setBudgetLease(std::shared_ptr<void> lease) { budgetLease_ = std::move(lease); }
