@@ -620,7 +620,8 @@ private slots:
         QVERIFY(ole.setOleFiles(buildClipboardFiles({source.path()}), peerIp));
         QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 20000);
 
-        QCOMPARE(logs(log).filter(QStringLiteral("[Fetch] %1 files written").arg(paths.size())).size(), 1);
+        QVERIFY2(logs(log).filter(QStringLiteral("[Fetch] %1 files written").arg(paths.size())).size() == 1,
+                 qPrintable(logs(log).join(QLatin1Char('\n'))));
         const QString copy =
             finished.at(0).at(0).toString() + QLatin1Char('/') + QFileInfo(source.path()).fileName();
         for (const QString &path : qAsConst(paths)) {
