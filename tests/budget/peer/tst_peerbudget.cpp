@@ -2,6 +2,7 @@
 // server that dispatches to the clipboard message server: refused before any map is built, with the
 // reason in the reply, and neither the memory nor the window's event loop pays for it.
 #include "budgetprobe.h"
+#include "core/allocator.h"
 #include "testhome.h"
 
 #include "lan/network/jqnetworkmemory.h"
@@ -98,6 +99,10 @@ private:
 
 void PeerBudgetTest::initTestCase()
 {
+    // The heaps as the program sets them first thing. With the C library's defaults a freed 32 MiB
+    // block raises the trim threshold to 64 MiB, and a thread's heap then keeps the top it grew to
+    // for a message: malloc_trim returns only the main heap's top.
+    Allocator::keepLargeBlocks();
     m_messages = new KOLEClipboardMsgServer({"127.0.0.1", 33333, 34333, "127.0.0.2", 33333, 34333, {}});
     m_server = JQNetworkServer::createServer(0, QHostAddress::LocalHost, true);
     // What the clipboard's message server lets through its transport.
