@@ -3779,6 +3779,18 @@ It is recommended to disable it on non-glass surface</translation>
     </message>
 </context>
 <context>
+    <name>MsCrossScreenManager</name>
+    <message>
+        <source>%1 and %2 more</source>
+        <comment>a received file set: its first item and how many others</comment>
+        <translation>%1 and %2 more</translation>
+    </message>
+    <message>
+        <source>%1 did not arrive whole (files missing: %2), so nothing was put on the clipboard. What came is in %3</source>
+        <translation>%1 did not arrive whole (files missing: %2), so nothing was put on the clipboard. What came is in %3</translation>
+    </message>
+</context>
+<context>
     <name>MsCrossScreenPage</name>
     <message>
         <source>Swap positions</source>

@@ -3779,6 +3779,18 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
+    <name>MsCrossScreenManager</name>
+    <message>
+        <source>%1 and %2 more</source>
+        <comment>a received file set: its first item and how many others</comment>
+        <translation>%1 ほか %2 件</translation>
+    </message>
+    <message>
+        <source>%1 did not arrive whole (files missing: %2), so nothing was put on the clipboard. What came is in %3</source>
+        <translation>%1 は一部が届きませんでした（届かなかったファイル: %2）。クリップボードには何も入れていません。届いたものは %3 にあります</translation>
+    </message>
+</context>
+<context>
     <name>MsCrossScreenPage</name>
     <message>
         <source>Swap positions</source>

@@ -3779,6 +3779,18 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
+    <name>MsCrossScreenManager</name>
+    <message>
+        <source>%1 and %2 more</source>
+        <comment>a received file set: its first item and how many others</comment>
+        <translation>%1 외 %2개</translation>
+    </message>
+    <message>
+        <source>%1 did not arrive whole (files missing: %2), so nothing was put on the clipboard. What came is in %3</source>
+        <translation>%1이(가) 모두 도착하지 않았습니다(누락된 파일: %2). 클립보드에 아무것도 넣지 않았습니다. 도착한 파일은 %3에 있습니다</translation>
+    </message>
+</context>
+<context>
     <name>MsCrossScreenPage</name>
     <message>
         <source>Swap positions</source>

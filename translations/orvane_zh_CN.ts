@@ -3779,6 +3779,18 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
+    <name>MsCrossScreenManager</name>
+    <message>
+        <source>%1 and %2 more</source>
+        <comment>a received file set: its first item and how many others</comment>
+        <translation>%1 及另外 %2 项</translation>
+    </message>
+    <message>
+        <source>%1 did not arrive whole (files missing: %2), so nothing was put on the clipboard. What came is in %3</source>
+        <translation>%1 未完整收到（缺少 %2 个文件），因此没有放入剪贴板。已收到的内容在 %3</translation>
+    </message>
+</context>
+<context>
     <name>MsCrossScreenPage</name>
     <message>
         <source>Swap positions</source>

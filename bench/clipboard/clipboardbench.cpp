@@ -1,10 +1,11 @@
 // A file tree copied on one computer (a transfer manager on 127.0.0.3) and fetched by the other
 // (127.0.0.2) as a received clipboard set, through TLS between their paired keys as always, against
-// the same bytes sent once over a plain socket (`serve --raw` / `send --raw`: blocking POSIX read/write
-// with 1 MiB buffers into a folder beside, no event loop), alternating. Prints the median MB/s of each
-// and their ratio, then, untimed, checks every fetched file's SHA-256 and modification time; last, the
-// files per second of a set of many small files against the plain copy of the same files over one
-// connection (each file's name, length and bytes), alternating too.
+// the same bytes sent once over raw OpenSSL (orvane-tlscopy: TLS 1.3, AES-256-GCM, P-256 keys, blocking
+// sockets, 1 MiB buffers) and once over a plain socket (`serve --raw` / `send --raw`: blocking POSIX
+// read/write with 1 MiB buffers into a folder beside, no event loop), in turn. Prints the median MB/s
+// of each, the fetch judged against raw OpenSSL; then, untimed, checks every fetched file's SHA-256 and
+// modification time; last, the files per second of a set of many small files against the same files
+// over one connection of each reference (each file's name, length and bytes), in turn too.
 #include "lan/probe/keyfolders.h"
 #include "lan/probe/payloadcheck.h"
 
@@ -29,6 +30,10 @@ namespace
 {
 
 QString probePath;
+QString tlsCopyPath;
+// orvane-tlscopy's key folders: its server on B's address, its sender as A.
+QString tlsKeysB;
+QString tlsKeysA;
 const QString hostA = QStringLiteral("127.0.0.3");
 const QString hostB = QStringLiteral("127.0.0.2");
 
@@ -150,23 +155,34 @@ QString fetchOnce(QProcess &a, Events &eventsOfB, const QString &root, qint64 *m
     return msg.mid(from + 6);
 }
 
-// The same bytes over a plain socket: the file `source`, or with `folder` every file in it, over one
-// connection. The sender's reply event, empty on failure.
-QJsonObject rawOnce(const QString &source, const QString &receiveDir, bool folder = false)
+// The same bytes over a plain socket, or with tls over raw OpenSSL: the file `source`, or with `folder`
+// every file in it, over one connection. The sender's reply event, empty on failure.
+QJsonObject rawOnce(const QString &source, const QString &receiveDir, bool folder = false, bool tls = false)
 {
     QDir(receiveDir).removeRecursively();
     QDir().mkpath(receiveDir);
     QProcess server;
-    server.start(probePath,
-                 {"serve", "--listen", hostB + ":0", "--receive-dir", receiveDir, "--no-hash", "--raw"});
+    if (tls) {
+        server.start(tlsCopyPath, {"serve", "--listen", hostB + ":0", "--receive-dir", receiveDir, "--keys",
+                                   tlsKeysB, "--peer", tlsKeysA + "/cert.pem"});
+    } else {
+        server.start(probePath,
+                     {"serve", "--listen", hostB + ":0", "--receive-dir", receiveDir, "--no-hash", "--raw"});
+    }
     Events serverEvents(server);
     const int port = serverEvents.waitFor("listening", 30000).value("port").toInt();
     if (port == 0) {
         return {};
     }
     QProcess sender;
-    sender.start(probePath, {"send", folder ? "--files" : "--file", source, "--raw", "--connect",
-                             QString("%1:%2").arg(hostB).arg(port)});
+    const QStringList what{folder ? "--files" : "--file", source, "--connect",
+                           QString("%1:%2").arg(hostB).arg(port)};
+    if (tls) {
+        sender.start(tlsCopyPath,
+                     QStringList{"send", "--keys", tlsKeysA, "--peer", tlsKeysB + "/cert.pem"} + what);
+    } else {
+        sender.start(probePath, QStringList{"send", "--raw"} + what);
+    }
     Events senderEvents(sender);
     const QJsonObject reply = senderEvents.waitFor("reply", 30 * 60 * 1000);
     sender.waitForFinished(30000);
@@ -180,6 +196,21 @@ double rateOf(const QJsonObject &reply, const char *key)
     return reply.isEmpty() ? -1 : reply.value(key).toDouble();
 }
 
+// The fetch is held to what raw OpenSSL reaches over the same link (its TLS is what it must pay); a set
+// of many small files pays a request and a push per file, which a stream of them does not.
+constexpr double fetchAgainstOpenSsl = 0.8;
+constexpr double smallFilesAgainstOpenSsl = 0.1;
+
+const char *verdict(bool met)
+{
+    return met ? "met" : "missed";
+}
+
+double ratio(double a, double b)
+{
+    return b > 0 ? a / b : 0.0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -191,8 +222,10 @@ int main(int argc, char *argv[])
     parser.addOption({"big-mib", "size of each of the 8 large files in MiB", "n", "96"});
     parser.addOption({"small", "files of 4 KiB in the files/s set", "n", "1000"});
     parser.addOption({"probe", "path of orvane-lanprobe", "path", ORVANE_LANPROBE_PATH});
+    parser.addOption({"tlscopy", "path of orvane-tlscopy", "path", ORVANE_TLSCOPY_PATH});
     parser.process(app);
     probePath = parser.value("probe");
+    tlsCopyPath = parser.value("tlscopy");
     const int rounds = parser.value("rounds").toInt();
     const qint64 bigBytes = parser.value("big-mib").toLongLong() * 1024 * 1024;
     const int smallCount = parser.value("small").toInt();
@@ -233,6 +266,14 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "the two homes could not be paired\n");
         return 1;
     }
+    tlsKeysA = dir.filePath("tlsA");
+    tlsKeysB = dir.filePath("tlsB");
+    for (const QString &keys : {tlsKeysA, tlsKeysB}) {
+        if (QProcess::execute(tlsCopyPath, {"keys", "--dir", keys}) != 0) {
+            std::fprintf(stderr, "orvane-tlscopy could not make its keys\n");
+            return 1;
+        }
+    }
     auto b = startManager(hostB, hostA, dir.filePath("homeB"));
     auto a = startManager(hostA, hostB, dir.filePath("homeA"));
     Events eventsOfA(*a);
@@ -242,21 +283,34 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    QList<double> fetch, raw;
+    QList<double> fetch, openSsl, raw;
     QString lastFolder;
     for (int round = 1; round <= rounds; ++round) {
         qint64 ms = 0;
         lastFolder = fetchOnce(*a, eventsOfB, tree, &ms);
         fetch << (lastFolder.isEmpty() ? -1 : double(total) / 1e6 / (double(ms) / 1000.0));
+        openSsl << rateOf(rawOnce(concatPath, dir.filePath("openssl"), false, true), "mbps");
         raw << rateOf(rawOnce(concatPath, dir.filePath("raw")), "mbps");
-        std::printf("round %d: fetch %8.1f MB/s (%lld ms)   plain socket %8.1f MB/s   ratio %.2f\n", round,
-                    fetch.last(), static_cast<long long>(ms), raw.last(),
-                    raw.last() > 0 ? fetch.last() / raw.last() : 0.0);
+        std::printf(
+            "round %d: fetch %8.1f MB/s (%lld ms)   raw OpenSSL %8.1f MB/s   plain socket %8.1f MB/s   "
+            "fetch/OpenSSL %.2f (goal >= %.2f: %s)\n",
+            round, fetch.last(), static_cast<long long>(ms), openSsl.last(), raw.last(),
+            ratio(fetch.last(), openSsl.last()), fetchAgainstOpenSsl,
+            verdict(ratio(fetch.last(), openSsl.last()) >= fetchAgainstOpenSsl));
         std::fflush(stdout);
         a->readAllStandardOutput();
     }
-    std::printf("median:  fetch %8.1f MB/s   plain socket %8.1f MB/s   ratio %.2f\n", median(fetch),
-                median(raw), median(raw) > 0 ? median(fetch) / median(raw) : 0.0);
+    const double fetchRatio = ratio(median(fetch), median(openSsl));
+    std::printf("median:  fetch %8.1f MB/s   raw OpenSSL %8.1f MB/s   plain socket %8.1f MB/s\n",
+                median(fetch), median(openSsl), median(raw));
+    std::printf("fetch against raw OpenSSL: %.2fx (goal >= %.2fx: %s)\n", fetchRatio, fetchAgainstOpenSsl,
+                verdict(fetchRatio >= fetchAgainstOpenSsl));
+    const double tlsCost = ratio(median(openSsl), median(raw));
+    std::printf(
+        "fetch against the plain socket: %.2fx, raw OpenSSL %.2fx (goal >= %.2f x %.2f = %.2fx: %s)\n",
+        ratio(median(fetch), median(raw)), tlsCost, fetchAgainstOpenSsl, tlsCost,
+        fetchAgainstOpenSsl * tlsCost,
+        verdict(ratio(median(fetch), median(raw)) >= fetchAgainstOpenSsl * tlsCost));
 
     // Untimed: every fetched file as sent, contents and modification time.
     bool match = !lastFolder.isEmpty();
@@ -280,11 +334,13 @@ int main(int argc, char *argv[])
     }
     const bool rawMatch =
         probe::sha256OfFile(concatPath) == probe::sha256OfFile(dir.filePath("raw/concat.bin"));
-    std::printf("%s; plain copy %s\n",
-                match ? "all fetched files match (SHA-256, modification time)" : "MISMATCH",
-                rawMatch ? "matches" : "MISMATCH");
+    const bool openSslMatch =
+        probe::sha256OfFile(concatPath) == probe::sha256OfFile(dir.filePath("openssl/concat.bin"));
+    std::printf("every fetched file matches (SHA-256, modification time) (goal: %s); OpenSSL copy matches "
+                "(goal: %s); plain copy matches (goal: %s)\n",
+                verdict(match), verdict(openSslMatch), verdict(rawMatch));
 
-    QList<double> manyRates, plainRates;
+    QList<double> manyRates, tlsRates, plainRates;
     bool manyComplete = true;
     bool plainComplete = true;
     for (int round = 1; round <= rounds; ++round) {
@@ -293,27 +349,36 @@ int main(int argc, char *argv[])
         const int manyFetched = manyFolder.isEmpty() ? 0 : filesBelow(manyFolder + "/many").size();
         manyComplete = manyComplete && manyFetched == smallCount;
         manyRates << (manyMs > 0 ? manyFetched * 1000.0 / double(manyMs) : 0.0);
+        const QString tlsDir = dir.filePath("opensslmany");
+        tlsRates << rateOf(rawOnce(many, tlsDir, true, true), "filesPerSecond");
         const QString plainDir = dir.filePath("rawmany");
         plainRates << rateOf(rawOnce(many, plainDir, true), "filesPerSecond");
-        plainComplete = plainComplete && filesBelow(plainDir).size() == smallCount;
-        std::printf("small files round %d: %d x 4 KiB fetched in %lld ms, %.0f files/s   plain socket %.0f "
-                    "files/s   ratio %.3f%s\n",
-                    round, manyFetched, static_cast<long long>(manyMs), manyRates.last(), plainRates.last(),
-                    plainRates.last() > 0 ? manyRates.last() / plainRates.last() : 0.0,
+        plainComplete = plainComplete && filesBelow(plainDir).size() == smallCount &&
+                        filesBelow(tlsDir).size() == smallCount;
+        std::printf("small files round %d: %d x 4 KiB fetched in %lld ms, %.0f files/s   raw OpenSSL %.0f "
+                    "files/s   plain socket %.0f files/s   fetch/OpenSSL %.3f (goal >= %.2f: %s)%s\n",
+                    round, manyFetched, static_cast<long long>(manyMs), manyRates.last(), tlsRates.last(),
+                    plainRates.last(), ratio(manyRates.last(), tlsRates.last()), smallFilesAgainstOpenSsl,
+                    verdict(ratio(manyRates.last(), tlsRates.last()) >= smallFilesAgainstOpenSsl),
                     manyFetched == smallCount ? "" : "  INCOMPLETE");
         std::fflush(stdout);
         a->readAllStandardOutput();
     }
-    std::printf("small files median: fetch %.0f files/s   plain socket %.0f files/s   ratio %.3f%s\n",
-                median(manyRates), median(plainRates),
-                median(plainRates) > 0 ? median(manyRates) / median(plainRates) : 0.0,
-                plainComplete ? "" : "  PLAIN COPY INCOMPLETE");
+    const double smallRatio = ratio(median(manyRates), median(tlsRates));
+    std::printf(
+        "small files median: fetch %.0f files/s   raw OpenSSL %.0f files/s   plain socket %.0f files/s\n",
+        median(manyRates), median(tlsRates), median(plainRates));
+    std::printf("small files against raw OpenSSL: %.3fx (goal >= %.2fx: %s); every small file arrived (goal: "
+                "%s); both references complete (goal: %s)\n",
+                smallRatio, smallFilesAgainstOpenSsl, verdict(smallRatio >= smallFilesAgainstOpenSsl),
+                verdict(manyComplete), verdict(plainComplete));
 
     a->kill();
     b->kill();
     a->waitForFinished(10000);
     b->waitForFinished(10000);
-    const bool ok =
-        match && rawMatch && manyComplete && plainComplete && !fetch.contains(-1) && !raw.contains(-1);
+    const bool ok = match && rawMatch && openSslMatch && manyComplete && plainComplete &&
+                    !fetch.contains(-1) && !openSsl.contains(-1) && !raw.contains(-1) &&
+                    fetchRatio >= fetchAgainstOpenSsl;
     return ok ? 0 : 1;
 }

@@ -1,8 +1,10 @@
-// Sends one large random file from orvane-lanprobe to orvane-lanprobe on 127.0.0.1, through the
-// transport (in TLS between two paired keys, as every clipboard connection) and through --raw (blocking POSIX
-// read/write with 1 MiB buffers into the same folder, no event loop), alternating, and prints the median MB/s
-// of each and their ratio, with the transport server's peak memory. The copies' SHA-256 are checked after the
-// timed runs.
+// Sends one large random file from orvane-lanprobe to orvane-lanprobe on 127.0.0.1 through the
+// transport (in TLS between two paired keys, as every clipboard connection), through raw OpenSSL
+// (orvane-tlscopy: TLS 1.3, AES-256-GCM, P-256 keys, blocking sockets, 1 MiB buffers) and through --raw
+// (blocking POSIX read/write with 1 MiB buffers, no TLS), all into the same kind of folder, in turn, and
+// prints the median MB/s of each with the transport server's peak memory. The transport is judged
+// against the raw OpenSSL copy (TLS is what it must pay, nothing more); the plain socket shows what TLS
+// costs. The copies' SHA-256 are checked after the timed runs.
 #include "lan/probe/keyfolders.h"
 #include "lan/probe/payloadcheck.h"
 #include "lan/probe/procstatus.h"
@@ -23,9 +25,20 @@ namespace
 {
 
 QString probePath;
-// The key folders of the two ends of the transport.
+QString tlsCopyPath;
+// The key folders of the two ends of the transport, and of the OpenSSL copy.
 QString serverKeys;
 QString senderKeys;
+QString tlsServerKeys;
+QString tlsSenderKeys;
+
+// The goals every figure is judged by.
+constexpr double transportAgainstOpenSsl = 0.8;
+constexpr qint64 serverPeakGoalKiB = 128 * 1024;
+
+enum class Kind { Transport, OpenSsl, Plain };
+// The TLS protocol and cipher each kind's last transfer ran with (none for the plain socket).
+QString tlsOf[3];
 
 QJsonObject waitForEvent(QProcess &process, const QString &name, int timeoutMs)
 {
@@ -73,37 +86,50 @@ bool writeRandomFile(const QString &path, qint64 size)
 
 // One timed transfer; returns the sender's MB/s, or a negative value on failure. *serverPeakKiB gets
 // the server's peak resident memory.
-double runOnce(bool raw, const QString &source, const QString &receiveDir, qint64 *serverPeakKiB)
+double runOnce(Kind kind, const QString &source, const QString &receiveDir, qint64 *serverPeakKiB)
 {
     QDir(receiveDir).removeRecursively();
     QDir().mkpath(receiveDir);
-    // --quiet: a line per piece would fill the pipe nobody reads during the transfer and stall the
-    // server.
-    QStringList serveArguments{"serve",    "--listen",  "127.0.0.1:0", "--receive-dir",
-                               receiveDir, "--no-hash", "--quiet"};
-    // The reply wait grows with the file anyway; the base wait covers writing and closing it.
-    QStringList sendArguments{"send", "--file", source, "--reply-wait", "120000"};
-    serveArguments << "--keys" << serverKeys;
-    sendArguments << "--keys" << senderKeys;
-    if (raw) {
+    QString program = probePath;
+    QStringList serveArguments;
+    QStringList sendArguments;
+    switch (kind) {
+    case Kind::Transport:
+        // --quiet: a line per piece would fill the pipe nobody reads during the transfer and stall the
+        // server. The reply wait grows with the file anyway; the base wait covers writing and closing it.
+        serveArguments = QStringList{"serve",     "--listen", "127.0.0.1:0", "--receive-dir", receiveDir,
+                                     "--no-hash", "--quiet",  "--keys",      serverKeys};
+        sendArguments = QStringList{"send", "--file", source, "--reply-wait", "120000", "--keys", senderKeys};
+        break;
+    case Kind::OpenSsl:
+        program = tlsCopyPath;
+        serveArguments = QStringList{"serve",         "--listen", "127.0.0.1:0",
+                                     "--receive-dir", receiveDir, "--keys",
+                                     tlsServerKeys,   "--peer",   tlsSenderKeys + "/cert.pem"};
+        sendArguments = QStringList{
+            "send", "--file", source, "--keys", tlsSenderKeys, "--peer", tlsServerKeys + "/cert.pem"};
+        break;
+    case Kind::Plain:
         serveArguments = QStringList{"serve",    "--listen",  "127.0.0.1:0", "--receive-dir",
                                      receiveDir, "--no-hash", "--raw"};
         sendArguments = QStringList{"send", "--file", source, "--raw"};
+        break;
     }
     QProcess server;
-    server.start(probePath, serveArguments);
+    server.start(program, serveArguments);
     const int port = waitForEvent(server, "listening", 30000).value("port").toInt();
     if (port == 0) {
         return -1;
     }
     QProcess sender;
-    sender.start(probePath,
-                 sendArguments + QStringList{"--connect", QStringLiteral("127.0.0.1:%1").arg(port)});
+    sender.start(program, sendArguments + QStringList{"--connect", QStringLiteral("127.0.0.1:%1").arg(port)});
     const QJsonObject reply = waitForEvent(sender, "reply", 30 * 60 * 1000);
     sender.waitForFinished(30000);
     *serverPeakKiB = probe::peakRssKiB(server.processId());
     server.kill();
     server.waitForFinished(30000);
+    tlsOf[static_cast<int>(kind)] =
+        reply.value("protocol").toString() + QLatin1Char(' ') + reply.value("cipher").toString();
     return reply.isEmpty() ? -1 : reply.value("mbps").toDouble();
 }
 
@@ -111,6 +137,11 @@ double median(QList<double> values)
 {
     std::sort(values.begin(), values.end());
     return values.at(values.size() / 2);
+}
+
+const char *verdict(bool met)
+{
+    return met ? "met" : "missed";
 }
 
 } // namespace
@@ -123,8 +154,10 @@ int main(int argc, char *argv[])
     parser.addOption({"size-mib", "file size in MiB", "n", "1024"});
     parser.addOption({"rounds", "transfers of each kind", "n", "5"});
     parser.addOption({"probe", "path of orvane-lanprobe", "path", ORVANE_LANPROBE_PATH});
+    parser.addOption({"tlscopy", "path of orvane-tlscopy", "path", ORVANE_TLSCOPY_PATH});
     parser.process(app);
     probePath = parser.value("probe");
+    tlsCopyPath = parser.value("tlscopy");
     const qint64 size = parser.value("size-mib").toLongLong() * 1024 * 1024;
     const int rounds = parser.value("rounds").toInt();
 
@@ -142,32 +175,65 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "the two key folders could not be paired\n");
         return 1;
     }
+    tlsServerKeys = dir.filePath("tls-server");
+    tlsSenderKeys = dir.filePath("tls-sender");
+    for (const QString &keys : {tlsServerKeys, tlsSenderKeys}) {
+        if (QProcess::execute(tlsCopyPath, {"keys", "--dir", keys}) != 0) {
+            std::fprintf(stderr, "orvane-tlscopy could not make its keys\n");
+            return 1;
+        }
+    }
 
-    QList<double> transport, raw, ratios;
+    QList<double> transport, openSsl, raw;
     qint64 transportPeak = 0;
     for (int round = 1; round <= rounds; ++round) {
         qint64 peak = 0;
-        qint64 rawPeak = 0;
-        transport << runOnce(false, source, dir.filePath("transport"), &peak);
-        raw << runOnce(true, source, dir.filePath("raw"), &rawPeak);
+        qint64 otherPeak = 0;
+        transport << runOnce(Kind::Transport, source, dir.filePath("transport"), &peak);
+        openSsl << runOnce(Kind::OpenSsl, source, dir.filePath("openssl"), &otherPeak);
+        raw << runOnce(Kind::Plain, source, dir.filePath("raw"), &otherPeak);
         transportPeak = std::max(transportPeak, peak);
-        ratios << (raw.last() > 0 ? transport.last() / raw.last() : 0);
         std::printf(
-            "round %d: transport %8.1f MB/s   plain socket %8.1f MB/s   ratio %.2f   server peak %lld KiB\n",
-            round, transport.last(), raw.last(), ratios.last(), static_cast<long long>(peak));
+            "round %d: transport %8.1f MB/s   raw OpenSSL %8.1f MB/s   plain socket %8.1f MB/s   "
+            "transport/OpenSSL %.2f (goal >= %.2f: %s)\n",
+            round, transport.last(), openSsl.last(), raw.last(),
+            openSsl.last() > 0 ? transport.last() / openSsl.last() : 0.0, transportAgainstOpenSsl,
+            verdict(openSsl.last() > 0 && transport.last() >= transportAgainstOpenSsl * openSsl.last()));
         std::fflush(stdout);
     }
-    std::printf(
-        "median:  transport %8.1f MB/s   plain socket %8.1f MB/s   ratio %.2f (median of rounds %.2f)\n",
-        median(transport), median(raw), median(raw) > 0 ? median(transport) / median(raw) : 0,
-        median(ratios));
-    std::printf("transport server peak memory: %lld KiB\n", static_cast<long long>(transportPeak));
+    const double ratio = median(openSsl) > 0 ? median(transport) / median(openSsl) : 0;
+    const double tlsCost = median(raw) > 0 ? median(openSsl) / median(raw) : 0;
+    const double ofPlain = median(raw) > 0 ? median(transport) / median(raw) : 0;
+    std::printf("median:  transport %8.1f MB/s   raw OpenSSL %8.1f MB/s   plain socket %8.1f MB/s\n",
+                median(transport), median(openSsl), median(raw));
+    std::printf("transport against raw OpenSSL: %.2fx (goal >= %.2fx: %s)\n", ratio, transportAgainstOpenSsl,
+                verdict(ratio >= transportAgainstOpenSsl));
+    // TLS makes the plain socket out of reach: the transport is held to what raw OpenSSL keeps of it.
+    std::printf("transport against the plain socket: %.2fx, raw OpenSSL %.2fx (goal >= %.2f x %.2f = %.2fx: "
+                "%s)\n",
+                ofPlain, tlsCost, transportAgainstOpenSsl, tlsCost, transportAgainstOpenSsl * tlsCost,
+                verdict(ofPlain >= transportAgainstOpenSsl * tlsCost));
+    // Like with like: the reference must pay for the very TLS the transport negotiated.
+    const QString transportTls = tlsOf[static_cast<int>(Kind::Transport)];
+    const QString openSslTls = tlsOf[static_cast<int>(Kind::OpenSsl)];
+    const bool sameTls = transportTls == openSslTls && transportTls.trimmed().contains(' ');
+    std::printf("TLS: transport %s, raw OpenSSL %s (goal: the same: %s)\n", qPrintable(transportTls),
+                qPrintable(openSslTls), verdict(sameTls));
+    const bool peakMet = transportPeak > 0 && transportPeak <= serverPeakGoalKiB;
+    std::printf("transport server peak memory: %lld KiB (goal <= %lld KiB: %s)\n",
+                static_cast<long long>(transportPeak), static_cast<long long>(serverPeakGoalKiB),
+                verdict(peakMet));
 
     const QByteArray expected = probe::sha256OfFile(source).toLatin1();
     const QByteArray transportCopy = probe::sha256OfFile(dir.filePath("transport/source.bin")).toLatin1();
+    const QByteArray openSslCopy = probe::sha256OfFile(dir.filePath("openssl/source.bin")).toLatin1();
     const QByteArray rawCopy = probe::sha256OfFile(dir.filePath("raw/source.bin")).toLatin1();
-    const bool match = !expected.isEmpty() && transportCopy == expected && rawCopy == expected;
-    std::printf("SHA-256 source %s\n        transport %s\n        plain     %s\n%s\n", expected.constData(),
-                transportCopy.constData(), rawCopy.constData(), match ? "both copies match" : "MISMATCH");
-    return match && !transport.contains(-1) && !raw.contains(-1) ? 0 : 1;
+    const bool match =
+        !expected.isEmpty() && transportCopy == expected && openSslCopy == expected && rawCopy == expected;
+    std::printf("SHA-256 source    %s\n        transport %s\n        OpenSSL   %s\n        plain     %s\n"
+                "every copy matches the source (goal: %s)\n",
+                expected.constData(), transportCopy.constData(), openSslCopy.constData(), rawCopy.constData(),
+                verdict(match));
+    const bool complete = !transport.contains(-1) && !openSsl.contains(-1) && !raw.contains(-1);
+    return match && complete && sameTls && peakMet && ratio >= transportAgainstOpenSsl ? 0 : 1;
 }

@@ -8,7 +8,9 @@ namespace Allocator
 // has data. By default every such buffer is a fresh mapping, zeroed by the kernel page by page and
 // unmapped again at free, which costs more than the decryption. Blocks up to mmapThresholdBytes come
 // from the heap and are reused; a heap keeps at most trimThresholdBytes unused at its end before it
-// shrinks (an explicit malloc_trim still returns everything).
+// shrinks. Fixed here, the threshold also stops growing with the blocks freed: that matters, since
+// an explicit malloc_trim returns the free blocks of every heap but the unused end of the main heap
+// only, never of a thread's heap.
 constexpr int mmapThresholdBytes = 32 * 1024 * 1024;
 constexpr int trimThresholdBytes = 16 * 1024 * 1024;
 

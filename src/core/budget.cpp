@@ -30,9 +30,13 @@ constexpr qint64 KiB = 1024;
 constexpr qint64 MiB = 1024 * KiB;
 constexpr qint64 GiB = 1024 * MiB;
 
-// A file set announces at most this many entries, each an object of a dozen members.
-constexpr qint64 fileSetEntries = 65536;
+// Peer messages. A file set holds at most the entries a received set may have (Input::ReceivedSet),
+// each an object of a dozen members; its text is counted while it is scanned, so a longer list costs
+// no more than the first entries past the limit.
+constexpr qint64 fileSetEntries = 10000;
 constexpr qint64 elementsPerFileSetEntry = 16;
+// 10,000 entries of paths a kilobyte and a half long; the scan refuses a longer list before its end.
+constexpr qint64 fileSetBytes = 16 * 1024 * 1024;
 
 Limits make(Input input, qint64 bytes, qint64 elements = -1, int nesting = -1, qint64 entries = -1,
             qint64 pixels = -1)
@@ -64,7 +68,7 @@ const Limits &entry(Input input)
         make(Input::MacroFile, 1 * MiB, 65536, 8, 8192),
         make(Input::ConfigFile, 4 * MiB, 100000, 32),
         make(Input::LogFile, 8 * MiB),
-        make(Input::ReceivedSet, 4 * GiB, -1, -1, 10000),
+        make(Input::ReceivedSet, 4 * GiB, -1, -1, fileSetEntries),
         make(Input::PointerFile, 64 * KiB),
         make(Input::AdPicture, 4 * MiB, -1, -1, -1, 16 * 1000 * 1000),
         make(Input::ProfileFile, 2 * MiB, 100000, 32),
@@ -117,8 +121,9 @@ Limits peerMessage(const QString &action)
 {
     Limits limits = entry(Input::PeerMessage);
     if (action == QLatin1String("SetClipboardToFiles")) {
-        limits.bytes = 32 * MiB;
+        limits.bytes = fileSetBytes;
         limits.entries = fileSetEntries;
+        limits.listItems = fileSetEntries;
         limits.elements = fileSetEntries * elementsPerFileSetEntry + 64;
         limits.nesting = 8;
     } else if (action == QLatin1String("SetClipboardToText")) {
@@ -336,11 +341,12 @@ QString memberName(const char *begin, const char *end)
     return name + QString::fromUtf8(run, int(end - run));
 }
 
-// One open object or array of the scan; an object keeps its member names.
+// One open object or array of the scan; an object keeps its member names, an array counts its items.
 struct Container {
     bool object = false;
     bool expectName = false;
     QSet<QString> names;
+    qint64 items = 0;
 };
 } // namespace
 
@@ -378,6 +384,10 @@ Check checkJson(const QByteArray &data, const Limits &limits)
             }
             continue;
         }
+        // The first non-blank character inside an array starts its first item; each ',' one more.
+        if (!open.empty() && !open.back().object && open.back().items == 0 && c != ']' && c != ' ' &&
+            c != '\t' && c != '\n' && c != '\r')
+            open.back().items = 1;
         switch (c) {
         case '"':
             inString = true;
@@ -388,7 +398,7 @@ Check checkJson(const QByteArray &data, const Limits &limits)
             ++elements;
             if (++depth > limits.nesting && limits.nesting >= 0)
                 return Check::over(limits.input, Measure::Nesting, depth, limits.nesting);
-            open.push_back(Container{c == '{', c == '{', {}});
+            open.push_back(Container{c == '{', c == '{', {}, 0});
             break;
         case ']':
         case '}':
@@ -400,6 +410,9 @@ Check checkJson(const QByteArray &data, const Limits &limits)
             ++elements;
             if (!open.empty() && open.back().object)
                 open.back().expectName = true;
+            if (!open.empty() && !open.back().object && ++open.back().items > limits.listItems &&
+                limits.listItems >= 0)
+                return Check::over(limits.input, Measure::Entries, -1, limits.listItems);
             break;
         default:
             continue;

@@ -46,6 +46,9 @@ struct Limits {
     int nesting = -1;     // JSON depth
     qint64 entries = -1;  // entries of a list (a file set)
     qint64 pixels = -1;
+    // Items of any one JSON array, counted while the text is scanned: a longer list is refused at its
+    // first item past the limit, before anything is built (a peer's file set).
+    qint64 listItems = -1;
 };
 
 const Limits &of(Input input);

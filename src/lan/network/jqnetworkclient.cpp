@@ -1,6 +1,7 @@
 #include "lan/network/jqnetworkclient.h"
 #include "lan/network/lanlog.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QHash>
 #include <QJsonDocument>
@@ -400,6 +401,19 @@ qint32 JQNetworkClient::waitForSend(
         }
         return 0;
     }
+    QThread *const current = QThread::currentThread();
+    const QCoreApplication *application = QCoreApplication::instance();
+    const bool mainThread = application && current == application->thread();
+    if (mainThread || processorThreads_.contains(current) || socketThreadPool_->containsThread(current) ||
+        processorThreadPool_->containsThread(current)) {
+        // Blocked there, the window would freeze, or the thread that carries the reply would wait for it.
+        qCInfo(lcLan).noquote() << "JQNetworkClient::waitForSend: refused on"
+                                << (mainThread ? "the main thread" : "a thread of the client's pools");
+        if (failCallback) {
+            failCallback(nullptr);
+        }
+        return 0;
+    }
     QSharedPointer<QSemaphore> semaphore(new QSemaphore);
     const qint32 randomFlag = send(
         [succeedCallback, semaphore](const QPointer<JQNetworkConnect> &connect,
@@ -432,6 +446,30 @@ qint32 JQNetworkClient::waitForSendPayloadData(const QString &hostName, const qu
         "JQNetworkClient::waitForSendPayloadData: this client need to begin:", succeedCallback, failCallback,
         [&](const JQNetworkSucceedCallback &succeed, const JQNetworkFailCallback &fail) {
             return sendPayloadData(hostName, port, targetActionFlag, payloadData, appendData, succeed, fail);
+        });
+}
+
+qint32 JQNetworkClient::waitForSendVariantMapData(const QString &hostName, const quint16 &port,
+                                                  const QString &targetActionFlag,
+                                                  const QVariantMap &variantMap,
+                                                  const QVariantMap &appendData,
+                                                  const JQNetworkSucceedCallback &succeedCallback,
+                                                  const JQNetworkFailCallback &failCallback)
+{
+    return waitForSendPayloadData(hostName, port, targetActionFlag, compactJson(variantMap), appendData,
+                                  succeedCallback, failCallback);
+}
+
+qint32 JQNetworkClient::waitForSendFileData(const QString &hostName, const quint16 &port,
+                                            const QString &targetActionFlag, const QFileInfo &fileInfo,
+                                            const QVariantMap &appendData,
+                                            const JQNetworkSucceedCallback &succeedCallback,
+                                            const JQNetworkFailCallback &failCallback)
+{
+    return waitForSend(
+        "JQNetworkClient::waitForSendFileData: this client need to begin:", succeedCallback, failCallback,
+        [&](const JQNetworkSucceedCallback &succeed, const JQNetworkFailCallback &fail) {
+            return sendFileData(hostName, port, targetActionFlag, fileInfo, appendData, succeed, fail);
         });
 }
 

@@ -102,11 +102,24 @@ public:
                         const JQNetworkSucceedCallback &succeedCallback = nullptr,
                         const JQNetworkFailCallback &failCallback = nullptr);
 
+    // The sends above, waiting until the reply or the failure: the randomFlag when the reply came, else 0
+    // (the callbacks run as for the sends). They block the calling thread for as long as the reply
+    // takes, so they are refused (0, fail callback) on the application's main thread, where the window
+    // would freeze, and on the client's own pool threads, which deliver the outcome.
     qint32 waitForSendPayloadData(const QString &hostName, const quint16 &port,
                                   const QString &targetActionFlag, const QByteArray &payloadData,
                                   const QVariantMap &appendData = {},
                                   const JQNetworkSucceedCallback &succeedCallback = nullptr,
                                   const JQNetworkFailCallback &failCallback = nullptr);
+    qint32 waitForSendVariantMapData(const QString &hostName, const quint16 &port,
+                                     const QString &targetActionFlag, const QVariantMap &variantMap,
+                                     const QVariantMap &appendData = {},
+                                     const JQNetworkSucceedCallback &succeedCallback = nullptr,
+                                     const JQNetworkFailCallback &failCallback = nullptr);
+    qint32 waitForSendFileData(const QString &hostName, const quint16 &port, const QString &targetActionFlag,
+                               const QFileInfo &fileInfo, const QVariantMap &appendData = {},
+                               const JQNetworkSucceedCallback &succeedCallback = nullptr,
+                               const JQNetworkFailCallback &failCallback = nullptr);
 
     QString nodeMarkSummary() const { return nodeMarkSummary_; }
     QSharedPointer<JQNetworkThreadPool> socketThreadPool() const { return socketThreadPool_; }

@@ -1,6 +1,7 @@
 #include "lan/network/jqnetworkconnect.h"
 
 #include "core/clock.h"
+#include "lan/network/jqnetworkmemory.h"
 #include "lan/network/lanlog.h"
 
 #include <QDateTime>
@@ -501,6 +502,12 @@ QSslSocket *JQNetworkConnect::sslSocket() const
     return connectSettings_->tls ? static_cast<QSslSocket *>(tcpSocket_.data()) : nullptr;
 }
 
+QSslCipher JQNetworkConnect::sessionCipher() const
+{
+    const QSslSocket *ssl = sslSocket();
+    return ssl ? ssl->sessionCipher() : QSslCipher();
+}
+
 void JQNetworkConnect::onTlsEncrypted()
 {
     if (markedForDeletion_) {
@@ -561,6 +568,7 @@ void JQNetworkConnect::closeForHostileInput(const char *what, qint64 value)
                static_cast<long long>(value));
     }
     onReadyToDelete();
+    jqnetwork::releaseFreedMemorySoon();
 }
 
 void JQNetworkConnect::handleReceiveBuffer()
@@ -624,6 +632,11 @@ void JQNetworkConnect::handlePackage(const QSharedPointer<JQNetworkPackage> &pac
 {
     const qint32 randomFlag = package->randomFlag();
     const auto &settings = *connectSettings_;
+    if (package->isPayloadWithheld()) {
+        // Its action refuses it on what it announced: the rest is never asked for.
+        onDataTransportPackageReceived(package);
+        return;
+    }
     if (!package->isCompletePackage()) {
         joinPayloadPiece(package);
         return;
@@ -682,8 +695,8 @@ void JQNetworkConnect::joinPayloadPiece(const QSharedPointer<JQNetworkPackage> &
         }
         settings.packageReceivingCallback(this, randomFlag, 0, package->payloadDataCurrentSize(),
                                           package->payloadDataTotalSize());
-        // The later pieces are joined into this one; its total passed the payload cap.
-        package->reservePayloadData(package->payloadDataTotalSize());
+        // The later pieces are joined into this one, its buffer growing as they come: what a peer
+        // only announces takes no memory.
         pending.insert(randomFlag, package);
         writer_.write(JQNetworkPackage::createPayloadPieceRequest(randomFlag));
         return;

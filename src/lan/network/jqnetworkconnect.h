@@ -14,6 +14,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QSharedPointer>
+#include <QSslCipher>
 #include <QTcpSocket>
 
 #include <atomic>
@@ -82,6 +83,8 @@ public:
 
     // The remote address, for accepted and outgoing connections alike; null before connecting.
     QHostAddress peerAddress() const;
+    // The cipher of the TLS session, with its protocol; null without TLS or before the handshake.
+    QSslCipher sessionCipher() const;
 
     // Holds back the piece requests of the file randomFlag that this side is receiving, until
     // releasePieceRequest; what was held is then asked for. Release may be called from any thread.

@@ -89,6 +89,11 @@ struct JQNetworkConnectSettings {
     // File piece requests a receiver keeps outstanding, when the sender announced it answers as many;
     // a sender announces this many in its first piece (1: ask and announce one at a time).
     int pieceWindow = 4;
+    // When set, what a request to an action may hold, in bytes (-1: only maximumPayloadBytes). A request
+    // that announces more (in its first piece when it is cut) is neither inflated nor joined: it is
+    // delivered at once with its payload withheld, for its action to refuse on what it announced. A
+    // server asks the processors of its actions.
+    std::function<qint64(const QString &action)> maximumPayloadBytesForAction;
     // When set, the window for the file whose first piece this is, at most pieceWindow: a receiver that
     // holds requests back for some files asks for those one piece at a time.
     std::function<int(const QPointer<JQNetworkConnect> &, const QSharedPointer<JQNetworkPackage> &)>

@@ -14,6 +14,7 @@
 #include <QVersionNumber>
 #include <QtConcurrent>
 
+#include <algorithm>
 #include <mutex>
 
 namespace
@@ -132,6 +133,14 @@ int JQNetworkThreadPool::nextThreadIndex()
         next = (current + 1) % threadCount_;
     } while (!turnCounter_.compare_exchange_weak(current, next));
     return next;
+}
+
+bool JQNetworkThreadPool::containsThread(const QThread *thread) const
+{
+    return std::any_of(helpers_->cbegin(), helpers_->cend(),
+                       [thread](const QPointer<JQNetworkThreadPoolHelper> &helper) {
+                           return helper && helper->thread() == thread;
+                       });
 }
 
 int JQNetworkThreadPool::run(const std::function<void()> &callback, const int &threadIndex)

@@ -12,6 +12,7 @@
 #include <vector>
 
 class QEventLoop;
+class QThread;
 class QThreadPool;
 
 // Lives on one worker thread and runs the callables queued to it there, in arrival order.
@@ -60,6 +61,8 @@ public:
     int nextThreadIndex();
 
     int threadCount() const { return threadCount_; }
+    // Whether thread is one of this pool's workers.
+    bool containsThread(const QThread *thread) const;
 
 private:
     const int threadCount_;

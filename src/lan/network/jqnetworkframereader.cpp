@@ -88,7 +88,8 @@ JQNetworkFrameReader::Step JQNetworkFrameReader::next(bool paused, QSharedPointe
         }
         if (missing > 0) {
             // Room for the whole package at once (its sizes passed the caps): no regrowth per arrival.
-            const qint64 wanted = offset_ + available + missing;
+            // A longer one grows as its bytes come: a header alone takes no more than a window.
+            const qint64 wanted = offset_ + available + qMin(missing, keptCapacity());
             if (buffer_.capacity() < wanted) {
                 buffer_.reserve(static_cast<int>(wanted));
             }
@@ -96,8 +97,8 @@ JQNetworkFrameReader::Step JQNetworkFrameReader::next(bool paused, QSharedPointe
         }
 
         qint64 consumed = 0;
-        *package =
-            JQNetworkPackage::takePackageFromBuffer(begin, available, &consumed, settings_.maximumPieceBytes);
+        *package = JQNetworkPackage::takePackageFromBuffer(
+            begin, available, &consumed, settings_.maximumPieceBytes, settings_.maximumPayloadBytesForAction);
         offset_ += consumed;
         (*package)->setBudgetLease(std::move(headerLease_));
         headerLease_.reset();
@@ -105,18 +106,20 @@ JQNetworkFrameReader::Step JQNetworkFrameReader::next(bool paused, QSharedPointe
     }
 }
 
+qint64 JQNetworkFrameReader::keptCapacity() const
+{
+    const qint64 pieceBytes = settings_.pieceSize > 0 ? settings_.pieceSize : jqnetwork::fallbackPieceSize;
+    return qMax<qint64>(4 * 1024 * 1024,
+                        (qBound(1, settings_.pieceWindow, jqnetwork::maximumPieceWindow) + 1) *
+                            (pieceBytes + 64 * 1024));
+}
+
 void JQNetworkFrameReader::endPass()
 {
     inPass_ = false;
     if (offset_ >= buffer_.size()) {
-        // Keep the buffer for the next pieces (our window of them may arrive at once); give back one
-        // grown past that by a long payload.
-        const qint64 pieceBytes =
-            settings_.pieceSize > 0 ? settings_.pieceSize : jqnetwork::fallbackPieceSize;
-        const qint64 keep = qMax<qint64>(
-            4 * 1024 * 1024,
-            (qBound(1, settings_.pieceWindow, jqnetwork::maximumPieceWindow) + 1) * (pieceBytes + 64 * 1024));
-        if (buffer_.capacity() > keep) {
+        // Keep the buffer for the next pieces; give back one grown past that by a long payload.
+        if (buffer_.capacity() > keptCapacity()) {
             buffer_.clear();
         } else {
             buffer_.resize(0);

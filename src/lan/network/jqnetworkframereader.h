@@ -52,6 +52,8 @@ private:
     bool isHeaderWithinCaps(const JQNetworkPackageHeader &header, Refusal *refusal) const;
     // Counts the package whose header starts the unread bytes against the budgets.
     bool reserveBudget(const JQNetworkPackageHeader &header, Refusal *refusal);
+    // What the buffer keeps between passes: our window of pieces arriving at once.
+    qint64 keptCapacity() const;
 
     const JQNetworkConnectSettings &settings_;
     QByteArray buffer_;

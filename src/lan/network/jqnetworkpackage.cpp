@@ -226,9 +226,10 @@ QSharedPointer<JQNetworkPackage> JQNetworkPackage::takePackageFromBuffer(QByteAr
     return package;
 }
 
-QSharedPointer<JQNetworkPackage> JQNetworkPackage::takePackageFromBuffer(const char *data, qint64 size,
-                                                                         qint64 *consumed,
-                                                                         qint64 pieceInflateLimit)
+QSharedPointer<JQNetworkPackage>
+JQNetworkPackage::takePackageFromBuffer(const char *data, qint64 size, qint64 *consumed,
+                                        qint64 pieceInflateLimit,
+                                        const std::function<qint64(const QString &action)> &payloadLimit)
 {
     QSharedPointer<JQNetworkPackage> package(new JQNetworkPackage);
     package->pieceInflateLimit_ = pieceInflateLimit;
@@ -238,19 +239,33 @@ QSharedPointer<JQNetworkPackage> JQNetworkPackage::takePackageFromBuffer(const c
         package->metaData_ = QByteArray(data + position, package->header_.metaDataCurrentSize);
         position += package->header_.metaDataCurrentSize;
     }
-    if (package->header_.payloadDataCurrentSize > 0) {
-        package->payloadData_ = QByteArray(data + position, package->header_.payloadDataCurrentSize);
-        position += package->header_.payloadDataCurrentSize;
-    }
+    const qint64 payloadAt = position;
+    position += qMax<qint64>(package->header_.payloadDataCurrentSize, 0);
     Q_ASSERT(position <= size);
     Q_UNUSED(size)
     *consumed = position;
 
+    package->decodeMetaData();
+    if (package->hasDecodeError_) {
+        return package;
+    }
+    // A request past its action's budget is judged on what it announces: its bytes are not kept.
+    if (payloadLimit && package->header_.packageFlag == PayloadTransport &&
+        package->header_.payloadDataTotalSize > 0) {
+        const qint64 limit = payloadLimit(package->targetActionFlag());
+        if (limit >= 0 && package->header_.payloadDataTotalSize > limit) {
+            package->isPayloadWithheld_ = true;
+            return package;
+        }
+    }
+    if (package->header_.payloadDataCurrentSize > 0) {
+        package->payloadData_ = QByteArray(data + payloadAt, package->header_.payloadDataCurrentSize);
+    }
     package->updatePackageState();
     return package;
 }
 
-void JQNetworkPackage::updatePackageState()
+void JQNetworkPackage::decodeMetaData()
 {
     if (header_.metaDataEncodingFlag == 2) {
         QByteArray plain;
@@ -261,6 +276,18 @@ void JQNetworkPackage::updatePackageState()
         metaData_ = plain;
         header_.metaDataEncodingFlag = 1;
         header_.metaDataCurrentSize = metaData_.size();
+    }
+    if (metaDataMap_.isEmpty() && !metaData_.isEmpty() &&
+        header_.metaDataTotalSize == header_.metaDataCurrentSize) {
+        metaDataMap_ = QJsonDocument::fromJson(metaData_).object().toVariantMap();
+    }
+}
+
+void JQNetworkPackage::updatePackageState()
+{
+    decodeMetaData();
+    if (hasDecodeError_) {
+        return;
     }
     if (header_.payloadDataEncodingFlag == 2) {
         QByteArray plain;
@@ -279,9 +306,6 @@ void JQNetworkPackage::updatePackageState()
     }
 
     isCompletePackage_ = true;
-    if (!metaData_.isEmpty()) {
-        metaDataMap_ = QJsonDocument::fromJson(metaData_).object().toVariantMap();
-    }
 }
 
 bool JQNetworkPackage::mixPackage(const QSharedPointer<JQNetworkPackage> &other)
@@ -511,13 +535,6 @@ QByteArray JQNetworkPackage::toByteArray() const
 void JQNetworkPackage::clearPayloadData()
 {
     payloadData_.clear();
-}
-
-void JQNetworkPackage::reservePayloadData(qint64 size)
-{
-    if (size > payloadData_.capacity() && size < std::numeric_limits<int>::max()) {
-        payloadData_.reserve(static_cast<int>(size));
-    }
 }
 
 QString JQNetworkPackage::targetActionFlag() const

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -40,9 +41,11 @@ public:
     static QSharedPointer<JQNetworkPackage> takePackageFromBuffer(QByteArray &buffer);
     // The same on a read position: `consumed` gets the length of the package. A compressed block that
     // is a piece of a longer whole (its length prefix below its total) may inflate to at most
-    // `pieceInflateLimit` bytes (-1: its total).
+    // `pieceInflateLimit` bytes (-1: its total). A request whose payload total passes what
+    // `payloadLimit` gives for its action (-1: no limit) has its payload withheld.
     static QSharedPointer<JQNetworkPackage>
-    takePackageFromBuffer(const char *data, qint64 size, qint64 *consumed, qint64 pieceInflateLimit = -1);
+    takePackageFromBuffer(const char *data, qint64 size, qint64 *consumed, qint64 pieceInflateLimit = -1,
+                          const std::function<qint64(const QString &action)> &payloadLimit = {});
 
     static QList<QSharedPointer<JQNetworkPackage>>
     createPackagesFromPayloadData(const QString &targetActionFlag, const QByteArray &payloadData,
@@ -64,6 +67,8 @@ public:
 
     bool mixPackage(const QSharedPointer<JQNetworkPackage> &other);
     void updatePackageState();
+    // Reads the metadata once it is whole, so that the action of a first piece is known.
+    void decodeMetaData();
 
     // Header, metadata and payload as one buffer, ready to write.
     QByteArray toByteArray() const;
@@ -82,12 +87,13 @@ public:
     bool isAbandoned() const { return isAbandoned_; }
     // A compressed block did not inflate to exactly the length it announced (or announced too much).
     bool hasDecodeError() const { return hasDecodeError_; }
+    // The payload announced more than its action takes and was not kept (neither inflated nor copied);
+    // the sizes still say what it announced.
+    bool isPayloadWithheld() const { return isPayloadWithheld_; }
 
     const QByteArray &metaData() const { return metaData_; }
     const QByteArray &payloadData() const { return payloadData_; }
     void clearPayloadData();
-    // Room for `size` payload bytes, so that joining pieces does not regrow the buffer.
-    void reservePayloadData(qint64 size);
 
     // Held as long as the package lives: what the receiver counted against its budgets for it.
     void setBudgetLease(std::shared_ptr<void> lease) { budgetLease_ = std::move(lease); }
@@ -122,6 +128,7 @@ private:
     bool isCompletePackage_ = false;
     bool isAbandoned_ = false;
     bool hasDecodeError_ = false;
+    bool isPayloadWithheld_ = false;
 
     QByteArray metaData_;
     QByteArray payloadData_;

@@ -2,6 +2,7 @@
 
 #include "core/budget.h"
 #include "lan/network/jqnetworkfoundation.h"
+#include "lan/network/jqnetworkmemory.h"
 #include "lan/network/lanlog.h"
 
 #include <QDebug>
@@ -166,6 +167,16 @@ bool JQNetworkProcessor::onPackageReceived(const QPointer<JQNetworkConnect> &con
     return true;
 }
 
+qint64 JQNetworkProcessor::maximumPayloadBytes(const QString &action) const
+{
+    const auto handler = actionHandlers_.constFind(action);
+    if (handler == actionHandlers_.constEnd() || std::find(handler->kinds.cbegin(), handler->kinds.cend(),
+                                                           Kind::ReceivedMap) == handler->kinds.cend()) {
+        return -1;
+    }
+    return Budget::peerMessage(action).bytes;
+}
+
 QPointer<JQNetworkConnect> JQNetworkProcessor::currentThreadConnect()
 {
     const auto entry = connectByThread_.constFind(QThread::currentThread());
@@ -181,10 +192,19 @@ void JQNetworkProcessor::runHandler(const ActionHandler &handler, const QPointer
                                     const QSharedPointer<JQNetworkPackage> &package)
 {
     QSharedPointer<Holders> holders(new Holders);
+    const QString action = QString::fromLatin1(handler.slotName);
+    // On what it announced: a payload past the budget was not kept (JQNetworkPackage::isPayloadWithheld).
+    const qint64 limit = maximumPayloadBytes(action);
+    const qint64 announced = qMax<qint64>(package->payloadDataTotalSize(), package->payloadData().size());
+    if (limit >= 0 && announced > limit) {
+        refuseOverBudget(
+            handler, connect, package,
+            Budget::Check::over(Budget::Input::PeerMessage, Budget::Measure::Bytes, announced, limit));
+        return;
+    }
     // A map is checked against its action's budget before anything is built from it; here, on a
     // processor thread, also the parse of a large one stays off the window's thread.
     if (std::find(handler.kinds.cbegin(), handler.kinds.cend(), Kind::ReceivedMap) != handler.kinds.cend()) {
-        const QString action = QString::fromLatin1(handler.slotName);
         Budget::Check check;
         const QJsonDocument document =
             Budget::parseJson(package->payloadData(), Budget::peerMessage(action), &check);
@@ -237,6 +257,10 @@ void JQNetworkProcessor::runHandler(const ActionHandler &handler, const QPointer
                                    arguments[2], arguments[3])) {
         qCDebug(lcLan).noquote() << "JQNetworkProcessor::availableSlots: invokeMethod slot error:"
                                  << QString::fromLatin1(handler.slotName);
+    }
+    // A large message's map and bytes are many blocks of the heaps: given back once they are dropped.
+    if (announced > Budget::parseOffThreadAbove) {
+        jqnetwork::releaseFreedMemorySoon();
     }
 
     if (handler.reply == Kind::None) {
@@ -291,6 +315,8 @@ void JQNetworkProcessor::refuseOverBudget(const ActionHandler &handler,
                                 << "refused," << check.logText() << "from"
                                 << (connect ? connect->peerAddress().toString() : QStringLiteral("?"));
     }
+    // What the refused message took goes back to the system once it is dropped.
+    jqnetwork::releaseFreedMemorySoon();
     if (!connect)
         return;
     // Nothing of the message is kept; a sender waiting for a map learns why. A peer that sends past a

@@ -51,6 +51,12 @@ public:
     // The connection whose package the calling slot is handling; null outside a dispatch.
     QPointer<JQNetworkConnect> currentThreadConnect();
 
+    // The most a request to action may hold, in bytes; -1: no budget of the action's own. By default a
+    // map's budget (Budget::peerMessage) and none for bytes or files. A server's connections withhold a
+    // payload past it (JQNetworkConnectSettings::maximumPayloadBytesForAction), and the action refuses
+    // it on what it announced. From any thread, once the actions are known.
+    virtual qint64 maximumPayloadBytes(const QString &action) const;
+
     using PackageCallback =
         std::function<void(const QPointer<JQNetworkConnect> &, const QSharedPointer<JQNetworkPackage> &)>;
     // Adds one dispatch callback per action the processor offers, keeping any name already taken;

@@ -118,6 +118,11 @@ void JQNetworkServer::registerProcessor(const QPointer<JQNetworkProcessor> &proc
     JQNetworkProcessor::addPackageCallbacks(processor, processorCallbacks_,
                                             "JQNetworkServer::registerProcessor:");
     processors_.insert(processor.data());
+    for (const QString &action : processor->availableSlots()) {
+        if (!actionProcessors_.contains(action)) {
+            actionProcessors_.insert(action, processor);
+        }
+    }
 }
 
 bool JQNetworkServer::begin()
@@ -180,6 +185,13 @@ void JQNetworkServer::setUpConnectPool()
 
     settings->randomFlagMinimum = 1000000000;
     settings->randomFlagMaximum = 1999999999;
+    if (!settings->maximumPayloadBytesForAction && !actionProcessors_.isEmpty()) {
+        // A request past its action's budget is not held whole before the action refuses it.
+        settings->maximumPayloadBytesForAction = [this](const QString &action) -> qint64 {
+            const QPointer<JQNetworkProcessor> processor = actionProcessors_.value(action);
+            return processor ? processor->maximumPayloadBytes(action) : -1;
+        };
+    }
 
     connectPools_[QThread::currentThread()] =
         QSharedPointer<JQNetworkConnectPool>(new JQNetworkConnectPool(poolSettings, settings));

@@ -167,4 +167,6 @@ private:
     int reserveCap_ = -1; // the total with the reserve
 
     QMap<QString, JQNetworkProcessor::PackageCallback> processorCallbacks_;
+    // The processor of each action, the first registered; written before begin, read by the connections.
+    QMap<QString, QPointer<JQNetworkProcessor>> actionProcessors_;
 };

@@ -393,7 +393,7 @@ int runSend(const QStringList &arguments)
         for (const Request &request : qAsConst(requestsOf.at(c))) {
             const auto clock = QSharedPointer<QElapsedTimer>::create();
             clock->start();
-            const auto succeed = [&, c, request, clock](const QPointer<JQNetworkConnect> &,
+            const auto succeed = [&, c, request, clock](const QPointer<JQNetworkConnect> &connect,
                                                         const QSharedPointer<JQNetworkPackage> &package) {
                 const qint64 ms = clock->elapsed();
                 QJsonObject event = makeEvent("reply");
@@ -405,6 +405,12 @@ int runSend(const QStringList &arguments)
                 event[QStringLiteral("bytes")] = request.bytes;
                 event[QStringLiteral("ms")] = ms;
                 event[QStringLiteral("mbps")] = megabytesPerSecond(request.bytes, ms);
+                // What TLS the transfer paid, for a bench to hold a reference to the same.
+                const QSslCipher cipher = connect ? connect->sessionCipher() : QSslCipher();
+                if (!cipher.isNull()) {
+                    event[QStringLiteral("protocol")] = cipher.protocolString();
+                    event[QStringLiteral("cipher")] = cipher.name();
+                }
                 event[QStringLiteral("thread")] = currentThreadId();
                 printEvent(event);
                 succeeded.fetchAndAddOrdered(1);

@@ -82,10 +82,9 @@ QString entryPath(const QString &folder, const KFileInfo &entry)
     return childOf(path, entry.fileName);
 }
 
-QFileDevice::Permissions receivedFileMode()
+int userUmask()
 {
-    // The mode a new file of ours gets: the umask applied, never executable, never world-writable.
-    int umask = 022;
+    // umask() would have to set it to read it, which races with threads creating files.
     QFile status(QStringLiteral("/proc/self/status"));
     if (status.open(QIODevice::ReadOnly)) {
         for (const QByteArray &line : status.readAll().split('\n')) {
@@ -93,20 +92,36 @@ QFileDevice::Permissions receivedFileMode()
                 bool ok = false;
                 const int value = line.mid(6).trimmed().toInt(&ok, 8);
                 if (ok) {
-                    umask = value;
+                    return value & 0777;
                 }
                 break;
             }
         }
     }
-    const int mode = 0666 & ~umask & ~0002;
+    return 022;
+}
+
+QFileDevice::Permissions receivedFileMode(int sent, int umask)
+{
+    // Qt's owner, group and other flags are one octal digit each, four bits apart.
+    const auto digit = [sent](int shift) { return (sent >> shift) & 07; };
+    int mode = 0666;
+    if (sent >= 0) {
+        const int owner = digit(12);
+        mode = owner << 6 | (digit(4) & owner) << 3 | (digit(0) & owner);
+    }
+    // The sender could read it, and so may the user; the bits above 0777 cannot travel.
+    mode = ((mode & ~umask) | 0400) & ~0002;
     QFileDevice::Permissions permissions;
     const std::pair<int, QFileDevice::Permissions> bits[] = {
         {0400, QFileDevice::ReadOwner | QFileDevice::ReadUser},
         {0200, QFileDevice::WriteOwner | QFileDevice::WriteUser},
+        {0100, QFileDevice::ExeOwner | QFileDevice::ExeUser},
         {0040, QFileDevice::ReadGroup},
         {0020, QFileDevice::WriteGroup},
-        {0004, QFileDevice::ReadOther}};
+        {0010, QFileDevice::ExeGroup},
+        {0004, QFileDevice::ReadOther},
+        {0001, QFileDevice::ExeOther}};
     for (const auto &bit : bits) {
         if (mode & bit.first) {
             permissions |= bit.second;

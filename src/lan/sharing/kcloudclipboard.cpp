@@ -150,6 +150,7 @@ bool KCloudClipboard::beginOleClipboard(const QString &localIp, const QString &p
     connect(mMgr, &KOLEClipboardMgr::sigLog, this,
             [this](const QString &msg) { emit sigMsg(QStringLiteral("[KCloudClipboard] [Server]") + msg); });
     connect(mMgr, &KOLEClipboardMgr::sigUpdatArray, this, &KCloudClipboard::sigUpdateArray);
+    connect(mMgr, &KOLEClipboardMgr::sigSetIncomplete, this, &KCloudClipboard::sigSetIncomplete);
     const bool started = mMgr->begin();
     qCDebug(lcLan) << "[KCloudClipboard] mMgr->begin" << (started ? "true" : "false");
     return true;

@@ -83,6 +83,8 @@ signals:
     void sigUpdateDevice(QMap<int, QStringList> buffer);
     void sigUpdateRFBuffer(QStringList buffer, QByteArray array);
     void sigConnectIP(QString ip);
+    // A file set from the peer lost files and was not put on the clipboard.
+    void sigSetIncomplete(QStringList items, int missing, QString folder);
     void pairingRequestsChanged();
 
 public slots:

@@ -1,6 +1,7 @@
 #include "lan/sharing/kcloudclipboardrules.h"
 
 #include "core/budget.h"
+#include "lan/network/jqnetworkconnectsettings.h"
 
 namespace KCloudClipboardRules
 {
@@ -139,6 +140,12 @@ QString fetchRefusal(const KClipboardFiles &files, qint64 freeBytes)
         return QStringLiteral("%1 bytes, %2 free").arg(total).arg(freeBytes);
     }
     return {};
+}
+
+void limitReceiving(JQNetworkConnectSettings &settings)
+{
+    settings.maximumPendingBytesPerConnection = pendingBytesPerConnection;
+    settings.maximumPendingBytesPerProcess = pendingBytesPerProcess;
 }
 
 } // namespace KCloudClipboardRules

@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QVector>
 
+struct JQNetworkConnectSettings;
+
 // The texts computers of one mouse announce to each other, and who counts as a peer.
 namespace KCloudClipboardRules
 {
@@ -54,6 +56,14 @@ constexpr qint64 keptFreeBytes = 1LL * 1024 * 1024 * 1024;
 QString fetchRefusal(const KClipboardFiles &files, qint64 freeBytes);
 // The bytes the set's files announce; -1 when that passes the received set's budget.
 qint64 announcedBytes(const KClipboardFiles &files);
+
+// What the clipboard's servers hold at once of what peers send them: per connection the largest
+// message (an image) and a few pieces beside it, and for all connections of the process together, so
+// that whatever paired peers send at once costs at most about +150 MB. Past either, the connection
+// that would go beyond ends.
+constexpr qint64 pendingBytesPerConnection = 80LL * 1024 * 1024;
+constexpr qint64 pendingBytesPerProcess = 96LL * 1024 * 1024;
+void limitReceiving(JQNetworkConnectSettings &settings);
 
 } // namespace KCloudClipboardRules
 

@@ -157,7 +157,8 @@ void KOLEClipboardDll4QtPrivate::fetch(int pairIndex, KOLEClipboardFileServer *s
     if (folder.isEmpty()) {
         log(QStringLiteral("[Fetch] no set folder under ") + KClipboardSetFolder::root());
         QMetaObject::invokeMethod(
-            this, [this, pairIndex, stamp] { finishFetch(pairIndex, {}, {}, stamp); }, Qt::QueuedConnection);
+            this, [this, pairIndex, stamp] { finishFetch(pairIndex, {}, {}, 0, stamp); },
+            Qt::QueuedConnection);
         return;
     }
     log(QStringLiteral("[Fetch] %1 entries into %2 on %3").arg(set.list.size()).arg(folder, threadName()));
@@ -172,10 +173,13 @@ void KOLEClipboardDll4QtPrivate::fetch(int pairIndex, KOLEClipboardFileServer *s
     QList<Wanted> wanted;
     // Once per set rather than per file: the pushes of a fetch go straight to their targets.
     client->clearReceivedFiles();
+    // Files of the set that did not arrive: a set that lost any is not offered.
+    int missing = 0;
     for (const KFileInfo &entry : set.list) {
         const QString target = KClipboardSetFolder::entryPath(folder, entry);
         if (target.isEmpty()) {
             log(QStringLiteral("[Fetch] entry skipped: ") + lanlog::peerText(entry.ownerPath()));
+            missing += entry.isDir ? 0 : 1;
             continue;
         }
         if (entry.isDir) {
@@ -208,7 +212,7 @@ void KOLEClipboardDll4QtPrivate::fetch(int pairIndex, KOLEClipboardFileServer *s
         });
     };
     // Read once per set: it costs a read of /proc, and a set may hold many small files.
-    const QFileDevice::Permissions receivedMode = KClipboardSetFolder::receivedFileMode();
+    const int umask = KClipboardSetFolder::userUmask();
     int fetched = 0;
     // A set's files mostly share a few folders: each is made once, not once per file.
     QString madeFolder;
@@ -249,6 +253,7 @@ void KOLEClipboardDll4QtPrivate::fetch(int pairIndex, KOLEClipboardFileServer *s
         if (result == KOLEClipboardFileServer::WaitResult::Cancelled) {
             break;
         }
+        const int sentPermissions = server->sentPermissions(arming);
         server->disarm(arming);
         const auto ended = std::find_if(flight.begin(), flight.end(),
                                         [arming](const InFlight &file) { return file.arming == arming; });
@@ -260,8 +265,8 @@ void KOLEClipboardDll4QtPrivate::fetch(int pairIndex, KOLEClipboardFileServer *s
         flightBytes -= done.file.size();
         const KFileInfo &entry = *done.file.entry;
         if (result == KOLEClipboardFileServer::WaitResult::Done) {
-            // The sender's mode is not ours to keep: no executable or world-writable file arrives.
-            QFile::setPermissions(done.file.target, receivedMode);
+            QFile::setPermissions(done.file.target,
+                                  KClipboardSetFolder::receivedFileMode(sentPermissions, umask));
             // Done means every announced byte was written: the entry's size is the file's.
             reservation->consume(done.file.size());
             ++fetched;
@@ -289,10 +294,12 @@ void KOLEClipboardDll4QtPrivate::fetch(int pairIndex, KOLEClipboardFileServer *s
                 wanted.prepend(again);
                 continue;
             }
+            ++missing;
             log(QStringLiteral("[Fetch] file refused by the peer (%1), skipped: %2 on %3")
                     .arg(lanlog::peerText(message), lanlog::peerText(entry.ownerPath()), threadName()));
             continue;
         }
+        ++missing;
         log(QStringLiteral("[Fetch] file silent for %1 ms, removed: %2 on %3")
                 .arg(silentMs_)
                 .arg(lanlog::peerText(entry.ownerPath()), threadName()));
@@ -304,8 +311,9 @@ void KOLEClipboardDll4QtPrivate::fetch(int pairIndex, KOLEClipboardFileServer *s
         }
         server->disarm();
     }
+    const QStringList items = KClipboardSetFolder::topLevelPaths(folder, set);
     QStringList offered;
-    for (const QString &path : KClipboardSetFolder::topLevelPaths(folder, set)) {
+    for (const QString &path : items) {
         if (QFileInfo::exists(path)) {
             offered << path;
         }
@@ -314,8 +322,14 @@ void KOLEClipboardDll4QtPrivate::fetch(int pairIndex, KOLEClipboardFileServer *s
             .arg(fetched)
             .arg(offered.size())
             .arg(threadName()));
+    if (stopping_) {
+        missing = 0; // the session ends: nobody waits for this set any more
+    }
     QMetaObject::invokeMethod(
-        this, [this, pairIndex, folder, offered, stamp] { finishFetch(pairIndex, folder, offered, stamp); },
+        this,
+        [this, pairIndex, folder, items, offered, missing, stamp] {
+            finishFetch(pairIndex, folder, missing > 0 ? items : offered, missing, stamp);
+        },
         Qt::QueuedConnection);
     // Older sets go once this one is offered, on a thread of their own: removing a large set takes a
     // while, and neither this set's offer nor the next set's fetch through this pair should wait for it.
@@ -325,9 +339,22 @@ void KOLEClipboardDll4QtPrivate::fetch(int pairIndex, KOLEClipboardFileServer *s
 }
 
 void KOLEClipboardDll4QtPrivate::finishFetch(int pairIndex, const QString &folder, const QStringList &paths,
-                                             quint64 stamp)
+                                             int missing, quint64 stamp)
 {
     pairs_[pairIndex].busy = false;
+    if (missing > 0) {
+        // On the clipboard it would pass for the whole set; what came stays in its folder.
+        log(QStringLiteral("[Fetch] not offered, %1 files did not arrive; what came is in %2")
+                .arg(missing)
+                .arg(folder));
+        QStringList names;
+        for (const QString &path : paths) {
+            names << QFileInfo(path).fileName();
+        }
+        emit sigSetIncomplete(names, missing, folder);
+        emit sigFetchFinished(folder, {});
+        return;
+    }
     if (paths.isEmpty()) {
         log(QStringLiteral("[Fetch] nothing fetched, clipboard unchanged"));
     } else if (stamp != stamp_) {
@@ -361,6 +388,8 @@ KOLEClipboardDll4Qt::KOLEClipboardDll4Qt(const KClipboardEndpoints &endpoints,
     connect(oleD_, &KOLEClipboardDll4QtPrivate::sigLog, this, &KOLEClipboardDll4Qt::sigLog);
     connect(oleD_, &KOLEClipboardDll4QtPrivate::sigOleFilesOffered, this,
             &KOLEClipboardDll4Qt::sigOleFilesOffered);
+    connect(oleD_, &KOLEClipboardDll4QtPrivate::sigSetIncomplete, this,
+            &KOLEClipboardDll4Qt::sigSetIncomplete);
     // Whatever the user copies meanwhile wins over a set still fetching.
     connect(this, &KClipboardDll4Qt::sigClipboardTextChanged, oleD_, [this] { oleD_->noteLocalChange(); });
     connect(this, &KClipboardDll4Qt::sigClipboardImageChanged, oleD_, [this] { oleD_->noteLocalChange(); });

@@ -69,6 +69,9 @@ signals:
     // The local paths about to be offered; the transfer manager keeps them from being sent back.
     void sigOleFilesOffered(QStringList paths);
     void sigFetchFinished(QString folder, QStringList offered);
+    // A fetched set lost files (refused, silent, unsafe names) and was not offered: the names of its
+    // copied items, how many files did not arrive, the folder holding what did.
+    void sigSetIncomplete(QStringList items, int missing, QString folder);
 
 protected slots:
     bool onSetFiles(const KClipboardFiles &files) override;
@@ -77,7 +80,8 @@ private:
     void fetch(int pairIndex, KOLEClipboardFileServer *server, KOLEClipboardClient *client,
                const KClipboardFiles &files, quint64 stamp,
                const std::shared_ptr<Budget::DiskReservation> &reservation);
-    void finishFetch(int pairIndex, const QString &folder, const QStringList &paths, quint64 stamp);
+    void finishFetch(int pairIndex, const QString &folder, const QStringList &paths, int missing,
+                     quint64 stamp);
     void log(const QString &text);
 
     KClipboardEndpoints endpoints_;
@@ -108,6 +112,7 @@ public:
 signals:
     void sigLog(QString msg);
     void sigOleFilesOffered(QStringList paths);
+    void sigSetIncomplete(QStringList items, int missing, QString folder);
 
 private:
     KOLEClipboardDll4QtPrivate *oleD_ = nullptr;

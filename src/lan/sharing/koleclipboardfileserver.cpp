@@ -2,6 +2,7 @@
 
 #include "lan/network/jqnetworkserver.h"
 #include "lan/network/lanlog.h"
+#include "lan/sharing/kcloudclipboardrules.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -76,6 +77,7 @@ bool KOLEClipboardFileServer::begin()
     }
     server_ = JQNetworkServer::createServer(endpoints_.filePort, QHostAddress(endpoints_.ip), true);
     server_->connectSettings()->tls = endpoints_.tls;
+    KCloudClipboardRules::limitReceiving(*server_->connectSettings());
     if (peerFilter_) {
         server_->serverSettings()->acceptPeerCallback = peerFilter_;
     }
@@ -217,6 +219,13 @@ void KOLEClipboardFileServer::refuseArmed(quint64 arming)
     }
     arm->refused = true;
     armedChanged_.wakeAll();
+}
+
+int KOLEClipboardFileServer::sentPermissions(quint64 arming)
+{
+    QMutexLocker locker(&fileDataMutex);
+    const Arm *arm = armNumbered(arming);
+    return arm ? arm->permissions : -1;
 }
 
 void KOLEClipboardFileServer::disarm()
@@ -386,6 +395,9 @@ void KOLEClipboardFileServer::packageReceivingCallback(const QPointer<JQNetworkC
         }
         closeLater(connection);
         return;
+    }
+    if (isFirst && package->metaDataMap().contains(QStringLiteral("filePermissions"))) {
+        arm->permissions = package->filePermissions();
     }
     arm->bytes += package->payloadData().size();
     arm->activeMs = clock_.elapsed();

@@ -60,6 +60,7 @@ KOLEClipboardMgr::KOLEClipboardMgr(const KClipboardEndpoints &endpoints, int mod
     mOleClipboard = clipboard ? clipboard : new KOLEClipboardDll4Qt(endpoints, filter);
     if (auto *ole = qobject_cast<KOLEClipboardDll4Qt *>(mOleClipboard)) {
         connect(ole, &KOLEClipboardDll4Qt::sigLog, this, &KOLEClipboardMgr::sigLog);
+        connect(ole, &KOLEClipboardDll4Qt::sigSetIncomplete, this, &KOLEClipboardMgr::sigSetIncomplete);
         connect(ole, &KOLEClipboardDll4Qt::sigOleFilesOffered, this, [this](const QStringList &paths) {
             mAppliedKind = FilesKind;
             mAppliedPaths = paths;

@@ -54,6 +54,8 @@ signals:
     void sigLog(QString msg);
     void sigUpdatArray(QByteArray array);
     void sigLogWithStatus(bool status, QString msg);
+    // A set from the peer lost files and was not put on the clipboard (KOLEClipboardDll4QtPrivate).
+    void sigSetIncomplete(QStringList items, int missing, QString folder);
 
 public slots:
     void onLocalText(const QString &text);

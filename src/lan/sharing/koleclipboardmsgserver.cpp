@@ -3,6 +3,7 @@
 #include "lan/network/jqnetworkserver.h"
 #include "lan/network/lanlog.h"
 #include "lan/sharing/kclipboardsentsets.h"
+#include "lan/sharing/kcloudclipboardrules.h"
 #include "lan/sharing/koleclipboardfileserver.h"
 #include "platform/os/safepath.h"
 
@@ -70,7 +71,8 @@ bool KOLEClipboardMsgServer::begin()
     }
     server_ = JQNetworkServer::createServer(endpoints_.msgPort, QHostAddress(endpoints_.ip), true);
     server_->connectSettings()->tls = endpoints_.tls;
-    server_->connectSettings()->maximumPayloadBytes = maximumPayloadBytes;
+    server_->connectSettings()->maximumPayloadBytes = maximumMessageBytes;
+    KCloudClipboardRules::limitReceiving(*server_->connectSettings());
     // A fetch keeps several file requests outstanding on one connection: they are served in its order.
     server_->serverSettings()->processInArrivalOrder = true;
     if (peerFilter_) {
@@ -89,6 +91,17 @@ bool KOLEClipboardMsgServer::begin()
     qCInfo(lcLan) << "[MsgServer]"
                   << "MyServer: begin succeed";
     return true;
+}
+
+qint64 KOLEClipboardMsgServer::maximumPayloadBytes(const QString &action) const
+{
+    if (action == QLatin1String("SetClipboardToImage")) {
+        return maximumMessageBytes;
+    }
+    if (action == QLatin1String("SetDeviceArray")) {
+        return maximumDeviceArrayBytes; // a byte per computer of the mouse
+    }
+    return JQNetworkProcessor::maximumPayloadBytes(action);
 }
 
 QHostAddress KOLEClipboardMsgServer::currentPeer()

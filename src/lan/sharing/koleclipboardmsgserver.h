@@ -24,8 +24,10 @@ public:
     // Images larger than this on a side, or in all, are refused before they are decoded.
     static constexpr int maximumImageSide = 16384;
     static constexpr qint64 maximumImagePixels = 64LL * 1024 * 1024;
-    static constexpr qint64 maximumPayloadBytes = 64LL * 1024 * 1024;
-    static constexpr int maximumListEntries = 65536;
+    // The largest message (an image); each action has its own budget below it (maximumPayloadBytes()).
+    static constexpr qint64 maximumMessageBytes = 64LL * 1024 * 1024;
+    static constexpr qint64 maximumDeviceArrayBytes = 1024;
+    static constexpr int maximumListEntries = 10000;
 
     explicit KOLEClipboardMsgServer(const KClipboardEndpoints &endpoints);
     ~KOLEClipboardMsgServer() override;
@@ -33,6 +35,8 @@ public:
     // Only peers the filter accepts may connect; set before begin (none: every peer).
     void setPeerFilter(const PeerFilter &filter) { peerFilter_ = filter; }
     bool begin();
+    // An image may hold the most; a device array a byte per computer; maps their budgets.
+    qint64 maximumPayloadBytes(const QString &action) const override;
 
 signals:
     void sigSetClipboardToText(QString text);

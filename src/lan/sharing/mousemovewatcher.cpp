@@ -177,7 +177,9 @@ void MouseMoveWatcher::refreshScreens()
 
 void MouseMoveWatcher::hookMove()
 {
-    m_hook->install();
+    // Monitors may have changed while unhooked, unseen: split or joined outputs tell only a listener.
+    if (m_hook->install())
+        refreshScreens();
 }
 
 void MouseMoveWatcher::unHookMove()

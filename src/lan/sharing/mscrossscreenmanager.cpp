@@ -1,6 +1,7 @@
 #include "lan/sharing/mscrossscreenmanager.h"
 
 #include "core/configengine.h"
+#include "core/promptmanager.h"
 #include "lan/network/lanlog.h"
 #include "lan/sharing/crossscreenlayout.h"
 #include "lan/sharing/crossscreenpairing.h"
@@ -10,6 +11,7 @@
 #include "lan/sharing/kcloudclipboardrules.h"
 #include "platform/tolvodevice/basedevice.h"
 
+#include <QDir>
 #include <QThread>
 #include <QTimer>
 
@@ -69,6 +71,7 @@ MsCrossScreenManager::MsCrossScreenManager(QQuickView *view, DeviceHandler *devi
             &MsCrossScreenManager::rebuildLanDeviceModel);
     connect(m_layout, &CrossScreenLayout::geometryChanged, this,
             &MsCrossScreenManager::sig_resetDesktopDatas);
+    connect(session(), &KCloudClipboard::sigSetIncomplete, this, &MsCrossScreenManager::onSetIncomplete);
     m_lanDeviceModel = new HLanDeviceModel(nullptr);
     m_watcherThread = new QThread(nullptr);
     m_watcherThread->setObjectName(QStringLiteral("edgewatcher"));
@@ -270,7 +273,8 @@ void MsCrossScreenManager::setIsClipboardEnabled(bool on)
         storeSwitch("isClipboardEnabled", on);
         emit isClipboardEnabledChanged();
     }
-    if (m_isClipboardEnabled)
+    // Offline the page hides the switch: nothing is announced or shared, whatever it holds.
+    if (m_isClipboardEnabled && m_isLanMode)
         facade()->startClipboardSession();
     else
         facade()->stopClipboardSession();
@@ -334,7 +338,7 @@ bool MsCrossScreenManager::swapDevices(int i, int j)
     m_lanDeviceModel->swap(i, j);
     emit sig_resetDesktopDatas();
     updateCurrentPosition();
-    if (m_isClipboardEnabled) {
+    if (m_isClipboardEnabled && m_isLanMode) {
         handCrossInfoToFacade();
         facade()->startClipboardSession();
     }
@@ -390,6 +394,29 @@ void MsCrossScreenManager::onPeerDeviceArray(QStringList buffer, QByteArray arra
     m_link.deviceArray = HLanDeviceModel::orderFromBytes(array);
     rebuildLanDeviceModel();
     updateCurrentPosition();
+}
+
+void MsCrossScreenManager::onSetIncomplete(const QStringList &items, int missing, const QString &folder)
+{
+    if (!m_promptManager)
+        return;
+    constexpr int longestName = 40;
+    QString name = items.value(0);
+    if (name.size() > longestName)
+        name = name.left(longestName - 1) + QChar(0x2026);
+    name = QChar(0x201c) + name + QChar(0x201d);
+    if (items.size() > 1)
+        name = tr("%1 and %2 more", "a received file set: its first item and how many others")
+                   .arg(name, QString::number(items.size() - 1));
+    QString where = QDir::toNativeSeparators(folder);
+    const QString home = QDir::homePath();
+    if (where.startsWith(home + QLatin1Char('/')))
+        where = QLatin1Char('~') + where.mid(home.size());
+    m_promptManager->showPrompt(QStringLiteral("error"),
+                                tr("%1 did not arrive whole (files missing: %2), so nothing was put on the "
+                                   "clipboard. What came is in %3")
+                                    .arg(name, QString::number(missing), where),
+                                noticeMs);
 }
 
 void MsCrossScreenManager::stopCrossScreen()

@@ -44,6 +44,7 @@ class MsCrossScreenManager : public QObject
 
 public:
     static constexpr int loadTimeoutMs = 8000;
+    static constexpr int noticeMs = 8000;
 
     // facade: this computer's LAN clipboard, made once by its owner and outliving this manager.
     // clock: what the load time-out runs on.
@@ -74,6 +75,8 @@ public slots:
     void onPeerDeviceArray(QStringList buffer, QByteArray array);
     void slot_setDeviceID(MouseMoveWatcher::Direction direction, int x, int y);
     void slot_msCrossInfoChanged(QVariantMap map);
+    // A file set from the peer lost files: told to the user, since it was not put on the clipboard.
+    void onSetIncomplete(const QStringList &items, int missing, const QString &folder);
 
 signals:
     void lanDeviceModelChanged();

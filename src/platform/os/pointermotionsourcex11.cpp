@@ -74,8 +74,12 @@ private:
                     if (m_onMove)
                         m_onMove(static_cast<qint16>(m_last.x()), static_cast<qint16>(m_last.y()));
                 }
-            } else if (m_randrEventBase >= 0 && event.type >= m_randrEventBase &&
-                       event.type < m_randrEventBase + RRNumberEvents) {
+            } else if ((m_randrEventBase >= 0 && event.type >= m_randrEventBase &&
+                        event.type < m_randrEventBase + RRNumberEvents) ||
+                       (event.type == ConfigureNotify &&
+                        event.xconfigure.window == DefaultRootWindow(m_display))) {
+                // A monitor set or deleted (`xrandr --setmonitor`) comes only as the root's
+                // ConfigureNotify: no output or CRTC changed.
                 XRRUpdateConfiguration(&event);
                 if (m_onMonitorsChanged)
                     m_onMonitorsChanged();
@@ -152,6 +156,7 @@ bool PointerMotionSourceX11::install(MoveCallback onMove, MonitorsChanged onMoni
                        RRScreenChangeNotifyMask | RRCrtcChangeNotifyMask | RROutputChangeNotifyMask);
     else
         randrEventBase = -1;
+    XSelectInput(display, root, StructureNotifyMask);
     XFlush(display);
 
     auto *listener =

@@ -1,5 +1,6 @@
 // JQNetworkClient in this process against the Python peer and orvane-lanprobe on 127.0.0.1: request
 // numbering, connect waits, and the rule that every send ends in exactly one callback.
+#include "messagelog.h"
 #include "testhome.h"
 
 #include "lan/network/jqnetworkclient.h"
@@ -7,6 +8,8 @@
 
 #include <QAtomicInt>
 #include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTcpServer>
 
 #include <atomic>
@@ -78,6 +81,9 @@ private slots:
     void everySendEndsInExactlyOneCallback();
     void registrationBeforeBeginOnly();
     void clientProcessorAnswersTheServersRequests();
+    void waitForSendReturnsOnTheOutcome_data();
+    void waitForSendReturnsOnTheOutcome();
+    void waitForSendRefusedWhereItWouldBlock();
 
 private:
     QString temp_;
@@ -103,6 +109,7 @@ public slots:
 
 void ClientTest::initTestCase()
 {
+    MessageLog::install();
     temp_ = lantest::useTempBesideHome();
 }
 
@@ -371,6 +378,114 @@ void ClientTest::clientProcessorAnswersTheServersRequests()
     QTRY_COMPARE(processor.calls.loadAcquire(), 1);
     QVERIFY(processor.thread && processor.thread != QThread::currentThread());
     QCOMPARE(counts.replyFlags, QList<qint32>{1});
+}
+
+void ClientTest::waitForSendReturnsOnTheOutcome_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("answered");
+    QTest::addColumn<QString>("reply"); // the reply's payload, as JSON where it is a map
+
+    QTest::newRow("payload, answered") << "payload"
+                                       << "echo" << true << "payload";
+    QTest::newRow("payload, no reply in time") << "payload"
+                                               << "notListed" << false << "";
+    QTest::newRow("map, answered") << "map"
+                                   << "echoMap" << true << R"({"a":1,"b":"x"})";
+    QTest::newRow("map, no reply in time") << "map"
+                                           << "notListed" << false << "";
+    QTest::newRow("file, answered") << "file"
+                                    << "fileSha256" << true << "";
+    QTest::newRow("file that does not exist") << "missingFile"
+                                              << "fileSha256" << false << "";
+}
+
+// Each wait returns once its outcome is known: the request's number for a reply, 0 otherwise, with
+// the callbacks run before it returns. On a worker thread, as a caller of a blocking wait must be.
+void ClientTest::waitForSendReturnsOnTheOutcome()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, action);
+    QFETCH(bool, answered);
+    QFETCH(QString, reply);
+
+    quint16 port = 0;
+    auto server =
+        lantest::startProbeServer({"--listen", "127.0.0.1:0", "--strict", "--receive-dir", temp_}, &port);
+    QVERIFY(server);
+    const auto client = begunClient(1000);
+    const QString path = temp_ + (kind == "file" ? "/waited.bin" : "/missing.bin");
+    if (kind == "file")
+        QVERIFY(lantest::writeRandomFile(path, 3 * 1048576 + 17, 5));
+
+    Counts counts;
+    QByteArray replyPayload;
+    qint32 result = -1;
+    std::unique_ptr<QThread> caller(QThread::create([&] {
+        const auto succeed = [&](const QPointer<JQNetworkConnect> &connect,
+                                 const QSharedPointer<JQNetworkPackage> &package) {
+            replyPayload = package->payloadData();
+            counts.succeed()(connect, package);
+        };
+        if (kind == "payload")
+            result = client->waitForSendPayloadData("127.0.0.1", port, action, "payload", {}, succeed,
+                                                    counts.fail());
+        else if (kind == "map")
+            result = client->waitForSendVariantMapData("127.0.0.1", port, action, {{"b", "x"}, {"a", 1}}, {},
+                                                       succeed, counts.fail());
+        else
+            result = client->waitForSendFileData("127.0.0.1", port, action, QFileInfo(path), {}, succeed,
+                                                 counts.fail());
+    }));
+    QElapsedTimer clock;
+    clock.start();
+    caller->start();
+    QVERIFY(caller->wait(30000));
+    // The outcome came before the wait returned, exactly once.
+    QCOMPARE(counts.total(), 1);
+    QCOMPARE(counts.succeeded.loadAcquire(), answered ? 1 : 0);
+    QCOMPARE(result > 0, answered);
+    if (kind == "missingFile") {
+        QCOMPARE(result, 0);
+        QCOMPARE(counts.failedWithNullConnect.loadAcquire(), 1);
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    }
+    if (kind == "file") {
+        const QJsonObject map = QJsonDocument::fromJson(replyPayload).object();
+        QCOMPARE(map.value("sha256").toString(), lantest::sha256OfFile(path));
+        QCOMPARE(map.value("size").toInt(), 3 * 1048576 + 17);
+    } else if (answered) {
+        QCOMPARE(QString::fromUtf8(replyPayload), reply);
+    }
+}
+
+// Blocking there would freeze the window, or stop the very thread that brings the reply.
+void ClientTest::waitForSendRefusedWhereItWouldBlock()
+{
+    quint16 port = 0;
+    auto server = lantest::startProbeServer({"--listen", "127.0.0.1:0", "--strict"}, &port);
+    QVERIFY(server);
+    const auto client = begunClient();
+    MessageLog::clear();
+    Counts onMain;
+    QCOMPARE(
+        client->waitForSendPayloadData("127.0.0.1", port, "echo", "x", {}, onMain.succeed(), onMain.fail()),
+        0);
+    QCOMPARE(onMain.failedWithNullConnect.loadAcquire(), 1);
+    QCOMPARE(MessageLog::count("JQNetworkClient::waitForSend: refused on the main thread"), 1);
+
+    Counts onPool;
+    qint32 fromPool = -1;
+    client->processorThreadPool()->waitRun([&] {
+        fromPool = client->waitForSendVariantMapData("127.0.0.1", port, "echoMap", {{"a", 1}}, {},
+                                                     onPool.succeed(), onPool.fail());
+    });
+    QCOMPARE(fromPool, 0);
+    QCOMPARE(onPool.failed.loadAcquire(), 1);
+    QCOMPARE(MessageLog::count("JQNetworkClient::waitForSend: refused on a thread of the client's pools"), 1);
+    // Nothing was sent: the server saw no request.
+    QCOMPARE(onMain.succeeded.loadAcquire() + onPool.succeeded.loadAcquire(), 0);
 }
 
 ORVANE_TEST_MAIN(ClientTest)

@@ -14,6 +14,7 @@ namespace
 {
 
 QTemporaryDir *receiveRoot = nullptr;
+bool filesGiven = false;
 
 void decodeAndJoin(const QByteArray &input)
 {
@@ -59,6 +60,14 @@ void receiveThroughConnection(const QByteArray &input, Caps caps)
         settings->maximumFileBytes = 1024 * 1024;
     }
     settings->setFilePathProviderToDir(QDir(receiveRoot->path()));
+    // Most inputs never reach a file: the folder is emptied only after one that was given a path.
+    settings->filePathProvider =
+        [provide = settings->filePathProvider](const QPointer<JQNetworkConnect> &connect,
+                                               const QSharedPointer<JQNetworkPackage> &package,
+                                               const QString &fileName) {
+            filesGiven = true;
+            return provide(connect, package, fileName);
+        };
     settings->packageSendingCallback = [](const QPointer<JQNetworkConnect> &, const qint32 &, const qint64 &,
                                           const qint64 &, const qint64 &) {};
     settings->packageReceivingCallback = settings->packageSendingCallback;
@@ -88,6 +97,10 @@ void receiveThroughConnection(const QByteArray &input, Caps caps)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
 
+    if (!filesGiven) {
+        return;
+    }
+    filesGiven = false;
     QDir dir(receiveRoot->path());
     for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
         QFile::setPermissions(dir.filePath(name), QFileDevice::ReadOwner | QFileDevice::WriteOwner);

@@ -1,5 +1,6 @@
 #include "core/clock.h"
 #include "core/configengine.h"
+#include "core/promptmanager.h"
 #include "fakepointermotionsource.h"
 #include "lan/network/lankeyring.h"
 #include "lan/sharing/hlandevicemodel.h"
@@ -70,6 +71,7 @@ class TestCrossScreen : public QObject
     std::unique_ptr<KCloudClipboard> m_session;
     std::unique_ptr<KCloudClipboardMgr> m_facade;
     std::unique_ptr<MsCrossScreenManager> m_manager;
+    PromptManager m_prompts{m_clock};
 
     // The fixture's mouse with the order and slot given, and a settings file holding stored.
     MsCrossScreenManager *open(const Order &order, int currentId, const Stored &stored = {},
@@ -107,9 +109,9 @@ class TestCrossScreen : public QObject
                 QSharedPointer<LanKeyring>::create(m_dir.filePath(QStringLiteral("lan"))), Clock::system());
             m_facade = std::make_unique<KCloudClipboardMgr>(m_session.get(), Clock::system());
         }
-        m_manager =
-            std::make_unique<MsCrossScreenManager>(nullptr, nullptr, m_device.data(), nullptr, m_config.get(),
-                                                   m_source, m_facade.get(), nullptr, m_clock);
+        m_manager = std::make_unique<MsCrossScreenManager>(nullptr, nullptr, m_device.data(), &m_prompts,
+                                                           m_config.get(), m_source, m_facade.get(), nullptr,
+                                                           m_clock);
         VirtualDevices::clearJournal();
         MessageLog::clear();
         return m_manager.get();
@@ -424,6 +426,52 @@ private slots:
         // Offline mode forgets the peers.
         manager->setIsLanMode(false);
         QCOMPARE(rowNames(), (QStringList{"电脑1", "电脑2", "电脑3"}));
+    }
+
+    // A received set that lost files is not on the clipboard: the user is told which and how many.
+    void incompleteSetIsTold_data()
+    {
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<int>("missing");
+        QTest::addColumn<QString>("text");
+
+        const QString folder =
+            QStringLiteral("~/.cache/Tolvo/Orvane/ClipboardFiles/20260101-000000-000-0001");
+        QTest::newRow("one folder, one file missing")
+            << QStringList{"photos"} << 1
+            << QStringLiteral(
+                   "\u201cphotos\u201d did not arrive whole (files missing: 1), so nothing was put "
+                   "on the clipboard. What came is in ") +
+                   folder;
+        QTest::newRow("three items, two files missing")
+            << QStringList{"a.txt", "b.txt", "c.txt"} << 2
+            << QStringLiteral("\u201ca.txt\u201d and 2 more did not arrive whole (files missing: 2), so "
+                              "nothing was put on the clipboard. What came is in ") +
+                   folder;
+        QTest::newRow("a long name is cut")
+            << QStringList{QString(60, QLatin1Char('n'))} << 3
+            << QStringLiteral("\u201c") + QString(39, QLatin1Char('n')) +
+                   QStringLiteral(
+                       "\u2026\u201d did not arrive whole (files missing: 3), so nothing was put on "
+                       "the clipboard. What came is in ") +
+                   folder;
+    }
+
+    void incompleteSetIsTold()
+    {
+        QFETCH(QStringList, items);
+        QFETCH(int, missing);
+        QFETCH(QString, text);
+
+        QVERIFY(open({0, 1}, 0));
+        QSignalSpy shown(&m_prompts, &PromptManager::displayPromptPopup);
+        emit m_session->sigSetIncomplete(
+            items, missing,
+            QDir::homePath() +
+                QStringLiteral("/.cache/Tolvo/Orvane/ClipboardFiles/20260101-000000-000-0001"));
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown.at(0).at(0).toString(), QStringLiteral("error"));
+        QCOMPARE(shown.at(0).at(1).toString(), text);
     }
 
     void unreadableReplies_data()

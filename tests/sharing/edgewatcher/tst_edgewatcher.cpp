@@ -1,8 +1,11 @@
 #include "fakepointermotionsource.h"
 #include "lan/sharing/mousemovewatcher.h"
 #include "manualclock.h"
+#include "platform/os/pointermotionsourcex11.h"
+#include "privatexserver.h"
 #include "testhome.h"
 
+#include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -190,6 +193,59 @@ private slots:
         m_clock.advance(1);
         QCOMPARE(m_watcher->screens().size(), 1);
         QCOMPARE(m_watcher->screens().first().rect, QRect(0, 0, 1920, 1080));
+    }
+
+    // A monitor split made at run time on a real X server (one output cut in two, as `xrandr
+    // --setmonitor` does) counts at once, with no swap to refresh the table: its inner edge is no
+    // outer edge any more. Made while unhooked, the split counts from the next hook on.
+    void runTimeSplitOnTheXServer_data()
+    {
+        QTest::addColumn<bool>("hookedDuringTheSplit");
+        QTest::newRow("while hooked") << true;
+        QTest::newRow("while unhooked") << false;
+    }
+
+    void runTimeSplitOnTheXServer()
+    {
+        QFETCH(bool, hookedDuringTheSplit);
+        PrivateXServer server;
+        QVERIFY(server.start());
+        const auto xrandr = [&server](const QStringList &args) {
+            QProcess p;
+            p.start(QStringLiteral("xrandr"), QStringList{"-display", server.display()} + args);
+            return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        };
+        auto source = std::make_shared<PointerMotionSourceX11>(server.display().toLocal8Bit());
+        MouseMoveWatcher watcher(source, m_clock);
+        QCOMPARE(watcher.screens().size(), 1);
+        if (hookedDuringTheSplit) {
+            watcher.hookMove();
+            QVERIFY(source->isInstalled());
+        }
+
+        QVERIFY(xrandr({"--setmonitor", "left", "1280/338x1600/423+0+0", "screen"}));
+        QVERIFY(xrandr({"--setmonitor", "right", "1280/338x1600/423+1280+0", "none"}));
+        const auto rects = [&watcher] {
+            QVector<QRect> out;
+            for (const ScreenInfo &screen : watcher.screens())
+                out << screen.rect;
+            std::sort(out.begin(), out.end(), [](const QRect &a, const QRect &b) { return a.x() < b.x(); });
+            return out;
+        };
+        const QVector<QRect> halves{QRect(0, 0, 1280, 1600), QRect(1280, 0, 1280, 1600)};
+        if (hookedDuringTheSplit) {
+            QTRY_COMPARE(rects(), halves);
+        } else {
+            QCOMPARE(watcher.screens().size(), 1); // nothing listens while unhooked
+            watcher.hookMove();
+            QCOMPARE(rects(), halves);
+        }
+
+        // Joined again: one monitor, at once, while hooked.
+        QVERIFY(xrandr({"--delmonitor", "left"}));
+        QVERIFY(xrandr({"--delmonitor", "right"}));
+        QTRY_COMPARE(rects(), QVector<QRect>{QRect(0, 0, 2560, 1600)});
+        watcher.unHookMove();
     }
 
     // The most recently made watcher takes the moves; the older one keeps quiet.

@@ -654,6 +654,36 @@ private slots:
                  expected.isEmpty() ? QString() : folder + QLatin1Char('/') + expected);
     }
 
+    // A received file keeps the sender's bits as a careful receiver would take them.
+    void receivedModeFollowsTheSender_data()
+    {
+        QTest::addColumn<int>("sent"); // octal mode, -1: none announced
+        QTest::addColumn<int>("umask");
+        QTest::addColumn<int>("expected");
+
+        QTest::newRow("executable script") << 0755 << 022 << 0755;
+        QTest::newRow("private file") << 0600 << 022 << 0600;
+        QTest::newRow("read-only") << 0444 << 022 << 0444;
+        QTest::newRow("world-writable") << 0777 << 0 << 0775;
+        QTest::newRow("the user's umask") << 0775 << 027 << 0750;
+        QTest::newRow("group and others beyond the owner") << 0077 << 0 << 0400;
+        QTest::newRow("owner may only run it") << 0155 << 022 << 0511;
+        QTest::newRow("none announced") << -1 << 022 << 0644;
+        QTest::newRow("none announced, private umask") << -1 << 077 << 0600;
+    }
+    void receivedModeFollowsTheSender()
+    {
+        QFETCH(int, sent);
+        QFETCH(int, umask);
+        QFETCH(int, expected);
+        // As the sender writes them: Qt's owner, group and other flags, "user" equal to the owner.
+        const auto qtBits = [](int mode) {
+            return (mode & 0700) << 6 | (mode & 0700) << 2 | (mode & 070) << 1 | (mode & 07);
+        };
+        QCOMPARE(int(KClipboardSetFolder::receivedFileMode(sent < 0 ? -1 : qtBits(sent), umask)),
+                 qtBits(expected));
+    }
+
     void setFoldersArePrivateAndTheNewestThreeKept()
     {
         QTemporaryDir cache;

@@ -348,12 +348,13 @@ private slots:
     }
 
     // The owner answers "not found file" for a file it no longer has: that file's fetch ends at once,
-    // whatever the silence limit, and the rest of the set comes.
+    // whatever the silence limit, and the rest of the set comes. A set that lost a file is not put on
+    // the clipboard: the user is told which set and how many files are missing, and what came stays.
     void refusedFileEndsAtOnce_data()
     {
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QString>("gone");
-        QTest::addColumn<QStringList>("offered");
+        QTest::addColumn<QStringList>("arrived");
         QTest::newRow("the only file") << QStringList{"gone.txt"} << "gone.txt" << QStringList{};
         QTest::newRow("between two served files")
             << QStringList{"a.txt", "gone.txt", "z.txt"} << "gone.txt" << QStringList{"a.txt", "z.txt"};
@@ -362,13 +363,14 @@ private slots:
     {
         QFETCH(QStringList, names);
         QFETCH(QString, gone);
-        QFETCH(QStringList, offered);
+        QFETCH(QStringList, arrived);
         QTemporaryDir source;
         QStringList paths;
         for (const QString &name : names) {
             QVERIFY(writeFile(source.filePath(name), 1000, QDateTime::fromSecsSinceEpoch(1500000000)));
             paths << source.filePath(name);
         }
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
         auto *clipboardA = new FakeClipboard;
         KOLEClipboardMgr a(peerEndpoints(), 0, {}, clipboardA);
         KOLEClipboardMgr b(endpoints(), 0);
@@ -379,6 +381,7 @@ private slots:
         QCOMPARE(ole->ole()->silentMs(), KOLEClipboardDll4QtPrivate::defaultSilentMs);
         QSignalSpy logB(&b, &KOLEClipboardMgr::sigLog);
         QSignalSpy finished(ole->ole(), &KOLEClipboardDll4QtPrivate::sigFetchFinished);
+        QSignalSpy incomplete(&b, &KOLEClipboardMgr::sigSetIncomplete);
 
         const KClipboardFiles set = buildClipboardFiles(paths);
         QVERIFY(QFile::remove(source.filePath(gone))); // copied, then deleted before the peer asks
@@ -395,11 +398,14 @@ private slots:
                         source.filePath(gone) + QLatin1Char('"'))
                 .size(),
             1);
-        QStringList got;
-        for (const QString &path : finished.at(0).at(1).toStringList()) {
-            got << QFileInfo(path).fileName();
-        }
-        QCOMPARE(got, offered);
+        QVERIFY(finished.at(0).at(1).toStringList().isEmpty());
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+        QCOMPARE(incomplete.size(), 1);
+        QCOMPARE(incomplete.at(0).at(0).toStringList(), names);
+        QCOMPARE(incomplete.at(0).at(1).toInt(), 1);
+        const QString folder = finished.at(0).at(0).toString();
+        QCOMPARE(incomplete.at(0).at(2).toString(), folder);
+        QCOMPARE(QDir(folder).entryList(QDir::Files), arrived);
     }
 
     // A copies a folder tree and a file; B fetches them into a set folder and offers the copied items
@@ -437,10 +443,15 @@ private slots:
             const QFileInfo received(folder + QLatin1String(name));
             QCOMPARE(sha256(received.filePath()), sha256(sent.filePath()));
             QCOMPARE(received.lastModified().toSecsSinceEpoch(), sent.lastModified().toSecsSinceEpoch());
-            // The sender's mode is not kept (y.txt went out executable): the user's default for new files.
-            QCOMPARE(received.permissions(), KClipboardSetFolder::receivedFileMode());
         }
-        QVERIFY(!(QFileInfo(folder + QStringLiteral("/A/y.txt")).permissions() & QFileDevice::ExeOwner));
+        // The sender's bits arrive (y.txt went out executable by its owner alone), within the umask.
+        const QFileDevice::Permissions sentY =
+            QFileInfo(source.path() + QStringLiteral("/A/y.txt")).permissions();
+        QCOMPARE(QFileInfo(folder + QStringLiteral("/A/y.txt")).permissions(),
+                 KClipboardSetFolder::receivedFileMode(int(sentY)));
+        QVERIFY(QFileInfo(folder + QStringLiteral("/A/y.txt")).permissions() & QFileDevice::ExeOwner);
+        QVERIFY(!(QFileInfo(folder + QStringLiteral("/A/y.txt")).permissions() &
+                  (QFileDevice::ReadGroup | QFileDevice::ReadOther)));
         // The fetch ran on a pair thread; the offer came back as B's own change and was not relayed.
         QCOMPARE(
             logs(logB)
@@ -609,7 +620,8 @@ private slots:
         QVERIFY(ole.setOleFiles(buildClipboardFiles({source.path()}), peerIp));
         QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 20000);
 
-        QCOMPARE(logs(log).filter(QStringLiteral("[Fetch] %1 files written").arg(paths.size())).size(), 1);
+        QVERIFY2(logs(log).filter(QStringLiteral("[Fetch] %1 files written").arg(paths.size())).size() == 1,
+                 qPrintable(logs(log).join(QLatin1Char('\n'))));
         const QString copy =
             finished.at(0).at(0).toString() + QLatin1Char('/') + QFileInfo(source.path()).fileName();
         for (const QString &path : qAsConst(paths)) {
@@ -730,8 +742,12 @@ private slots:
         ole.ole()->setSilentMs(300);
         QSignalSpy finished(ole.ole(), &KOLEClipboardDll4QtPrivate::sigFetchFinished);
         QSignalSpy log(&ole, &KOLEClipboardDll4Qt::sigLog);
+        QSignalSpy incomplete(&ole, &KOLEClipboardDll4Qt::sigSetIncomplete);
         QVERIFY(ole.setOleFiles(unservedSet(), QStringLiteral("127.0.0.9")));
         QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 15000);
+        QCOMPARE(incomplete.size(), 1);
+        QCOMPARE(incomplete.at(0).at(0).toStringList(), QStringList{"f.bin"});
+        QCOMPARE(incomplete.at(0).at(1).toInt(), 1);
         const QString folder = finished.at(0).at(0).toString();
         QVERIFY(!folder.isEmpty());
         QVERIFY(QDir(folder).isEmpty());
