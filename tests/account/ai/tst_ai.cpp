@@ -254,8 +254,10 @@ void TestAi::installerDownloads()
     QSignalSpy errors(&manager, &AiAssistantManager::downloadError);
 
     manager.downloadAiAssistant();
-    // The installer's address comes first; its download, if any, is asked for once that is read.
-    QTRY_COMPARE(m_services->requests().size(), 1);
+    // The installer's address comes first; its download, if any, is asked for once that is read (on a
+    // fast run both may be in before the first look).
+    QTRY_VERIFY(!m_services->requests().isEmpty());
+    QVERIFY(m_services->requests().at(0).path != QLatin1String("/dl/setup.exe"));
     const bool requested =
         QTest::qWaitFor([&] { return m_services->requestCount("/dl/setup.exe") > 0; }, 1000);
     QCOMPARE(requested, downloaded || failed);
