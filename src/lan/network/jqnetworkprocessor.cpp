@@ -259,7 +259,8 @@ void JQNetworkProcessor::runHandler(const ActionHandler &handler, const QPointer
                                  << QString::fromLatin1(handler.slotName);
     }
     // A large message's map and bytes are many blocks of the heaps: given back once they are dropped.
-    if (announced > Budget::parseOffThreadAbove) {
+    constexpr qint64 largeMessageBytes = 1024 * 1024;
+    if (announced > largeMessageBytes) {
         jqnetwork::releaseFreedMemorySoon();
     }
 
