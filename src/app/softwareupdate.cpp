@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTimer>
 #include <QXmlStreamReader>
 
 namespace
@@ -93,22 +94,52 @@ void SoftwareUpdate::reportUpdateFailure(UpdateFailure failure)
 
 void SoftwareUpdate::checkForUpdates()
 {
+    if (m_check)
+        return; // the running check answers for this click too
     if (!refreshUpdateTool()) {
         qCInfo(lcApp).noquote() << "SoftwareUpdate::checkForUpdates() no maintenance tool at"
                                 << maintenanceToolPath();
         reportUpdateFailure(UpdateToolMissing);
         return;
     }
-    QProcess process;
-    process.start(maintenanceToolPath(), {QStringLiteral("--checkupdates")}, QIODevice::ReadWrite);
-    if (!process.waitForFinished(30000)) {
-        qCInfo(lcApp).noquote() << "SoftwareUpdate::checkForUpdates() the maintenance tool did not answer:"
-                                << process.errorString();
-        reportUpdateFailure(process.error() == QProcess::FailedToStart ? UpdateToolMissing
-                                                                       : UpdateToolSilent);
-        return;
-    }
-    const QByteArray output = process.readAllStandardOutput();
+    // The tool asks its repository over the network: the window goes on while it runs.
+    auto *process = new QProcess(this);
+    m_check = process;
+    auto *deadline = new QTimer(process);
+    deadline->setSingleShot(true);
+    const auto end = [this, process, deadline] {
+        deadline->stop();
+        process->disconnect(this);
+        m_check = nullptr;
+        process->deleteLater();
+    };
+    connect(deadline, &QTimer::timeout, this, [this, process, end] {
+        qCInfo(lcApp).noquote() << "SoftwareUpdate::checkForUpdates() the maintenance tool did not answer"
+                                << "within" << kCheckTimeoutMs << "ms";
+        process->kill();
+        end();
+        reportUpdateFailure(UpdateToolSilent);
+    });
+    connect(process, &QProcess::errorOccurred, this, [this, process, end](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        qCInfo(lcApp).noquote() << "SoftwareUpdate::checkForUpdates() cannot start the maintenance tool:"
+                                << process->errorString();
+        end();
+        reportUpdateFailure(UpdateToolMissing);
+    });
+    connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
+            [this, process, end] {
+                const QByteArray output = process->readAllStandardOutput();
+                end();
+                readCheckOutput(output);
+            });
+    deadline->start(kCheckTimeoutMs);
+    process->start(maintenanceToolPath(), {QStringLiteral("--checkupdates")}, QIODevice::ReadWrite);
+}
+
+void SoftwareUpdate::readCheckOutput(const QByteArray &output)
+{
     // A tool that could not reach its repository knows nothing about updates.
     if (output.contains("Network error") || output.contains("Cannot retrieve remote tree")) {
         qCInfo(lcApp).noquote() << "SoftwareUpdate::checkForUpdates() the maintenance tool failed:"

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QProcess;
 class ReleaseNotes;
 class UpdateManager;
 
@@ -63,6 +64,9 @@ private:
     void onDownloadVersion(bool state);
     bool refreshUpdateTool();
     void reportUpdateFailure(UpdateFailure failure);
+    void readCheckOutput(const QByteArray &output);
+
+    static constexpr int kCheckTimeoutMs = 30000;
 
     ReleaseNotes *m_notes;
     std::function<void(const QString &program)> m_restart;
@@ -71,4 +75,5 @@ private:
     bool m_updated = false;
     bool m_updateToolAvailable = false;
     int m_updateFailure = NoUpdateFailure;
+    QProcess *m_check = nullptr; // the running --checkupdates, if any
 };

@@ -99,6 +99,7 @@ private slots:
     void cleanup()
     {
         qunsetenv("ORVANE_URL_SOFTWARE");
+        qunsetenv("ORVANE_FAKE_TOOL_DELAY");
         QFile::remove(toolPath());
         services.reset();
     }
@@ -465,7 +466,9 @@ private slots:
 
         QVERIFY(m.softwareUpdate()->updateToolAvailable());
         m.softwareUpdate()->checkForUpdates();
-        QCOMPARE(signals_, QStringList{signal});
+        // The tool runs beside the window: its answer comes through the event loop.
+        QVERIFY(signals_.isEmpty());
+        QTRY_COMPARE(signals_, QStringList{signal});
         QCOMPARE(m.softwareUpdate()->updated(), updatedAfter);
         QTEST(m.softwareUpdate()->updateFailure(), "failure");
         QCOMPARE(readFile(scratch.filePath("tool-args")), QByteArray("--checkupdates\n"));
@@ -477,6 +480,23 @@ private slots:
         QCOMPARE(services->requestCount(repository + "software_update_log.json"), notesRequested ? 1 : 0);
         if (notesRequested)
             QVERIFY(QRegularExpression("^key=\\d{14}$").match(services->requests().first().query).hasMatch());
+    }
+
+    // A second click while the tool still runs waits for the same answer instead of starting it again.
+    void checkRunsOneToolAtATime()
+    {
+        installTool("There are currently no updates available.", 0);
+        qputenv("ORVANE_FAKE_TOOL_DELAY", "1");
+        ConfigSetFixture f;
+        ConfigSetManager &m = startWithService(f);
+        QSignalSpy none(m.softwareUpdate(), &SoftwareUpdate::noVersion);
+        m.softwareUpdate()->checkForUpdates();
+        m.softwareUpdate()->checkForUpdates();
+        QTRY_COMPARE_WITH_TIMEOUT(none.count(), 1, 10000);
+        QCOMPARE(readFile(scratch.filePath("tool-args")), QByteArray("--checkupdates\n"));
+        QTRY_VERIFY(!m.softwareUpdate()->findChild<QProcess *>());
+        m.softwareUpdate()->checkForUpdates();
+        QTRY_COMPARE(none.count(), 2);
     }
 
     // Without the maintenance tool the check says it failed and why, never "no updates".
