@@ -613,12 +613,15 @@ private slots:
         QVERIFY(server->begin());
 
         KOLEClipboardDll4Qt ole(endpoints());
-        // A file asked for only after the one before it came would hold the set this long.
-        ole.ole()->setSilentMs(5000);
+        // A file asked for only after the one before it came would hold the set this long, and fall
+        // silent. Large files queue behind each other on a slow (sanitizer, loaded) run: the last one's
+        // first bytes may come seconds after it was asked for, so those get the longer wait.
+        const int silentMs = bytes > 1024 * 1024 ? 15000 : 5000;
+        ole.ole()->setSilentMs(silentMs);
         QSignalSpy finished(ole.ole(), &KOLEClipboardDll4QtPrivate::sigFetchFinished);
         QSignalSpy log(&ole, &KOLEClipboardDll4Qt::sigLog);
         QVERIFY(ole.setOleFiles(buildClipboardFiles({source.path()}), peerIp));
-        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 4 * silentMs);
 
         QVERIFY2(logs(log).filter(QStringLiteral("[Fetch] %1 files written").arg(paths.size())).size() == 1,
                  qPrintable(logs(log).join(QLatin1Char('\n'))));
