@@ -70,6 +70,7 @@ public:
     DeviceListManager *deviceListManager() const { return m_deviceList.get(); }
     DeviceManager *deviceManager() const;
     DevicePairManager *pairManager() const { return m_pairs.get(); }
+    ReadDataHandler *tasks() const { return m_tasks.get(); }
     ProfilePanel *profilePanel() const;
     QObject *aiAssistantManager() const { return m_aiAssistant.get(); }
     SystemTrayIcon *systemTrayIcon() const;

@@ -49,7 +49,7 @@ class TestKeys : public QObject
             if (stop.overlay.isEmpty() && stop.module == module) {
                 QQuickItem *page = m_tour->visit(stop);
                 // The page fills itself from the device's answers, read on its worker thread.
-                PageTour::waitForDevices();
+                m_tour->waitForDevices();
                 // As a screen reader that starts now finds the page: the controls made while none
                 // listened take their roles.
                 QAccessible::setActive(true);

@@ -7,6 +7,7 @@
 #include "core/clock.h"
 #include "core/languagemanager.h"
 #include "core/promptmanager.h"
+#include "tasks/readdatahandler.h"
 #include "testservices.h"
 #include "virtualdevicetesting.h"
 
@@ -219,21 +220,22 @@ bool PageTour::press(int key, Qt::KeyboardModifiers modifiers)
     return true;
 }
 
-void PageTour::waitForDevices()
+void PageTour::waitForDevices(int quietMs, int limitMs) const
 {
+    const ReadDataHandler *tasks = m_root ? m_root->tasks() : nullptr;
     int calls = -1;
     QElapsedTimer quiet;
     quiet.start();
     (void)QTest::qWaitFor(
         [&] {
             const int now = VirtualDevices::journal().size();
-            if (now != calls) {
+            if (now != calls || (tasks && (tasks->pendingRequests() > 0 || tasks->runningType() != -1))) {
                 calls = now;
                 quiet.restart();
             }
-            return quiet.elapsed() > 500;
+            return quiet.elapsed() > quietMs;
         },
-        5000);
+        limitMs);
 }
 
 bool PageTour::click(QQuickItem *target)

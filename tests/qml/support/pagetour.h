@@ -88,9 +88,10 @@ public:
     bool activate();
     // One key to the window; false when it never became active.
     bool press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-    // Waits until the devices have had no call for a while: a page fills itself from the devices'
-    // answers, read on a worker thread.
-    static void waitForDevices();
+    // Waits until the task engine has no read waiting or running and the devices have had no call
+    // for quietMs: a page fills itself from the devices' answers, read on the engine's thread, and
+    // a read may sit behind another that pauses there for the device (no call meanwhile).
+    void waitForDevices(int quietMs = 500, int limitMs = 10000) const;
     // The program's objects behind the window (null before start()).
     AppRoot *root() const { return m_root.get(); }
 

@@ -7,7 +7,6 @@
 #include "testhome.h"
 #include "virtualdevicetesting.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -61,24 +60,9 @@ class TestScenarioPages : public QObject
         return out;
     }
 
-    // The device calls of the step have stopped: nothing new reached the library for a while. The
-    // window's reads run on the task engine's thread and may come after the page is drawn.
-    static void waitForQuiet()
-    {
-        int count = -1;
-        QElapsedTimer unchanged;
-        unchanged.start();
-        static_cast<void>(QTest::qWaitFor(
-            [&] {
-                const int now = VirtualDevices::journal().size();
-                if (now != count) {
-                    count = now;
-                    unchanged.restart();
-                }
-                return unchanged.elapsed() > 400;
-            },
-            10000));
-    }
+    // The device calls of the step have stopped: no read waits on the task engine and nothing new
+    // reached the library for a while. The window's reads may come after the page is drawn.
+    void waitForQuiet() const { m_tour->waitForDevices(400); }
 
     // The reads of the step that the device answered "unsupported", then a fresh journal.
     void takeUnsupportedReads()
