@@ -8,6 +8,7 @@
 // over one connection of each reference (each file's name, length and bytes), in turn too.
 #include "lan/probe/keyfolders.h"
 #include "lan/probe/payloadcheck.h"
+#include "verdict.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -201,10 +202,7 @@ double rateOf(const QJsonObject &reply, const char *key)
 constexpr double fetchAgainstOpenSsl = 0.8;
 constexpr double smallFilesAgainstOpenSsl = 0.1;
 
-const char *verdict(bool met)
-{
-    return met ? "met" : "missed";
-}
+using orvane::bench::verdict;
 
 double ratio(double a, double b)
 {
@@ -377,8 +375,6 @@ int main(int argc, char *argv[])
     b->kill();
     a->waitForFinished(10000);
     b->waitForFinished(10000);
-    const bool ok = match && rawMatch && openSslMatch && manyComplete && plainComplete &&
-                    !fetch.contains(-1) && !openSsl.contains(-1) && !raw.contains(-1) &&
-                    fetchRatio >= fetchAgainstOpenSsl;
-    return ok ? 0 : 1;
+    const bool complete = !fetch.contains(-1) && !openSsl.contains(-1) && !raw.contains(-1);
+    return orvane::bench::everyFigure() == 0 && complete ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 // a sleeping thread is one voluntary switch, so their sum per second is the figure; involuntary
 // switches (a running thread preempted) depend on the machine's load and are shown apart.
 #include "benchsupport.h"
+#include "verdict.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -108,6 +109,18 @@ Idle measure(qint64 pid, int seconds)
     return idle;
 }
 
+// The goal, for orvane alone and for what it takes beyond the bare window.
+constexpr double kWakeupsGoal = 5;
+constexpr double kCpuGoal = 0.1; // %
+
+QString judged(double wakeups, double cpuPercent)
+{
+    return QStringLiteral("goal under %1 wakeups/s and under %2 % CPU: %3")
+        .arg(kWakeupsGoal, 0, 'f', 0)
+        .arg(kCpuGoal, 0, 'f', 1)
+        .arg(QLatin1String(verdict(wakeups < kWakeupsGoal && cpuPercent < kCpuGoal)));
+}
+
 QString line(const QString &what, const Idle &idle)
 {
     return QStringLiteral("%1 %2 wakeups/s (%3 involuntary/s), CPU %4 %\n")
@@ -191,15 +204,15 @@ int main(int argc, char *argv[])
         out << line(QStringLiteral("orvane after every page (") + done + ')', toured) << toured.table;
     }
 
-    auto goal = [](const Idle &idle) {
-        return idle.wakeups < 5 && idle.cpuPercent < 0.1 ? QStringLiteral("met") : QStringLiteral("missed");
-    };
-    out << QStringLiteral("against the bare window: %1 more wakeups/s, %2 more CPU % at start\n")
-               .arg(start.wakeups - bare.wakeups, 0, 'f', 2)
-               .arg(start.cpuPercent - bare.cpuPercent, 0, 'f', 3);
-    out << QStringLiteral("goal under 5 wakeups/s and under 0.1 % CPU at start: %1\n").arg(goal(start));
+    const double moreWakeups = start.wakeups - bare.wakeups;
+    const double moreCpu = start.cpuPercent - bare.cpuPercent;
+    out << QStringLiteral("against the bare window: %1 more wakeups/s, %2 more CPU % at start (%3)\n")
+               .arg(moreWakeups, 0, 'f', 2)
+               .arg(moreCpu, 0, 'f', 3)
+               .arg(judged(moreWakeups, moreCpu));
+    out << QStringLiteral("orvane at start: %1\n").arg(judged(start.wakeups, start.cpuPercent));
     if (tourMeasured)
-        out << QStringLiteral("goal under 5 wakeups/s and under 0.1 % CPU after every page: %1\n")
-                   .arg(goal(toured));
-    return 0;
+        out << QStringLiteral("orvane after every page: %1\n").arg(judged(toured.wakeups, toured.cpuPercent));
+    out.flush();
+    return everyFigure();
 }

@@ -8,6 +8,7 @@
 #include "lan/probe/keyfolders.h"
 #include "lan/probe/payloadcheck.h"
 #include "lan/probe/procstatus.h"
+#include "verdict.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -139,10 +140,7 @@ double median(QList<double> values)
     return values.at(values.size() / 2);
 }
 
-const char *verdict(bool met)
-{
-    return met ? "met" : "missed";
-}
+using orvane::bench::verdict;
 
 } // namespace
 
@@ -235,5 +233,5 @@ int main(int argc, char *argv[])
                 expected.constData(), transportCopy.constData(), openSslCopy.constData(), rawCopy.constData(),
                 verdict(match));
     const bool complete = !transport.contains(-1) && !openSsl.contains(-1) && !raw.contains(-1);
-    return match && complete && sameTls && peakMet && ratio >= transportAgainstOpenSsl ? 0 : 1;
+    return orvane::bench::everyFigure() == 0 && complete ? 0 : 1;
 }

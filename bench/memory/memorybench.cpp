@@ -5,6 +5,7 @@
 // kernel keeps while it has room; anonymous memory (heaps, the script engine, pictures) is what the
 // program itself holds, so the tour is judged on it.
 #include "benchsupport.h"
+#include "verdict.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -44,11 +45,6 @@ Resident startAndSettle(const QString &program, const QString &display, int sett
 QString signedMb(double mb)
 {
     return (mb >= 0 ? QStringLiteral("+") : QString()) + QString::number(mb, 'f', 1);
-}
-
-const char *verdict(bool met)
-{
-    return met ? "met" : "missed";
 }
 
 } // namespace
@@ -147,23 +143,20 @@ int main(int argc, char *argv[])
                .arg(median(bareAnon), 0, 'f', 1)
                .arg(median(home), 0, 'f', 1)
                .arg(median(homeAnon), 0, 'f', 1);
-    bool met = ratio <= kHomeGoal;
     out << QStringLiteral("at home %1x the bare window (goal <= %2x: %3)\n")
                .arg(ratio, 0, 'f', 2)
                .arg(kHomeGoal, 0, 'f', 1)
-               .arg(QLatin1String(verdict(met)));
+               .arg(QLatin1String(verdict(ratio <= kHomeGoal)));
     if (!tourGrowth.isEmpty()) {
         const double growth = median(tourGrowth);
-        const bool tourMet = qAbs(growth) <= kTourGoalMb;
-        met = met && tourMet;
         out << QStringLiteral("after every page: median %1 MB anonymous against %2 MB at home, %3 MB "
                               "(goal within %4 MB: %5)\n")
                    .arg(median(tourAfter), 0, 'f', 1)
                    .arg(median(tourHome), 0, 'f', 1)
                    .arg(signedMb(growth))
                    .arg(kTourGoalMb, 0, 'f', 0)
-                   .arg(QLatin1String(verdict(tourMet)));
+                   .arg(QLatin1String(verdict(qAbs(growth) <= kTourGoalMb)));
     }
-    out << QStringLiteral("every figure: %1\n").arg(QLatin1String(verdict(met)));
-    return 0;
+    out.flush();
+    return everyFigure();
 }

@@ -37,6 +37,7 @@
 #include "platform/tolvodevice/virtualdevices.h"
 #include "tasks/readdatahandler.h"
 #include "tasks/taskinitializer.h"
+#include "verdict.h"
 
 #include <QCommandLineParser>
 #include <QElapsedTimer>
@@ -161,24 +162,22 @@ struct Figures {
 };
 
 // One figure of a call and its verdict: median under 0.5 ms and 99th percentile under 2 ms.
-bool printFigure(const char *what, const std::vector<double> &ms)
+void printFigure(const char *what, const std::vector<double> &ms)
 {
     const double median = percentile(ms, 0.5);
     const double p99 = percentile(ms, 0.99);
-    const bool met = median < 0.5 && p99 < 2.0;
     std::printf("  %-20s median %.3f ms, 99th percentile %.3f ms: %s\n", what, median, p99,
-                met ? "met" : "missed");
-    return met;
+                orvane::bench::verdict(median < 0.5 && p99 < 2.0));
 }
 
 // The goal holds for both: the call's return is what the window waits for, the journal line when the
 // device has the value.
-bool printFigures(const char *call, const Figures &figures)
+void printFigures(const char *call, const Figures &figures)
 {
     std::printf("%s from QML, %zu calls (goal: median under 0.5 ms and 99th percentile under 2 ms)\n", call,
                 figures.toJournal.size());
-    const bool journal = printFigure("to the journal line:", figures.toJournal);
-    return printFigure("call to return:", figures.toReturn) && journal;
+    printFigure("to the journal line:", figures.toJournal);
+    printFigure("call to return:", figures.toReturn);
 }
 
 QSharedPointer<BaseDevice> openDevice(const QString &name)
@@ -635,21 +634,22 @@ int main(int argc, char *argv[])
                     runKeyboard(side, reader, qMax(10, parser.value(travelCalls).toInt()), keyboard) &&
                     runLighting(side, reader, qMax(10, parser.value(travelCalls).toInt()), brightness) &&
                     runRemap(side, reader, qMax(10, parser.value(travelCalls).toInt()), paletteWrite);
+    int exitCode = 1;
     if (ok) {
-        bool met = printFigures("setCurrentDpiLevel (mouse JX230)", mouse.dpi);
-        met = printFigures("setMotionSync (mouse JX230)", mouse.motionSync) && met;
-        met = printFigures("button assignment, palette click (mouse JX230)", mouse.assignment) && met;
+        printFigures("setCurrentDpiLevel (mouse JX230)", mouse.dpi);
+        printFigures("setMotionSync (mouse JX230)", mouse.motionSync);
+        printFigures("button assignment, palette click (mouse JX230)", mouse.assignment);
         // The travel write runs on the window's thread: device write, key labels and two profile
         // records all happen inside the call.
-        met = printFigures("setTriggerTravel on W and A (keyboard Y45)", keyboard) && met;
-        met = printFigures("brightness of \"Breathing\", set and saved (keyboard Y45)", brightness) && met;
-        met = printFigures("palette write to the selected key Esc (keyboard Y45)", paletteWrite) && met;
-        std::printf("every figure: %s\n", met ? "met" : "missed");
+        printFigures("setTriggerTravel on W and A (keyboard Y45)", keyboard);
+        printFigures("brightness of \"Breathing\", set and saved (keyboard Y45)", brightness);
+        printFigures("palette write to the selected key Esc (keyboard Y45)", paletteWrite);
+        exitCode = orvane::bench::everyFigure();
     }
 
     VirtualDevices::flush();
     // The reader waits on the pipe until the process ends.
     reader.terminate();
     reader.wait(1000);
-    return ok ? 0 : 1;
+    return exitCode;
 }

@@ -6,6 +6,7 @@
 // program's in it: neither the screen beneath (a window shows it until drawn) nor the server's own
 // clear of a translucent window at its mapping (all zero) is one. Both from the start of the process.
 #include "benchsupport.h"
+#include "verdict.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -200,9 +201,9 @@ struct Subject {
 // Interleaved rounds of the bare window and orvane, both drawing with renderer: the bare window is
 // asked for it; orvane is asked for it too unless it is the one orvane chose itself. Round 0 warms
 // the disk cache and is not counted. Prints every round and the two ratios, each judged; false when
-// a ratio misses the goal, and in *failed when a program did not draw as asked.
+// a program did not draw as asked.
 bool compare(Watcher &watcher, const QString &display, const QString &orvane, Renderer renderer,
-             bool ownChoice, int rounds, QTextStream &out, bool *failed)
+             bool ownChoice, int rounds, QTextStream &out)
 {
     QVector<Subject> subjects{{QStringLiteral("bare window"), QStringLiteral(ORVANE_BAREWINDOW_PATH), {}, {}},
                               {QStringLiteral("orvane"), orvane, {}, {}}};
@@ -217,7 +218,6 @@ bool compare(Watcher &watcher, const QString &display, const QString &orvane, Re
                                            : qPrintable(QStringLiteral("drew with the %1 renderer, not %2")
                                                             .arg(QLatin1String(rendererName(t.renderer)),
                                                                  QLatin1String(rendererName(renderer)))));
-                *failed = true;
                 return false;
             }
             if (round == 0)
@@ -232,7 +232,6 @@ bool compare(Watcher &watcher, const QString &display, const QString &orvane, Re
             out.flush();
         }
     }
-    bool met = true;
     for (const Subject &s : subjects)
         out << QStringLiteral("median of %1 rounds: %2 mapped %3 ms, first frame %4 ms\n")
                    .arg(rounds)
@@ -243,15 +242,14 @@ bool compare(Watcher &watcher, const QString &display, const QString &orvane, Re
     for (const auto &figure : {std::make_pair(QStringLiteral("mapped"), &Subject::mapped),
                                std::make_pair(QStringLiteral("first frame"), &Subject::frame)}) {
         const double ratio = median(subjects[1].*figure.second) / median(subjects[0].*figure.second);
-        met = met && ratio <= kGoal;
         out << QStringLiteral("%1: %2 %3x the bare window (goal <= %4x: %5)\n")
                    .arg(name, figure.first)
                    .arg(ratio, 0, 'f', 2)
                    .arg(kGoal, 0, 'f', 1)
-                   .arg(ratio <= kGoal ? QStringLiteral("met") : QStringLiteral("missed"));
+                   .arg(QLatin1String(verdict(ratio <= kGoal)));
     }
     out.flush();
-    return met;
+    return true;
 }
 
 } // namespace
@@ -291,15 +289,14 @@ int main(int argc, char *argv[])
     QTextStream out(stdout);
     out << QStringLiteral("orvane draws with the %1 renderer here; the bare window is asked for the same\n")
                .arg(QLatin1String(rendererName(probe.renderer)));
-    bool failed = false;
-    bool met = compare(watcher, xserver.display(), orvane, probe.renderer, true, n, out, &failed);
-    // GL forced on both, unless that is what orvane chose anyway.
-    if (!failed && probe.renderer != Renderer::GL) {
-        out << QStringLiteral("both asked for GL (QMLSCENE_DEVICE=default)\n");
-        met = compare(watcher, xserver.display(), orvane, Renderer::GL, false, n, out, &failed) && met;
-    }
-    if (failed)
+    if (!compare(watcher, xserver.display(), orvane, probe.renderer, true, n, out))
         return 1;
-    out << QStringLiteral("every figure: %1\n").arg(met ? QStringLiteral("met") : QStringLiteral("missed"));
-    return 0;
+    // GL forced on both, unless that is what orvane chose anyway.
+    if (probe.renderer != Renderer::GL) {
+        out << QStringLiteral("both asked for GL (QMLSCENE_DEVICE=default)\n");
+        if (!compare(watcher, xserver.display(), orvane, Renderer::GL, false, n, out))
+            return 1;
+    }
+    out.flush();
+    return everyFigure();
 }
