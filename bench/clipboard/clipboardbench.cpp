@@ -164,8 +164,7 @@ QJsonObject rawOnce(const QString &source, const QString &receiveDir, bool folde
     QDir().mkpath(receiveDir);
     QProcess server;
     if (tls) {
-        server.start(tlsCopyPath, {"serve", "--listen", hostB + ":0", "--receive-dir", receiveDir, "--keys",
-                                   tlsKeysB, "--peer", tlsKeysA + "/cert.pem"});
+        server.start(tlsCopyPath, probe::tlsCopyServeArguments(hostB + ":0", receiveDir, tlsKeysB, tlsKeysA));
     } else {
         server.start(probePath,
                      {"serve", "--listen", hostB + ":0", "--receive-dir", receiveDir, "--no-hash", "--raw"});
@@ -179,8 +178,7 @@ QJsonObject rawOnce(const QString &source, const QString &receiveDir, bool folde
     const QStringList what{folder ? "--files" : "--file", source, "--connect",
                            QString("%1:%2").arg(hostB).arg(port)};
     if (tls) {
-        sender.start(tlsCopyPath,
-                     QStringList{"send", "--keys", tlsKeysA, "--peer", tlsKeysB + "/cert.pem"} + what);
+        sender.start(tlsCopyPath, probe::tlsCopySendArguments(tlsKeysA, tlsKeysB) + what);
     } else {
         sender.start(probePath, QStringList{"send", "--raw"} + what);
     }
@@ -266,11 +264,9 @@ int main(int argc, char *argv[])
     }
     tlsKeysA = dir.filePath("tlsA");
     tlsKeysB = dir.filePath("tlsB");
-    for (const QString &keys : {tlsKeysA, tlsKeysB}) {
-        if (QProcess::execute(tlsCopyPath, {"keys", "--dir", keys}) != 0) {
-            std::fprintf(stderr, "orvane-tlscopy could not make its keys\n");
-            return 1;
-        }
+    if (!probe::makeTlsCopyKeys(tlsCopyPath, tlsKeysA, tlsKeysB)) {
+        std::fprintf(stderr, "orvane-tlscopy could not make its keys\n");
+        return 1;
     }
     auto b = startManager(hostB, hostA, dir.filePath("homeB"));
     auto a = startManager(hostA, hostB, dir.filePath("homeA"));

@@ -104,11 +104,10 @@ double runOnce(Kind kind, const QString &source, const QString &receiveDir, qint
         break;
     case Kind::OpenSsl:
         program = tlsCopyPath;
-        serveArguments = QStringList{"serve",         "--listen", "127.0.0.1:0",
-                                     "--receive-dir", receiveDir, "--keys",
-                                     tlsServerKeys,   "--peer",   tlsSenderKeys + "/cert.pem"};
-        sendArguments = QStringList{
-            "send", "--file", source, "--keys", tlsSenderKeys, "--peer", tlsServerKeys + "/cert.pem"};
+        serveArguments =
+            probe::tlsCopyServeArguments("127.0.0.1:0", receiveDir, tlsServerKeys, tlsSenderKeys);
+        sendArguments =
+            probe::tlsCopySendArguments(tlsSenderKeys, tlsServerKeys) + QStringList{"--file", source};
         break;
     case Kind::Plain:
         serveArguments = QStringList{"serve",    "--listen",  "127.0.0.1:0", "--receive-dir",
@@ -175,11 +174,9 @@ int main(int argc, char *argv[])
     }
     tlsServerKeys = dir.filePath("tls-server");
     tlsSenderKeys = dir.filePath("tls-sender");
-    for (const QString &keys : {tlsServerKeys, tlsSenderKeys}) {
-        if (QProcess::execute(tlsCopyPath, {"keys", "--dir", keys}) != 0) {
-            std::fprintf(stderr, "orvane-tlscopy could not make its keys\n");
-            return 1;
-        }
+    if (!probe::makeTlsCopyKeys(tlsCopyPath, tlsServerKeys, tlsSenderKeys)) {
+        std::fprintf(stderr, "orvane-tlscopy could not make its keys\n");
+        return 1;
     }
 
     QList<double> transport, openSsl, raw;
