@@ -614,6 +614,9 @@ Item {
                         readonly property bool reportsLevel: (model._connectType === "wireless" || model._connectType === "ble"
                                                               || model._oldDeviceType === 5 || model._oldDeviceType === 6)
                                                              && model._batteryStatus === 1
+                        readonly property string batteryLevel: reportsLevel ? homePage.batteryText(model._batteryValue) : ""
+                        readonly property bool charging: !reportsLevel && (model._batteryStatus === 2 || model._batteryStatus === 3
+                                                                           || model._connectType === "wired")
                         width: 120 * scaleFactor
                         height: 120 * scaleFactor
 
@@ -669,7 +672,9 @@ Item {
                             }
                             Image {
                                 objectName: "batteryFrame"
-                                visible: tile.showsBattery
+                                // An empty frame would read as a flat battery: without a level or
+                                // the charging mark there is nothing to show.
+                                visible: tile.showsBattery && (tile.batteryLevel !== "" || tile.charging)
                                 anchors.horizontalCenter: parent.horizontalCenter
                                 width: 51 * scaleFactor
                                 height: 16 * scaleFactor
@@ -678,15 +683,14 @@ Item {
                                     objectName: "batteryText"
                                     anchors.centerIn: parent
                                     visible: tile.reportsLevel
-                                    text: homePage.batteryText(model._batteryValue)
+                                    text: tile.batteryLevel
                                     font.pixelSize: 10 * scaleFactor
                                     color: Theme.color1
                                 }
                                 Image {
                                     objectName: "chargingMark"
                                     anchors.centerIn: parent
-                                    visible: !tile.reportsLevel && (model._batteryStatus === 2 || model._batteryStatus === 3
-                                                                    || model._connectType === "wired")
+                                    visible: tile.charging
                                     width: 20 * scaleFactor
                                     height: 10 * scaleFactor
                                     sourceSize: Qt.size(width, height)

@@ -98,6 +98,10 @@
         <source>Xiaohongshu</source>
         <translation>Xiaohongshu</translation>
     </message>
+    <message>
+        <source>Shows a desktop notification from the tray icon</source>
+        <translation>Shows a desktop notification from the tray icon</translation>
+    </message>
 </context>
 <context>
     <name>AccountField</name>
@@ -904,6 +908,10 @@
         <source>Confirm</source>
         <translation>Confirm</translation>
     </message>
+    <message>
+        <source>No entries</source>
+        <translation>No entries</translation>
+    </message>
 </context>
 <context>
     <name>DKSSettingPanel</name>
@@ -1534,6 +1542,10 @@ It is recommended to disable it on non-glass surface</translation>
         <source>Help for use in LAN mode</source>
         <translation>Help for use in LAN mode</translation>
     </message>
+    <message>
+        <source>Next page</source>
+        <translation>Next page</translation>
+    </message>
 </context>
 <context>
     <name>GuidePop</name>
@@ -1595,6 +1607,10 @@ It is recommended to disable it on non-glass surface</translation>
     <message>
         <source>Help for Offline Mode Usage</source>
         <translation>Help for Offline Mode Usage</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Previous page</translation>
     </message>
 </context>
 <context>
@@ -3919,6 +3935,10 @@ It is recommended to disable it on non-glass surface</translation>
     <message>
         <source>Compare codes…</source>
         <translation>Compare codes…</translation>
+    </message>
+    <message>
+        <source>Cross-screen needs at least two computers for this mouse.</source>
+        <translation>Cross-screen needs at least two computers for this mouse.</translation>
     </message>
 </context>
 <context>

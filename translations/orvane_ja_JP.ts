@@ -98,6 +98,10 @@
         <source>Xiaohongshu</source>
         <translation>小紅書</translation>
     </message>
+    <message>
+        <source>Shows a desktop notification from the tray icon</source>
+        <translation>トレイアイコンからデスクトップ通知を表示します</translation>
+    </message>
 </context>
 <context>
     <name>AccountField</name>
@@ -904,6 +908,10 @@
         <source>Confirm</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>No entries</source>
+        <translation>項目はありません</translation>
+    </message>
 </context>
 <context>
     <name>DKSSettingPanel</name>
@@ -1534,6 +1542,10 @@ It is recommended to disable it on non-glass surface</source>
         <source>Help for use in LAN mode</source>
         <translation>LAN モードの使い方</translation>
     </message>
+    <message>
+        <source>Next page</source>
+        <translation>次のページ</translation>
+    </message>
 </context>
 <context>
     <name>GuidePop</name>
@@ -1595,6 +1607,10 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Help for Offline Mode Usage</source>
         <translation>オフラインモードの使い方</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>前のページ</translation>
     </message>
 </context>
 <context>
@@ -3919,6 +3935,10 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Compare codes…</source>
         <translation>コードを照合…</translation>
+    </message>
+    <message>
+        <source>Cross-screen needs at least two computers for this mouse.</source>
+        <translation>クロススクリーンには、このマウスに2台以上のコンピューターが必要です。</translation>
     </message>
 </context>
 <context>

@@ -98,6 +98,10 @@
         <source>Xiaohongshu</source>
         <translation>샤오훙수</translation>
     </message>
+    <message>
+        <source>Shows a desktop notification from the tray icon</source>
+        <translation>트레이 아이콘에서 데스크톱 알림을 표시합니다</translation>
+    </message>
 </context>
 <context>
     <name>AccountField</name>
@@ -904,6 +908,10 @@
         <source>Confirm</source>
         <translation>확인</translation>
     </message>
+    <message>
+        <source>No entries</source>
+        <translation>항목 없음</translation>
+    </message>
 </context>
 <context>
     <name>DKSSettingPanel</name>
@@ -1534,6 +1542,10 @@ It is recommended to disable it on non-glass surface</source>
         <source>Help for use in LAN mode</source>
         <translation>LAN 모드 사용 도움말</translation>
     </message>
+    <message>
+        <source>Next page</source>
+        <translation>다음 페이지</translation>
+    </message>
 </context>
 <context>
     <name>GuidePop</name>
@@ -1595,6 +1607,10 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Help for Offline Mode Usage</source>
         <translation>오프라인 모드 사용 도움말</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>이전 페이지</translation>
     </message>
 </context>
 <context>
@@ -3919,6 +3935,10 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Compare codes…</source>
         <translation>코드 비교…</translation>
+    </message>
+    <message>
+        <source>Cross-screen needs at least two computers for this mouse.</source>
+        <translation>크로스 스크린을 사용하려면 이 마우스에 컴퓨터가 두 대 이상 필요합니다.</translation>
     </message>
 </context>
 <context>

@@ -98,6 +98,10 @@
         <source>Xiaohongshu</source>
         <translation>小红书</translation>
     </message>
+    <message>
+        <source>Shows a desktop notification from the tray icon</source>
+        <translation>通过托盘图标显示桌面通知</translation>
+    </message>
 </context>
 <context>
     <name>AccountField</name>
@@ -904,6 +908,10 @@
         <source>Confirm</source>
         <translation>确定</translation>
     </message>
+    <message>
+        <source>No entries</source>
+        <translation>暂无记录</translation>
+    </message>
 </context>
 <context>
     <name>DKSSettingPanel</name>
@@ -1534,6 +1542,10 @@ It is recommended to disable it on non-glass surface</source>
         <source>Help for use in LAN mode</source>
         <translation>局域网模式使用帮助</translation>
     </message>
+    <message>
+        <source>Next page</source>
+        <translation>下一页</translation>
+    </message>
 </context>
 <context>
     <name>GuidePop</name>
@@ -1595,6 +1607,10 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Help for Offline Mode Usage</source>
         <translation>离线模式使用帮助</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>上一页</translation>
     </message>
 </context>
 <context>
@@ -3919,6 +3935,10 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Compare codes…</source>
         <translation>核对配对码…</translation>
+    </message>
+    <message>
+        <source>Cross-screen needs at least two computers for this mouse.</source>
+        <translation>跨屏需要此鼠标至少连接两台电脑。</translation>
     </message>
 </context>
 <context>

@@ -98,6 +98,10 @@
         <source>Xiaohongshu</source>
         <translation>小紅書</translation>
     </message>
+    <message>
+        <source>Shows a desktop notification from the tray icon</source>
+        <translation>透過系統匣圖示顯示桌面通知</translation>
+    </message>
 </context>
 <context>
     <name>AccountField</name>
@@ -904,6 +908,10 @@
         <source>Confirm</source>
         <translation>確定</translation>
     </message>
+    <message>
+        <source>No entries</source>
+        <translation>暫無記錄</translation>
+    </message>
 </context>
 <context>
     <name>DKSSettingPanel</name>
@@ -1534,6 +1542,10 @@ It is recommended to disable it on non-glass surface</source>
         <source>Help for use in LAN mode</source>
         <translation>區域網路模式使用說明</translation>
     </message>
+    <message>
+        <source>Next page</source>
+        <translation>下一頁</translation>
+    </message>
 </context>
 <context>
     <name>GuidePop</name>
@@ -1595,6 +1607,10 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Help for Offline Mode Usage</source>
         <translation>離線模式使用說明</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>上一頁</translation>
     </message>
 </context>
 <context>
@@ -3919,6 +3935,10 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Compare codes…</source>
         <translation>核對配對碼…</translation>
+    </message>
+    <message>
+        <source>Cross-screen needs at least two computers for this mouse.</source>
+        <translation>跨螢幕需要此滑鼠至少連接兩台電腦。</translation>
     </message>
 </context>
 <context>

@@ -68,6 +68,23 @@ Rectangle {
         }
     }
 
+    // Until the log is read, or when it holds nothing, the card says so rather than stay blank.
+    Text {
+        objectName: "emptyLogText"
+        visible: popup.m_content === ""
+        x: flick.x + 20 * scaleFactor
+        y: flick.y
+        width: flick.width - 40 * scaleFactor
+        height: flick.height
+        text: qsTr("No entries")
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.WordWrap
+        font.family: fontManager.item.oppoSansM.name
+        font.pixelSize: 14 * scaleFactor
+        color: Theme.color3
+    }
+
     PillButton {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom

@@ -62,6 +62,9 @@ Item {
             if (!on && manager.isClipboardEnabled)
                 manager.setIsClipboardEnabled(false)
             manager.setIsCrossScreenEnabled(on)
+            // With one computer in the mouse's order the manager keeps it off: say why.
+            if (on && !manager.isCrossScreenEnabled)
+                refusalTimer.restart()
         }
         rebind()
     }
@@ -226,6 +229,11 @@ Item {
         function onSig_hideDialog() { switchWindow.hide() }
     }
 
+    Timer {
+        id: refusalTimer
+        interval: 8000
+    }
+
     Window {
         id: switchWindow
         objectName: "switchWindow"
@@ -287,6 +295,7 @@ Item {
                 label: qsTr("Enable cross-screen feature")
                 tip: qsTr("Once enabled, select the connected device, and after completing the cross-screen switch, you can share the device's clipboard functionality.")
                 tipWidth: (page.chinese ? 372 : 872) * scaleFactor
+                notice: refusalTimer.running ? qsTr("Cross-screen needs at least two computers for this mouse.") : ""
                 on: crossScreenToggle.checked
                 toggle: CustomToggleButton {
                     id: crossScreenToggle
@@ -579,11 +588,13 @@ Item {
         }
     }
 
-    // A switch with its label in a pill, and a tip below while hovered.
+    // A switch with its label in a pill, and a tip below while hovered; a notice takes the tip's
+    // place while it lasts.
     component SwitchItem: Rectangle {
         id: item
         property string label
         property string tip
+        property string notice
         property real tipWidth
         property bool on
         property alias toggle: holder.data
@@ -616,22 +627,25 @@ Item {
             anchors.right: parent.right
             anchors.top: parent.bottom
             anchors.topMargin: 6 * scaleFactor
+            objectName: item.objectName + "Tip"
             width: Math.min(item.tipWidth, tipText.implicitWidth + 20 * scaleFactor)
             height: 28 * scaleFactor
             radius: 8 * scaleFactor
             z: 10
             color: Theme.crossTipBackground
-            opacity: hover.hovered ? 1 : 0
+            opacity: hover.hovered || item.notice !== "" ? 1 : 0
             visible: opacity > 0
             Behavior on opacity { NumberAnimation { duration: 150 } }
             ElidedText {
                 id: tipText
+                objectName: item.objectName + "TipText"
                 anchors.fill: parent
                 anchors.leftMargin: 10 * scaleFactor
                 anchors.rightMargin: 10 * scaleFactor
                 verticalAlignment: Text.AlignVCenter
-                text: item.tip
+                text: item.notice !== "" ? item.notice : item.tip
                 elide: Text.ElideRight
+                Accessible.role: item.notice !== "" ? Accessible.AlertMessage : Accessible.StaticText
                 font.pixelSize: 12 * scaleFactor
                 color: Theme.crossText
             }

@@ -254,6 +254,7 @@ Rectangle {
             checkable: config_set_HL.popWindow
             checked: config_set_HL.windowsPopup
             onClicked: config_set_HL.setWindowsPopup(!config_set_HL.windowsPopup)
+            Accessible.description: windowsTip.text
         }
 
         CardText {
@@ -262,6 +263,17 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("Use a Windows pop-up window")
             dimmed: !config_set_HL.popWindow
+
+            HoverHandler {
+                id: windowsHover
+            }
+            // The name is the setting's own; what it does on this desktop is said here.
+            ToolTip {
+                id: windowsTip
+                objectName: "windowsPopupTip"
+                visible: windowsHover.hovered || windowsCheck.activeFocus
+                text: qsTr("Shows a desktop notification from the tray icon")
+            }
         }
     }
 

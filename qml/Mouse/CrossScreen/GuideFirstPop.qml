@@ -16,6 +16,7 @@ GuidePop {
                  qsTr("Insert multiple receivers into different computers.")]
     helpHeading: qsTr("Help for use in LAN mode")
     arrowBeforePicture: false
+    arrowName: qsTr("Next page")
     arrowSource: Theme.dark ? "qrc:Image/Function/mouseCrossScreen/next_operationGuide_dark.svg"
                             : "qrc:Image/Function/mouseCrossScreen/next_operationGuide.svg"
     onArrowClicked: {

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../../Theme"
 import "../../Component"
+import "../../Controls"
 
 // The frame both pages of the cross-screen guide share: title, picture, text column, page dots and
 // the confirm button. A page fills in its picture, mode and texts.
@@ -18,6 +19,8 @@ Popup {
     property string helpHeading: ""
     property bool arrowBeforePicture: false
     property string arrowSource: ""
+    // What the arrow does, as a screen reader says it.
+    property string arrowName: ""
 
     readonly property string mediumFont: typeof fontManager !== "undefined" && fontManager.item
                                          ? fontManager.item.oppoSansM.name : ""
@@ -64,9 +67,11 @@ Popup {
                 height: 24 * scaleFactor
                 source: pop.arrowSource
                 sourceSize: Qt.size(width, height)
-                MouseArea {
+                ClickArea {
                     anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
+                    accessibleRole: Accessible.Button
+                    accessibleName: pop.arrowName
+                    ringRadius: width / 2
                     onClicked: pop.arrowClicked()
                 }
             }
@@ -144,9 +149,11 @@ Popup {
                 height: 24 * scaleFactor
                 source: pop.arrowSource
                 sourceSize: Qt.size(width, height)
-                MouseArea {
+                ClickArea {
                     anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
+                    accessibleRole: Accessible.Button
+                    accessibleName: pop.arrowName
+                    ringRadius: width / 2
                     onClicked: pop.arrowClicked()
                 }
             }
@@ -178,21 +185,21 @@ Popup {
             radius: 61 * scaleFactor
             color: confirmArea.pressed ? Theme.crossConfirmPressed : confirmArea.containsMouse ? Theme.crossConfirmHovered : Theme.crossConfirm
             Text {
+                id: confirmText
                 anchors.centerIn: parent
                 text: qsTr("confirm")
                 color: Theme.crossOnBlue
                 font.family: pop.mediumFont
                 font.pixelSize: 14 * scaleFactor
             }
-            MouseArea {
+            ClickArea {
                 id: confirmArea
                 anchors.fill: parent
                 hoverEnabled: true
-                cursorShape: Qt.PointingHandCursor
-                onReleased: {
-                    if (containsMouse)
-                        pop.confirmClicked()
-                }
+                accessibleRole: Accessible.Button
+                accessibleName: confirmText.text
+                ringRadius: height / 2
+                onClicked: pop.confirmClicked()
             }
         }
     }

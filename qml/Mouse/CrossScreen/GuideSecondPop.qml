@@ -18,6 +18,7 @@ GuidePop {
                  + "<font color=\"" + Theme.crossBlue + "\"><u>" + qsTr(" pairing process") + "</u></font>"]
     helpHeading: qsTr("Help for Offline Mode Usage")
     arrowBeforePicture: true
+    arrowName: qsTr("Previous page")
     arrowSource: Theme.dark ? "qrc:Image/Function/mouseCrossScreen/previous_operationGuide_dark.svg"
                             : "qrc:Image/Function/mouseCrossScreen/previous_operationGuide.svg"
     onArrowClicked: {

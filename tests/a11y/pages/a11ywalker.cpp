@@ -701,14 +701,6 @@ public:
              QStringLiteral(
                  "Mouse/Parameter/AddReduceButton.qml: the lines field needs the spin box role with its "
                  "range (value, minimumValue 0, maximumValue 100)")},
-            {QStringLiteral("/ Cross-device > Operating instructions$"),
-             QStringLiteral("guideArrow|guideConfirm"),
-             QStringLiteral("Mouse/CrossScreen/GuidePop.qml: the page arrows and the confirm button need Tab "
-                            "stops with names (ClickArea)")},
-            {QStringLiteral("/ Cross-device$"), QStringLiteral("MsCrossScreenPage"),
-             QStringLiteral(
-                 "Mouse/MsCrossScreenPage.qml: the \"Cross-screen settings\" area needs a Tab stop "
-                 "and a name")},
         };
     }
 

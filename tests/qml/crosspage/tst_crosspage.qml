@@ -140,6 +140,12 @@ Item {
             compare(ms_crossScreen_manager.calls, data.calls)
             compare(child(page, "crossScreenToggle").checked, data.crossAfter)
             compare(child(page, "clipboardToggle").checked, data.clipAfter)
+            // A refusal says why, under the switch, without the pointer on it.
+            mouseMove(page, 1, page.height - 1)
+            var tip = child(page, "crossScreenItemTip")
+            var refusal = "Cross-screen needs at least two computers for this mouse."
+            tryCompare(tip, "visible", !!data.refuse)
+            compare(child(page, "crossScreenItemTipText").text === refusal, !!data.refuse)
             // The binding is back: the manager's later changes still show.
             ms_crossScreen_manager.isCrossScreenEnabled = !data.crossAfter
             compare(child(page, "crossScreenToggle").checked, !data.crossAfter)
@@ -396,6 +402,25 @@ Item {
             first.confirmClicked()
             tryCompare(second, "opened", true)
             second.confirmClicked()
+            tryCompare(second, "visible", false)
+        }
+
+        // The guide's arrows and its confirm button answer the keyboard as they answer the pointer.
+        function test_guideByKeyboard() {
+            var page = open()
+            mouseClick(child(page, "instructionsButton"))
+            var first = child(page, "guideFirstPop")
+            var second = child(page, "guideSecondPop")
+            tryCompare(first, "opened", true)
+            var next = child(first.contentItem, "guideArrowAfter").children[0]
+            compare(next.Accessible.name, "Next page")
+            next.forceActiveFocus()
+            keyClick(Qt.Key_Space)
+            tryCompare(second, "opened", true)
+            var confirm = child(second.contentItem, "guideConfirm").children[1]
+            compare(confirm.Accessible.name, "confirm")
+            confirm.forceActiveFocus()
+            keyClick(Qt.Key_Return)
             tryCompare(second, "visible", false)
         }
     }

@@ -173,6 +173,8 @@ Item {
                 { tag: "impossible level", value: "101", status: 1, connection: "wireless", text: "",
                   charging: false },
                 { tag: "unknown level", value: "", status: 1, connection: "ble", text: "", charging: false },
+                { tag: "nothing reported", value: "", status: 0, connection: "wireless", text: null,
+                  charging: false },
                 { tag: "charging", value: "80", status: 2, connection: "wireless", text: null, charging: true },
                 { tag: "on the cable", value: "80", status: 1, connection: "wired", text: null, charging: true },
             ]
@@ -182,9 +184,12 @@ Item {
             var home = showRows([device("ms1", "JX230", 1, { connectType: data.connection })])
             rowsUnderTest.setBattery(0, data.value, data.status)
             var tile = findChild(home, "thumbnail_0")
+            // The frame shows only around a level or the charging mark: empty, it reads as a flat battery.
+            var frame = findChild(tile, "batteryFrame")
+            compare(frame.visible, !!data.text || data.charging)
             var text = findChild(tile, "batteryText")
-            compare(text.visible, data.text !== null)
-            if (data.text !== null)
+            compare(text.visible, !!data.text)
+            if (data.text)
                 compare(text.text, data.text)
             compare(findChild(tile, "chargingMark").visible, data.charging)
         }

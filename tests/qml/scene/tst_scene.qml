@@ -329,6 +329,8 @@ Item {
             verify(item("mask").visible)
             compare(notes.m_content, data.fragments.join(""))
             compare(findChild(notes, "logText").text, data.fragments.join(""))
+            // An empty log says so rather than leave the card blank.
+            compare(findChild(notes, "emptyLogText").visible, data.fragments.length === 0)
             mouseClick(item("mask"), 10, 10)
             verify(!notes.visible)
             verify(!item("mask").visible)
