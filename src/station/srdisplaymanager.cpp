@@ -1,6 +1,7 @@
 #include "station/srdisplaymanager.h"
 
 #include "core/deviceprofile.h"
+#include "core/offthread.h"
 #include "core/promptmanager.h"
 #include "core/setifchanged.h"
 #include "platform/os/safepath.h"
@@ -11,13 +12,11 @@
 #include <QDateTime>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFutureWatcher>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QStandardPaths>
 #include <QThreadPool>
 #include <QUrl>
-#include <QtConcurrent>
 
 namespace
 {
@@ -439,21 +438,20 @@ void SRDisplayManager::storeScaled(const QString &source, const QString &target,
     m_scaling.insert(target);
     if (m_scaling.size() == 1)
         emit preparingPictureChanged();
-    // The watcher goes with the manager: a picture finished after a device switch is listed at the
+    // The result goes with the manager: a picture finished after a device switch is listed at the
     // next page load.
-    auto *watcher = new QFutureWatcher<bool>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, target, chosen] {
-        watcher->deleteLater();
-        m_scaling.remove(target);
-        if (watcher->result())
-            listLocalPicture(target);
-        else if (chosen)
-            prompt(key("error"), tr("This picture cannot be read."));
-        if (m_scaling.isEmpty())
-            emit preparingPictureChanged();
-    });
-    watcher->setFuture(QtConcurrent::run(
-        &pictureWorker(), [source, target] { return ScreenPictureFolder::store(source, target); }));
+    runOffThread(
+        this, [source, target] { return ScreenPictureFolder::store(source, target); },
+        [this, target, chosen](bool stored) {
+            m_scaling.remove(target);
+            if (stored)
+                listLocalPicture(target);
+            else if (chosen)
+                prompt(key("error"), tr("This picture cannot be read."));
+            if (m_scaling.isEmpty())
+                emit preparingPictureChanged();
+        },
+        &pictureWorker());
 }
 
 void SRDisplayManager::addPictureWithDialog()
