@@ -393,7 +393,9 @@ void SRDisplayManager::loadLocalPictures()
         listLocalPicture(file.absoluteFilePath());
     // Listed once scaled; one already being scaled is listed when that ends.
     for (const QString &path : qAsConst(toScale)) {
-        if (!m_scaling.contains(path))
+        if (m_unscalable.contains(path))
+            listLocalPicture(path);
+        else if (!m_scaling.contains(path))
             storeScaled(path, path, false);
     }
     emit emitGetPlayOrderList();
@@ -442,12 +444,17 @@ void SRDisplayManager::storeScaled(const QString &source, const QString &target,
     // next page load.
     runOffThread(
         this, [source, target] { return ScreenPictureFolder::store(source, target); },
-        [this, target, chosen](bool stored) {
+        [this, source, target, chosen](bool stored) {
             m_scaling.remove(target);
-            if (stored)
+            if (stored) {
                 listLocalPicture(target);
-            else if (chosen)
+            } else if (chosen) {
                 prompt(key("error"), tr("This picture cannot be read."));
+            } else if (source == target) {
+                // Still there unscaled: shown as it is rather than hidden and retried at every load.
+                m_unscalable.insert(target);
+                listLocalPicture(target);
+            }
             if (m_scaling.isEmpty())
                 emit preparingPictureChanged();
         },
@@ -465,7 +472,8 @@ void SRDisplayManager::addPictureWithDialog()
                                                : QFileDialog::getOpenFileName(nullptr, title, start, filter);
     if (chosen.isEmpty())
         return;
-    const Budget::Check check = ScreenPictureFolder::checkPicture(chosen);
+    QSize size;
+    const Budget::Check check = ScreenPictureFolder::checkPicture(chosen, &size);
     if (!check.ok()) {
         qCInfo(lcStation).noquote() << "Failed to load image:" << chosen << check.logText();
         prompt(key("error"), check.overBudget() ? check.userText() : tr("This picture cannot be read."));
@@ -477,7 +485,7 @@ void SRDisplayManager::addPictureWithDialog()
         return;
     // A picture the station shows as it is is copied at once; any other is decoded and scaled on a
     // worker thread, and listed when it is stored.
-    if (ScreenPictureFolder::needsScaling(chosen))
+    if (ScreenPictureFolder::needsScaling(QFileInfo(chosen).size(), size))
         storeScaled(chosen, target, true);
     else if (ScreenPictureFolder::store(chosen, target))
         listLocalPicture(target);
