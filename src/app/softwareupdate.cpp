@@ -8,12 +8,12 @@
 #include "core/setifchanged.h"
 #include "core/updatemanager.h"
 #include "core/version.h"
+#include "platform/os/childprocess.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QJsonObject>
 #include <QProcess>
-#include <QTimer>
 #include <QXmlStreamReader>
 
 namespace
@@ -92,50 +92,45 @@ void SoftwareUpdate::reportUpdateFailure(UpdateFailure failure)
     emit failUpdate();
 }
 
-void SoftwareUpdate::checkForUpdates()
+void SoftwareUpdate::runTool(const char *caller, const QString &argument, UpdateFailure missing,
+                             int timeoutMs, std::function<void(const ChildResult &)> done)
 {
-    if (m_check)
-        return; // the running check answers for this click too
+    // One tool at a time: a second click waits for the answer of the one that runs.
+    if (m_toolRunning)
+        return;
     if (!refreshUpdateTool()) {
-        qCInfo(lcApp).noquote() << "SoftwareUpdate::checkForUpdates() no maintenance tool at"
-                                << maintenanceToolPath();
-        reportUpdateFailure(UpdateToolMissing);
+        qCInfo(lcApp).noquote() << caller << "no maintenance tool at" << maintenanceToolPath();
+        reportUpdateFailure(missing);
         return;
     }
+    m_toolRunning = true;
+    runChild(this, maintenanceToolPath(), {argument}, timeoutMs,
+             [this, caller, missing, done = std::move(done)](const ChildResult &result) {
+                 m_toolRunning = false;
+                 if (result.outcome == ChildResult::NotStarted) {
+                     qCInfo(lcApp).noquote()
+                         << caller << "cannot start the maintenance tool:" << result.error;
+                     reportUpdateFailure(missing);
+                     return;
+                 }
+                 done(result);
+             });
+}
+
+void SoftwareUpdate::checkForUpdates()
+{
     // The tool asks its repository over the network: the window goes on while it runs.
-    auto *process = new QProcess(this);
-    m_check = process;
-    auto *deadline = new QTimer(process);
-    deadline->setSingleShot(true);
-    const auto end = [this, process, deadline] {
-        deadline->stop();
-        process->disconnect(this);
-        m_check = nullptr;
-        process->deleteLater();
-    };
-    connect(deadline, &QTimer::timeout, this, [this, process, end] {
-        qCInfo(lcApp).noquote() << "SoftwareUpdate::checkForUpdates() the maintenance tool did not answer"
-                                << "within" << kCheckTimeoutMs << "ms";
-        process->kill();
-        end();
-        reportUpdateFailure(UpdateToolSilent);
-    });
-    connect(process, &QProcess::errorOccurred, this, [this, process, end](QProcess::ProcessError error) {
-        if (error != QProcess::FailedToStart)
-            return;
-        qCInfo(lcApp).noquote() << "SoftwareUpdate::checkForUpdates() cannot start the maintenance tool:"
-                                << process->errorString();
-        end();
-        reportUpdateFailure(UpdateToolMissing);
-    });
-    connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
-            [this, process, end] {
-                const QByteArray output = process->readAllStandardOutput();
-                end();
-                readCheckOutput(output);
+    runTool("SoftwareUpdate::checkForUpdates()", QStringLiteral("--checkupdates"), UpdateToolMissing,
+            m_checkTimeoutMs, [this](const ChildResult &result) {
+                if (result.outcome == ChildResult::TimedOut) {
+                    qCInfo(lcApp).noquote()
+                        << "SoftwareUpdate::checkForUpdates() the maintenance tool did not"
+                        << "answer within" << m_checkTimeoutMs << "ms";
+                    reportUpdateFailure(UpdateToolSilent);
+                    return;
+                }
+                readCheckOutput(result.output);
             });
-    deadline->start(kCheckTimeoutMs);
-    process->start(maintenanceToolPath(), {QStringLiteral("--checkupdates")}, QIODevice::ReadWrite);
 }
 
 void SoftwareUpdate::readCheckOutput(const QByteArray &output)
@@ -176,19 +171,13 @@ void SoftwareUpdate::readCheckOutput(const QByteArray &output)
 
 void SoftwareUpdate::performUpdate()
 {
-    if (!refreshUpdateTool()) {
-        qCInfo(lcApp).noquote() << "SoftwareUpdate::performUpdate() no maintenance tool at"
-                                << maintenanceToolPath();
-        reportUpdateFailure(UpdateNotStarted);
-        return;
-    }
-    auto *process = new QProcess(this);
-    connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
-            [this, process](int exitCode, QProcess::ExitStatus status) {
-                process->deleteLater();
-                if (exitCode != 0 || status != QProcess::NormalExit) {
+    runTool("SoftwareUpdate::performUpdate()", QStringLiteral("--updater"), UpdateNotStarted, 0,
+            [this](const ChildResult &result) {
+                if (!result.succeeded()) {
                     qCInfo(lcApp).noquote() << "SoftwareUpdate::performUpdate() the maintenance tool ended"
-                                            << "with code" << exitCode << "status" << status;
+                                            << (result.outcome == ChildResult::Crashed
+                                                    ? QStringLiteral("by a crash: ") + result.error
+                                                    : QStringLiteral("with code %1").arg(result.exitCode));
                     reportUpdateFailure(UpdateNotFinished);
                     return;
                 }
@@ -199,15 +188,6 @@ void SoftwareUpdate::performUpdate()
                     QProcess::startDetached(program, {});
                 QCoreApplication::quit();
             });
-    connect(process, &QProcess::errorOccurred, this, [this, process](QProcess::ProcessError error) {
-        if (error != QProcess::FailedToStart)
-            return;
-        qCInfo(lcApp).noquote() << "SoftwareUpdate::performUpdate() cannot start the maintenance tool:"
-                                << process->errorString();
-        process->deleteLater();
-        reportUpdateFailure(UpdateNotStarted);
-    });
-    process->start(maintenanceToolPath(), {QStringLiteral("--updater")}, QIODevice::ReadWrite);
 }
 
 void SoftwareUpdate::softwareUpdates()

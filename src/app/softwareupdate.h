@@ -4,8 +4,8 @@
 
 #include <functional>
 
-class QProcess;
 class ReleaseNotes;
+struct ChildResult;
 class UpdateManager;
 
 // The program's self-update: whether the service offers a newer version, and the maintenance tool
@@ -51,6 +51,8 @@ public:
     static bool isNewerVersion(const QString &remote, const QString &current);
     // The maintenance tool that checks for and installs updates, beside the executable.
     QString maintenanceToolPath() const;
+    // How long a check waits for the tool's answer.
+    void setCheckTimeout(int ms) { m_checkTimeoutMs = ms; }
 
 signals:
     void updatedChanged();
@@ -65,8 +67,10 @@ private:
     bool refreshUpdateTool();
     void reportUpdateFailure(UpdateFailure failure);
     void readCheckOutput(const QByteArray &output);
-
-    static constexpr int kCheckTimeoutMs = 30000;
+    // Runs the maintenance tool with argument; done has its answer unless it was missing or could
+    // not start (reported as missing). caller names the log lines.
+    void runTool(const char *caller, const QString &argument, UpdateFailure missing, int timeoutMs,
+                 std::function<void(const ChildResult &)> done);
 
     ReleaseNotes *m_notes;
     std::function<void(const QString &program)> m_restart;
@@ -75,5 +79,6 @@ private:
     bool m_updated = false;
     bool m_updateToolAvailable = false;
     int m_updateFailure = NoUpdateFailure;
-    QProcess *m_check = nullptr; // the running --checkupdates, if any
+    int m_checkTimeoutMs = 30000;
+    bool m_toolRunning = false; // a check or an update: never two tools at once
 };

@@ -1,15 +1,17 @@
 #pragma once
 #include <QFutureWatcher>
 #include <QObject>
-#include <QtConcurrent>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <type_traits>
 #include <utility>
 
-// Runs work on Qt's global thread pool and hands its result to then, on context's thread. then does
-// not run when context is gone by then; the work itself runs to its end. context lives on the
-// calling thread.
-template <typename Work, typename Then> void runOffThread(QObject *context, Work work, Then then)
+// Runs work on pool (Qt's global thread pool by default) and hands its result to then, on context's
+// thread. then does not run when context is gone by then; the work itself runs to its end. context
+// lives on the calling thread.
+template <typename Work, typename Then>
+void runOffThread(QObject *context, Work work, Then then, QThreadPool *pool = QThreadPool::globalInstance())
 {
     using Result = std::invoke_result_t<Work>;
     auto *watcher = new QFutureWatcher<Result>(context);
@@ -18,5 +20,5 @@ template <typename Work, typename Then> void runOffThread(QObject *context, Work
                          watcher->deleteLater();
                          then(watcher->result());
                      });
-    watcher->setFuture(QtConcurrent::run(std::move(work)));
+    watcher->setFuture(QtConcurrent::run(pool, std::move(work)));
 }

@@ -1,5 +1,6 @@
 #include "keyboard/kbremapbindings.h"
 
+#include "core/deviceprofile.h"
 #include "keyboard/kbremapfields.h"
 #include "keyboard/kbremapheldstate.h"
 #include "keyboard/kbremapkeyboardstate.h"
@@ -14,6 +15,8 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
 
 using namespace kbremap;
 
@@ -22,11 +25,17 @@ namespace
 constexpr int kMacro = 8;
 constexpr int kFunction = 9;
 
-// The key layers, by id, with the names the page gives them.
-constexpr const char *kLayerNames[] = {
-    QT_TRANSLATE_NOOP("KBRemapPage", "Win Default"), QT_TRANSLATE_NOOP("KBRemapPage", "Win Fn"),
-    QT_TRANSLATE_NOOP("KBRemapPage", "Mac Default"), QT_TRANSLATE_NOOP("KBRemapPage", "Mac Fn")};
-constexpr int kLayerCount = 4;
+// The keyboard's key layers, by id, named as its profile names them (and the page shows them).
+QStringList layerNames(const QString &deviceName)
+{
+    QJsonObject profile;
+    QStringList names;
+    if (DeviceProfile::readProfile(deviceName, &profile)) {
+        for (const QJsonValue &name : profile.value(QStringLiteral("keyboardLayoutHierarchy")).toArray())
+            names.append(name.toString());
+    }
+    return names;
+}
 } // namespace
 
 KBRemapBindings::KBRemapBindings(const KBRemapLinks &links, KBRemapKeyWriter *writer,
@@ -160,7 +169,8 @@ QVector<KBRemapBindings::LayerKey> KBRemapBindings::keysPlaying(int macroId) con
         keys.append(m_links.capValue(cap, "layoutKey").toInt());
     // Every layer: the keyboard keeps the layers of the system mode it is not in, and plays them
     // once it is switched.
-    for (int layer = 0; layer < kLayerCount; ++layer) {
+    const QStringList layers = layerNames(m_kb->deviceName());
+    for (int layer = 0; layer < layers.size(); ++layer) {
         const QVariantMap reply = d ? d->getKeyInfoList(keys, layer) : QVariantMap();
         if (intOf(reply, "code") == 0) {
             qCInfo(lcKeyboard) << "KBRemapBindings: layer" << layer
@@ -172,7 +182,7 @@ QVector<KBRemapBindings::LayerKey> KBRemapBindings::keysPlaying(int macroId) con
             const int cap = entry.value(key("ID"), -1).toInt();
             if (intOf(entry, "KeyType") == kMacro && m_links.isKey(cap) &&
                 intOf(entry.value(key("KeyInfo")).toMap(), "MacroID") == macroId)
-                found.append({cap, layer});
+                found.append({cap, layer, layers.at(layer)});
         }
     }
     return found;
@@ -184,7 +194,7 @@ QStringList KBRemapBindings::macroUsers(int macroId) const
     for (const LayerKey &k : keysPlaying(macroId)) {
         names.append(
             QStringLiteral("%1 (%2)").arg(m_links.capValue(k.cap, "alias").toString(),
-                                          QCoreApplication::translate("KBRemapPage", kLayerNames[k.layer])));
+                                          QCoreApplication::translate("KBRemapPage", k.layerName.toUtf8())));
     }
     return names;
 }

@@ -52,6 +52,7 @@ private:
     struct LayerKey {
         int cap;
         int layer;
+        QString layerName;
     };
     QVector<LayerKey> keysPlaying(int macroId) const;
 

@@ -59,11 +59,11 @@ void KBRemapKeyWriter::setType(int value)
         emit typeChanged();
 }
 
-bool KBRemapKeyWriter::write(int type, const QVariantMap &pending)
+bool KBRemapKeyWriter::write(int type, const QVariantMap &pending, int layer)
 {
     m_edit.type = type;
     m_edit.pendingKeyInfos.insert(type, pending);
-    return setKeyInfo();
+    return layer < 0 ? setKeyInfo() : writeOnLayer(layer);
 }
 
 void KBRemapKeyWriter::writeHeldCharacter(int cap)
@@ -220,16 +220,8 @@ bool KBRemapKeyWriter::restoreKeyInfo()
             << "KBRemapManager::restoreKeyInfo() the hovered item is no key: nothing written";
         return false;
     }
-    const int kept = m_edit.currentKey;
-    const int ownType = m_links.capValue(hovered, "type").toInt();
-    m_links.setCapValue(hovered, "funcType", ownType);
-    m_edit.currentKey = hovered;
-    const bool written = write(Plain, QVariantMap{{key("code"), m_links.capValue(hovered, "keyCode").toInt()},
-                                                  {key("type"), ownType},
-                                                  {key("name"), m_links.capValue(hovered, "name").toString()},
-                                                  {key("url"), QString()}});
-    m_edit.currentKey = kept;
-    return written;
+    m_links.setCapValue(hovered, "funcType", m_links.capValue(hovered, "type").toInt());
+    return writeOwnCode(hovered, m_tabs->layerID());
 }
 
 int KBRemapKeyWriter::keyByAlias(const QString &alias) const
@@ -304,12 +296,12 @@ bool KBRemapKeyWriter::writeOwnCode(int cap, int layer)
 {
     const int remembered = m_edit.currentKey;
     m_edit.currentKey = cap;
-    m_edit.type = Plain;
-    m_edit.pendingKeyInfos.insert(Plain, QVariantMap{{key("code"), m_links.capValue(cap, "keyCode").toInt()},
-                                                     {key("type"), m_links.capValue(cap, "type").toInt()},
-                                                     {key("name"), m_links.capValue(cap, "name").toString()},
-                                                     {key("url"), QString()}});
-    const bool ok = writeOnLayer(layer);
+    const bool ok = write(Plain,
+                          QVariantMap{{key("code"), m_links.capValue(cap, "keyCode").toInt()},
+                                      {key("type"), m_links.capValue(cap, "type").toInt()},
+                                      {key("name"), m_links.capValue(cap, "name").toString()},
+                                      {key("url"), QString()}},
+                          layer);
     m_edit.currentKey = remembered;
     return ok;
 }

@@ -42,8 +42,8 @@ public:
 
     // Writes the pending assignment of type() to currentKey().
     Q_INVOKABLE bool setKeyInfo();
-    // Sets the pending assignment of type and writes it to currentKey().
-    bool write(int type, const QVariantMap &pending);
+    // Sets the pending assignment of type and writes it to currentKey() on layer (-1: the shown one).
+    bool write(int type, const QVariantMap &pending, int layer = -1);
     // Gives the hovered key its own code back.
     Q_INVOKABLE bool restoreKeyInfo();
     // Gives the key named name its own code back; the selected key stays.

@@ -2,7 +2,7 @@
 
 #include "config/configmanager.h"
 #include "core/budget.h"
-#include "core/clock.h"
+#include "core/pause.h"
 #include "core/promptmanager.h"
 #include "core/setifchanged.h"
 #include "device/configconverters.h"
@@ -38,7 +38,8 @@ int intOf(const QVariantMap &map, const char *name)
 
 MacroManager::MacroManager(BaseDevice *device, PromptManager *promptManager, ConfigConverters *converters,
                            Clock &clock, QObject *parent)
-    : QObject(parent), m_device(device), m_prompt(promptManager), m_converters(converters), m_clock(clock)
+    : QObject(parent), m_device(device), m_prompt(promptManager), m_converters(converters),
+      m_slotPause(new Pause(clock, this))
 {
     m_macroInfoModel = new MacroInfoModel();
     m_macroModel = new MacroModel(device, promptManager);
@@ -196,7 +197,7 @@ bool MacroManager::createMacro()
     BaseDevice *d = device();
     if (!d || !m_macroInfoModel)
         return false;
-    if (m_slotChangePending) {
+    if (m_slotPause->isActive()) {
         qCInfo(lcMacro) << "MacroManager::createMacro() another macro slot change is under way";
         return false;
     }
@@ -211,11 +212,7 @@ bool MacroManager::createMacro()
         toast(QStringLiteral("warn"), tr("Number of macros reached the limit"));
         return false;
     }
-    m_slotChangePending = true;
-    m_clock.singleShot(kSlotPauseMs, this, [this, maxCount] {
-        m_slotChangePending = false;
-        writeNewMacro(maxCount);
-    });
+    m_slotPause->start(kSlotPauseMs, [this, maxCount] { writeNewMacro(maxCount); });
     return true;
 }
 
@@ -318,9 +315,9 @@ QStringList MacroManager::macroUsers(int index) const
 void MacroManager::deleteMacroInfoAtIndex(int index)
 {
     BaseDevice *d = device();
-    if (!d || !m_macroInfoModel || !m_macroInfoModel->isValidRow(index) || m_slotChangePending) {
+    if (!d || !m_macroInfoModel || !m_macroInfoModel->isValidRow(index) || m_slotPause->isActive()) {
         qCInfo(lcMacro) << "MacroManager::deleteMacroInfoAtIndex() row" << index << "not deleted"
-                        << (m_slotChangePending ? "while another slot change is under way" : "");
+                        << (m_slotPause->isActive() ? "while another slot change is under way" : "");
         toast(QStringLiteral("error"), tr("Failed to delete selected macro"));
         return;
     }
@@ -331,11 +328,7 @@ void MacroManager::deleteMacroInfoAtIndex(int index)
         toast(QStringLiteral("error"), tr("Failed to delete selected macro"));
         return;
     }
-    m_slotChangePending = true;
-    m_clock.singleShot(kSlotPauseMs, this, [this, id] {
-        m_slotChangePending = false;
-        removeMacro(id);
-    });
+    m_slotPause->start(kSlotPauseMs, [this, id] { removeMacro(id); });
 }
 
 void MacroManager::removeMacro(int id)

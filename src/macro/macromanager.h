@@ -19,6 +19,7 @@ class BaseDevice;
 class Clock;
 class ConfigConverters;
 class GlobalInputHook;
+class Pause;
 class PromptManager;
 
 // The macros of the open keyboard or mouse: the list stored on the device, the editor of one macro,
@@ -136,11 +137,10 @@ private:
     QVector<KeyCodeInfo> m_keyCodeTable;
     Platform m_platform;
     Bindings m_bindings;
-    Clock &m_clock;
 
     MacroRecorder *m_recorder = nullptr;
     // A slot write or delete waits for its pause: no second one starts meanwhile.
-    bool m_slotChangePending = false;
+    Pause *m_slotPause;
 
     int m_currentIndex = 0;
     bool m_recordEnabled = false;

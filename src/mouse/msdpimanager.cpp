@@ -266,7 +266,7 @@ bool MSDpiManager::deleteDpiInfo(int index)
     QVector<DpiInfo> levels = m_dpiModel->list();
     levels.remove(index);
     const QVariantMap map = levelMap(levels, next);
-    if (!m_device->setDPIListInfo(map)) {
+    if (!writeLevels(map)) {
         prompt(QStringLiteral("error"), tr("Failed to delete DPI level"));
         return false;
     }
@@ -290,12 +290,21 @@ bool MSDpiManager::addDpiInfo()
     QVector<DpiInfo> levels = m_dpiModel->list();
     levels.append({rows, 800, 800, false});
     const QVariantMap map = levelMap(levels, m_gridViewIndex);
-    if (!m_device->setDPIListInfo(map)) {
+    if (!writeLevels(map)) {
         prompt(QStringLiteral("error"), tr("Failed to add DPI level"));
         return false;
     }
     m_dpiModel->append(800, 800, false);
     record(QStringLiteral("dpi"), map);
+    return true;
+}
+
+bool MSDpiManager::writeLevels(const QVariantMap &map)
+{
+    // The whole list goes: once written, the mouse holds the levels shown.
+    if (!m_device->setDPIListInfo(map))
+        return false;
+    m_levelsFromDevice = true;
     return true;
 }
 
@@ -309,7 +318,7 @@ bool MSDpiManager::writeDpiValue(int level, int x, int y)
     levels[level].dpiY = y;
     QVariantMap map = levelMap(levels, m_gridViewIndex);
     map.insert(QStringLiteral("supDPIXY"), m_limits->supDPIXY());
-    if (!m_device->setDPIListInfo(map)) {
+    if (!writeLevels(map)) {
         prompt(QStringLiteral("error"), tr("Failed to set DPI value"));
         return false;
     }
@@ -388,7 +397,7 @@ bool MSDpiManager::changeDpiXYOpen(int index)
     if (level.dpiX != level.dpiY && level.openXY) {
         level.dpiY = level.dpiX;
         const QVariantMap map = levelMap(levels, m_gridViewIndex);
-        if (!m_device->setDPIListInfo(map)) {
+        if (!writeLevels(map)) {
             prompt(QStringLiteral("error"), tr("Failed to independently set DPI for X and Y axes"));
             return false;
         }

@@ -80,6 +80,8 @@ private:
     bool isLevel(int level) const;
     QVariantMap levelMap(const QVector<DpiInfo> &levels, int currentLevel) const;
     bool writeDpiValue(int level, int x, int y);
+    // Sends the whole level list; false when the mouse refused it.
+    bool writeLevels(const QVariantMap &map);
     // Writes value to the current level's axes: 0 both, 1 X, 2 Y.
     bool writeAxis(int type, int value);
     void record(const QString &key, const QVariantMap &value) const;
@@ -98,6 +100,7 @@ private:
     QString m_connectType;
     KeyModel *m_keyModel = nullptr;
     bool m_isFirmUpgrade = false;
-    // The levels shown are the mouse's own (not the defaults shown when it could not tell them).
+    // The levels shown are the mouse's own: read from it or written to it whole (not the defaults
+    // shown when it could not tell them).
     bool m_levelsFromDevice = false;
 };

@@ -28,7 +28,7 @@ bool ScreenPictureFolder::ensure(const char *failureLog)
     return false;
 }
 
-Budget::Check ScreenPictureFolder::checkPicture(const QString &path)
+Budget::Check ScreenPictureFolder::checkPicture(const QString &path, QSize *size)
 {
     // The header tells the size before any pixel memory is taken: a small file may claim a huge picture.
     const Budget::Limits &limits = Budget::of(Budget::Input::Picture);
@@ -36,27 +36,23 @@ Budget::Check ScreenPictureFolder::checkPicture(const QString &path)
     if (!bytes.ok())
         return bytes;
     QImageReader reader(path);
-    const QSize size = reader.size();
-    if (!size.isValid())
+    const QSize pixels = reader.size();
+    if (size)
+        *size = pixels;
+    if (!pixels.isValid())
         return Budget::Check::failed(Budget::Input::Picture,
                                      QStringLiteral("cannot be read: ") + reader.errorString());
-    return Budget::checkPixels(limits, size);
+    return Budget::checkPixels(limits, pixels);
 }
 
-bool ScreenPictureFolder::needsScaling(const QString &path)
+bool ScreenPictureFolder::needsScaling(qint64 fileSize, const QSize &size)
 {
-    const QSize size = QImageReader(path).size();
-    return QFileInfo(path).size() > kShrinkAbove || size.width() > kScreenSize.width() ||
+    return fileSize > kShrinkAbove || size.width() > kScreenSize.width() ||
            size.height() > kScreenSize.height();
 }
 
 QByteArray ScreenPictureFolder::shrunk(const QString &path)
 {
-    const Budget::Check check = checkPicture(path);
-    if (!check.ok()) {
-        qCInfo(lcStation).noquote() << "SRDisplayManager: not shrunk:" << path << check.logText();
-        return {};
-    }
     // Decoded at the size the station needs: JPEG decodes smaller at once, PNG a row at a time, so
     // a large picture never takes its full size in memory.
     QImageReader reader(path);
@@ -100,12 +96,13 @@ QFileInfoList ScreenPictureFolder::scan(const QString &defaultPicture, QStringLi
     for (const QFileInfo &file : files) {
         const QString path = file.absoluteFilePath();
         // A picture past its budget (put there by hand or by an older version) is left alone, unlisted.
-        const Budget::Check check = checkPicture(path);
+        QSize size;
+        const Budget::Check check = checkPicture(path, &size);
         if (check.overBudget()) {
             qCInfo(lcStation).noquote() << "SRDisplayManager: not listed:" << path << check.logText();
             continue;
         }
-        if (needsScaling(path))
+        if (needsScaling(file.size(), size))
             toScale->append(path);
         else
             listed.append(file);
@@ -129,11 +126,17 @@ bool ScreenPictureFolder::store(const QString &source, const QString &target)
     const bool inPlace = source == target;
     bool stored = false;
     AtomicFile::Error error;
+    QSize size;
+    const Budget::Check check = checkPicture(source, &size);
     if (!inPlace && QFileInfo::exists(target)) {
         error.text = QStringLiteral("the name is taken");
-    } else if (needsScaling(source)) {
+    } else if (needsScaling(QFileInfo(source).size(), size)) {
         // Written whole: a picture scaled in place is never missing, even if this fails.
-        const QByteArray bytes = shrunk(source);
+        QByteArray bytes;
+        if (check.ok())
+            bytes = shrunk(source);
+        else
+            qCInfo(lcStation).noquote() << "SRDisplayManager: not shrunk:" << source << check.logText();
         stored = !bytes.isEmpty() && AtomicFile::write(target, bytes, &error);
     } else {
         stored = inPlace || QFile::copy(source, target);

@@ -27,18 +27,18 @@ public:
     // Writes image as name.png over any picture of that name; its path, or empty (logged).
     QString savePng(const QImage &image, const QString &name);
 
-    // The picture's file size and pixels against their budget, read from its header only.
-    static Budget::Check checkPicture(const QString &path);
-    // Whether a picture is kept only scaled: a file above 2 MiB, or more pixels (read from its
-    // header) than the station shows.
-    static bool needsScaling(const QString &path);
+    // The picture's file size and pixels against their budget, read from its header only; *size gets
+    // the pixels read (invalid when unread).
+    static Budget::Check checkPicture(const QString &path, QSize *size = nullptr);
+    // Whether a picture is kept only scaled: a file above 2 MiB, or more pixels than the station shows.
+    static bool needsScaling(qint64 fileSize, const QSize &size);
     // Copies source to target (source itself: in place), scaled to the station's screen when it
     // needs that, never over another file. Scaling decodes the picture, up to a second for a large
     // one: call it off the window's thread. False (logged) when nothing was written.
     static bool store(const QString &source, const QString &target);
 
 private:
-    // The file scaled to fit 960 x 540 as JPEG data; empty when it cannot be read or passes its budget.
+    // The file scaled to fit 960 x 540 as JPEG data; empty when it cannot be read.
     static QByteArray shrunk(const QString &path);
 
     QString m_path;

@@ -1,6 +1,7 @@
 #include "station/srdisplaymanager.h"
 
 #include "core/deviceprofile.h"
+#include "core/offthread.h"
 #include "core/promptmanager.h"
 #include "core/setifchanged.h"
 #include "platform/os/safepath.h"
@@ -11,13 +12,11 @@
 #include <QDateTime>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFutureWatcher>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QStandardPaths>
 #include <QThreadPool>
 #include <QUrl>
-#include <QtConcurrent>
 
 namespace
 {
@@ -394,7 +393,9 @@ void SRDisplayManager::loadLocalPictures()
         listLocalPicture(file.absoluteFilePath());
     // Listed once scaled; one already being scaled is listed when that ends.
     for (const QString &path : qAsConst(toScale)) {
-        if (!m_scaling.contains(path))
+        if (m_unscalable.contains(path))
+            listLocalPicture(path);
+        else if (!m_scaling.contains(path))
             storeScaled(path, path, false);
     }
     emit emitGetPlayOrderList();
@@ -439,21 +440,25 @@ void SRDisplayManager::storeScaled(const QString &source, const QString &target,
     m_scaling.insert(target);
     if (m_scaling.size() == 1)
         emit preparingPictureChanged();
-    // The watcher goes with the manager: a picture finished after a device switch is listed at the
+    // The result goes with the manager: a picture finished after a device switch is listed at the
     // next page load.
-    auto *watcher = new QFutureWatcher<bool>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, target, chosen] {
-        watcher->deleteLater();
-        m_scaling.remove(target);
-        if (watcher->result())
-            listLocalPicture(target);
-        else if (chosen)
-            prompt(key("error"), tr("This picture cannot be read."));
-        if (m_scaling.isEmpty())
-            emit preparingPictureChanged();
-    });
-    watcher->setFuture(QtConcurrent::run(
-        &pictureWorker(), [source, target] { return ScreenPictureFolder::store(source, target); }));
+    runOffThread(
+        this, [source, target] { return ScreenPictureFolder::store(source, target); },
+        [this, source, target, chosen](bool stored) {
+            m_scaling.remove(target);
+            if (stored) {
+                listLocalPicture(target);
+            } else if (chosen) {
+                prompt(key("error"), tr("This picture cannot be read."));
+            } else if (source == target) {
+                // Still there unscaled: shown as it is rather than hidden and retried at every load.
+                m_unscalable.insert(target);
+                listLocalPicture(target);
+            }
+            if (m_scaling.isEmpty())
+                emit preparingPictureChanged();
+        },
+        &pictureWorker());
 }
 
 void SRDisplayManager::addPictureWithDialog()
@@ -467,7 +472,8 @@ void SRDisplayManager::addPictureWithDialog()
                                                : QFileDialog::getOpenFileName(nullptr, title, start, filter);
     if (chosen.isEmpty())
         return;
-    const Budget::Check check = ScreenPictureFolder::checkPicture(chosen);
+    QSize size;
+    const Budget::Check check = ScreenPictureFolder::checkPicture(chosen, &size);
     if (!check.ok()) {
         qCInfo(lcStation).noquote() << "Failed to load image:" << chosen << check.logText();
         prompt(key("error"), check.overBudget() ? check.userText() : tr("This picture cannot be read."));
@@ -479,7 +485,7 @@ void SRDisplayManager::addPictureWithDialog()
         return;
     // A picture the station shows as it is is copied at once; any other is decoded and scaled on a
     // worker thread, and listed when it is stored.
-    if (ScreenPictureFolder::needsScaling(chosen))
+    if (ScreenPictureFolder::needsScaling(QFileInfo(chosen).size(), size))
         storeScaled(chosen, target, true);
     else if (ScreenPictureFolder::store(chosen, target))
         listLocalPicture(target);

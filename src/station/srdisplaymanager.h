@@ -113,5 +113,7 @@ private:
     ScreenPictureFolder m_folder;
     QMap<int, int> m_screenTimes;
     QSet<QString> m_scaling; // pictures being scaled on the worker
+    // Pictures that could not be scaled in place: listed as they are, not sent to the worker again.
+    QSet<QString> m_unscalable;
     Platform m_platform;
 };

@@ -1,5 +1,6 @@
 #include "platform/os/urlschemehandlerslinux.h"
 
+#include "platform/os/childprocess.h"
 #include "platform/os/oslog.h"
 #include "platform/os/safepath.h"
 
@@ -8,25 +9,19 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTextStream>
-#include <QTimer>
-
-#include <memory>
 
 namespace
 {
 constexpr int kQueryTimeoutMs = 2000;
 
-void startQuery(QProcess &query, const QString &scheme)
+QStringList queryArguments(const QString &scheme)
 {
-    query.setProcessEnvironment(
-        UrlSchemeHandlersLinux::queryEnvironment(QProcessEnvironment::systemEnvironment()));
-    query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"),
-                                             QStringLiteral("x-scheme-handler/") + scheme});
+    return {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("x-scheme-handler/") + scheme};
 }
 
-QString programOfQuery(QProcess &query)
+QString programOfAnswer(const QByteArray &output)
 {
-    const QString desktopId = QString::fromUtf8(query.readAllStandardOutput()).trimmed();
+    const QString desktopId = QString::fromUtf8(output).trimmed();
     if (desktopId.isEmpty())
         return {};
     const QString file = UrlSchemeHandlersLinux::findDesktopFile(desktopId);
@@ -52,48 +47,31 @@ QProcessEnvironment UrlSchemeHandlersLinux::queryEnvironment(const QProcessEnvir
 QString UrlSchemeHandlersLinux::handlerProgram(const QString &scheme)
 {
     QProcess query;
-    startQuery(query, scheme);
+    query.setProcessEnvironment(queryEnvironment(QProcessEnvironment::systemEnvironment()));
+    query.start(QStringLiteral("xdg-mime"), queryArguments(scheme));
     if (!query.waitForFinished(kQueryTimeoutMs)) {
         qCInfo(lcOs).noquote() << "UrlSchemeHandlersLinux: xdg-mime did not answer:" << query.errorString();
         query.kill();
         query.waitForFinished(100);
         return {};
     }
-    return programOfQuery(query);
+    return programOfAnswer(query.readAllStandardOutput());
 }
 
 void UrlSchemeHandlersLinux::queryHandlerProgram(const QString &scheme, QObject *context,
                                                  std::function<void(const QString &program)> done)
 {
-    auto *query = new QProcess(context);
-    auto *deadline = new QTimer(query);
-    deadline->setSingleShot(true);
-    QObject::connect(deadline, &QTimer::timeout, query, [query] {
-        qCInfo(lcOs) << "UrlSchemeHandlersLinux: xdg-mime did not answer within" << kQueryTimeoutMs << "ms";
-        query->kill();
-    });
-    // finished follows a kill and a crash; errorOccurred alone ends a child that never started.
-    auto answered = std::make_shared<bool>(false);
-    auto finish = [query, done, answered](bool ok) {
-        if (*answered)
-            return;
-        *answered = true;
-        done(ok ? programOfQuery(*query) : QString());
-        query->deleteLater();
-    };
-    QObject::connect(query, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), context,
-                     [query, finish](int, QProcess::ExitStatus status) {
-                         finish(status == QProcess::NormalExit && query->exitCode() == 0);
-                     });
-    QObject::connect(query, &QProcess::errorOccurred, context, [query, finish](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart) {
-            qCInfo(lcOs).noquote() << "UrlSchemeHandlersLinux: xdg-mime could not start:"
-                                   << query->errorString();
-            finish(false);
-        }
-    });
-    startQuery(*query, scheme);
-    deadline->start(kQueryTimeoutMs);
+    runChild(
+        context, QStringLiteral("xdg-mime"), queryArguments(scheme), kQueryTimeoutMs,
+        [done = std::move(done)](const ChildResult &result) {
+            if (result.outcome == ChildResult::TimedOut)
+                qCInfo(lcOs) << "UrlSchemeHandlersLinux: xdg-mime did not answer within" << kQueryTimeoutMs
+                             << "ms";
+            else if (result.outcome == ChildResult::NotStarted)
+                qCInfo(lcOs).noquote() << "UrlSchemeHandlersLinux: xdg-mime could not start:" << result.error;
+            done(result.succeeded() ? programOfAnswer(result.output) : QString());
+        },
+        queryEnvironment(QProcessEnvironment::systemEnvironment()));
 }
 
 QString UrlSchemeHandlersLinux::findDesktopFile(const QString &desktopId)

@@ -499,6 +499,60 @@ private slots:
         QTRY_COMPARE(none.count(), 2);
     }
 
+    // A tool that does not answer in time is killed, and the check reports it once the tool is gone.
+    void checkTimesOut()
+    {
+        installTool("There are currently no updates available.", 0);
+        qputenv("ORVANE_FAKE_TOOL_DELAY", "5");
+        ConfigSetFixture f;
+        ConfigSetManager &m = startWithService(f);
+        m.softwareUpdate()->setCheckTimeout(200);
+        QSignalSpy none(m.softwareUpdate(), &SoftwareUpdate::noVersion);
+        QList<QProcess::ProcessState> toolAtFailure;
+        connect(m.softwareUpdate(), &SoftwareUpdate::failUpdate, this, [&] {
+            for (QProcess *p : m.softwareUpdate()->findChildren<QProcess *>())
+                toolAtFailure << p->state();
+        });
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression("did not answer within 200 ms"));
+        m.softwareUpdate()->checkForUpdates();
+        QTRY_COMPARE_WITH_TIMEOUT(m.softwareUpdate()->updateFailure(), int(SoftwareUpdate::UpdateToolSilent),
+                                  4000);
+        QVERIFY(!toolAtFailure.contains(QProcess::Running));
+        QTRY_VERIFY(!m.softwareUpdate()->findChild<QProcess *>());
+        QCOMPARE(none.count(), 0);
+
+        // The killed tool no longer counts as running: the next check runs a tool of its own.
+        qunsetenv("ORVANE_FAKE_TOOL_DELAY");
+        m.softwareUpdate()->setCheckTimeout(30000);
+        m.softwareUpdate()->checkForUpdates();
+        QTRY_COMPARE_WITH_TIMEOUT(none.count(), 1, 10000);
+        QCOMPARE(readFile(scratch.filePath("tool-args")), QByteArray("--checkupdates\n--checkupdates\n"));
+    }
+
+    // "Update now" never starts a second tool beside a check or an update that still runs.
+    void updateRunsOneToolAtATime()
+    {
+        installTool("There are currently no updates available.", 1);
+        qputenv("ORVANE_FAKE_TOOL_DELAY", "1");
+        ConfigSetFixture f;
+        ConfigSetManager &m = startWithService(f);
+        QSignalSpy none(m.softwareUpdate(), &SoftwareUpdate::noVersion);
+        QSignalSpy failed(m.softwareUpdate(), &SoftwareUpdate::failUpdate);
+        m.softwareUpdate()->checkForUpdates();
+        m.softwareUpdate()->performUpdate();
+        QTRY_COMPARE_WITH_TIMEOUT(none.count(), 1, 10000);
+        QCOMPARE(failed.count(), 0);
+
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression("^SoftwareUpdate::performUpdate\\(\\) .* code 1"));
+        m.softwareUpdate()->performUpdate();
+        m.softwareUpdate()->performUpdate();
+        m.softwareUpdate()->checkForUpdates();
+        QTRY_COMPARE_WITH_TIMEOUT(failed.count(), 1, 10000);
+        QTRY_VERIFY(!m.softwareUpdate()->findChild<QProcess *>());
+        QCOMPARE(none.count(), 1);
+        QCOMPARE(readFile(scratch.filePath("tool-args")), QByteArray("--checkupdates\n--updater\n"));
+    }
+
     // Without the maintenance tool the check says it failed and why, never "no updates".
     void checkWithoutToolFails()
     {

@@ -425,15 +425,18 @@ void TestMouseDpi::valuesTheMouseHoldsAreNotWritten_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("value");
-    QTest::addColumn<bool>("read"); // the levels were read from the mouse
+    QTest::addColumn<bool>("read");          // the levels were read from the mouse
+    QTest::addColumn<bool>("writtenBefore"); // the same value was written once already
     QTest::addColumn<bool>("written");
-    QTest::newRow("both axes, the value shown") << 0 << 800 << true << false;
-    QTest::newRow("both axes, snapped to the value shown") << 0 << 820 << true << false;
-    QTest::newRow("X, the value shown") << 1 << 800 << true << false;
-    QTest::newRow("Y, the value shown") << 2 << 800 << true << false;
-    QTest::newRow("a new value") << 0 << 900 << true << true;
+    QTest::newRow("both axes, the value shown") << 0 << 800 << true << false << false;
+    QTest::newRow("both axes, snapped to the value shown") << 0 << 820 << true << false << false;
+    QTest::newRow("X, the value shown") << 1 << 800 << true << false << false;
+    QTest::newRow("Y, the value shown") << 2 << 800 << true << false << false;
+    QTest::newRow("a new value") << 0 << 900 << true << false << true;
     // The defaults shown then, level 3 at 1200, are not what the mouse holds.
-    QTest::newRow("levels the mouse did not tell") << 0 << 1200 << false << true;
+    QTest::newRow("levels the mouse did not tell") << 0 << 1200 << false << false << true;
+    // The first write sent the whole list: now the mouse holds the levels shown.
+    QTest::newRow("levels the mouse did not tell, written since") << 0 << 1200 << false << true << false;
 }
 
 // A field left without a change hands the manager the value it shows: the mouse already holds it.
@@ -442,10 +445,16 @@ void TestMouseDpi::valuesTheMouseHoldsAreNotWritten()
     QFETCH(int, type);
     QFETCH(int, value);
     QFETCH(bool, read);
+    QFETCH(bool, writtenBefore);
     QFETCH(bool, written);
     open(read ? QJsonObject() : QJsonObject{{"getDPIListInfo", false}});
     MSDpiManager *dpi = loaded();
     QCOMPARE(dpi->gridViewIndex(), read ? 2 : 3);
+    if (writtenBefore) {
+        QVERIFY(dpi->inputDpiValue(type, value));
+        QCOMPARE(setters().size(), 1);
+        VirtualDevices::clearJournal();
+    }
     const Rows before = rowsOf(dpi->dpiModel());
     QVERIFY(dpi->inputDpiValue(type, value));
     QCOMPARE(setters().size(), written ? 1 : 0);

@@ -61,6 +61,7 @@ class TestPictures : public QObject
 private slots:
     void init();
     void bigPictureShrunkInPlace();
+    void unscalablePictureListedAsItIs();
     void defaultPictureCopied();
     void dialogPick_data();
     void dialogPick();
@@ -129,6 +130,28 @@ void TestPictures::bigPictureShrunkInPlace()
     QCOMPARE(reader.format(), QByteArray("jpeg"));
     QCOMPARE(reader.size(), QSize(540, 540));
     QVERIFY(localRows(m).contains("big"));
+}
+
+// A big picture whose pixels cannot be decoded stays listed as it is, and no load sends it to the
+// worker again.
+void TestPictures::unscalablePictureListedAsItIs()
+{
+    QVERIFY(QDir().mkpath(folder()));
+    const QString path = folder() + "broken.png";
+    writeNoise(path);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.resize(file.size() / 2));
+    file.close();
+    QVERIFY(QImageReader(path).size().isValid());
+    SRDisplayManager *m = load();
+    QVERIFY(m);
+    QTRY_VERIFY(!m->preparingPicture());
+    QVERIFY(localRows(m).contains("broken"));
+    m->loadInfo(25);
+    QVERIFY(!m->preparingPicture());
+    QVERIFY(localRows(m).contains("broken"));
+    QVERIFY(QFileInfo(path).size() > 1000000);
 }
 
 void TestPictures::defaultPictureCopied()
