@@ -2,7 +2,6 @@
 
 #include "core/applog.h"
 #include "platform/os/atomicfile.h"
-#include "platform/tolvodevice/virtualdevices.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -72,10 +71,6 @@ const Limits &entry(Input input)
         make(Input::PointerFile, 64 * KiB),
         make(Input::AdPicture, 4 * MiB, -1, -1, -1, 16 * 1000 * 1000),
         make(Input::ProfileFile, 2 * MiB, 100000, 32),
-        // The device library reads these below this layer and holds their limits itself; JSON nesting
-        // is bounded there by the parser (1024 levels).
-        make(Input::DeviceState, VirtualDevices::maxStateFileBytes),
-        make(Input::Scenario, VirtualDevices::maxScenarioBytes),
         make(Input::AppBindings, 2 * MiB, 100000, 16),
         make(Input::EffectsFile, 1 * MiB, 65536, 16),
         make(Input::StoredFile, 4 * MiB, 100000, 32),
@@ -165,10 +160,6 @@ QString inputName(Input input)
         return QCoreApplication::translate("Budget", "advertisement picture");
     case Input::ProfileFile:
         return QCoreApplication::translate("Budget", "stored profile");
-    case Input::DeviceState:
-        return QCoreApplication::translate("Budget", "device state file");
-    case Input::Scenario:
-        return QCoreApplication::translate("Budget", "device scenario");
     case Input::AppBindings:
         return QCoreApplication::translate("Budget", "application bindings file");
     case Input::EffectsFile:
@@ -210,10 +201,6 @@ const char *inputLogName(Input input)
         return "advertisement picture";
     case Input::ProfileFile:
         return "profile file";
-    case Input::DeviceState:
-        return "device state file";
-    case Input::Scenario:
-        return "device scenario";
     case Input::AppBindings:
         return "bindings file game_app_configs.json";
     case Input::EffectsFile:

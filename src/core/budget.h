@@ -31,8 +31,6 @@ enum class Input {
     AdPicture,   // a picture of a home page advertisement
     // Files the program stored and reads back whole.
     ProfileFile, // a stored profile configs/<device>/<profile>.json
-    DeviceState, // a virtual device's state file; read by the device library, which holds the number
-    Scenario,    // a virtual-device scenario; read by the device library, which holds the number
     AppBindings, // the per-application bindings game_app_configs.json
     EffectsFile, // a headset's custom sound effects
     StoredFile,  // any other JSON file read back: installation defaults, version records
