@@ -452,26 +452,21 @@ bool readWithinBytes(const QString &path, const Limits &limits, QByteArray *data
 
 QJsonDocument readJsonFile(const QString &path, const Limits &limits, Check *check, QJsonParseError *error)
 {
-    Check result;
-    QJsonDocument document;
     QByteArray data;
-    // Resource files are built into the program.
-    const bool resource = path.startsWith(QLatin1Char(':'));
-    const bool read =
-        resource ? AtomicFile::read(path, &data) : readWithinBytes(path, limits, &data, &result);
-    if (read && !resource)
-        result = checkJson(data, limits);
-    if (read && result.ok()) {
-        QJsonParseError parseError{};
-        document = QJsonDocument::fromJson(data, &parseError);
-        if (parseError.error != QJsonParseError::NoError)
-            result = Check::failed(limits.input, QStringLiteral("not JSON: ") + parseError.errorString());
-        if (error)
-            *error = parseError;
+    Check read;
+    // Resource files are built into the program: no limits but their kind.
+    if (path.startsWith(QLatin1Char(':'))) {
+        if (AtomicFile::read(path, &data)) {
+            Limits unlimited;
+            unlimited.input = limits.input;
+            return parseJson(data, unlimited, check, error);
+        }
+    } else if (readWithinBytes(path, limits, &data, &read)) {
+        return parseJson(data, limits, check, error);
     }
     if (check)
-        *check = result;
-    return result.ok() ? document : QJsonDocument();
+        *check = read;
+    return QJsonDocument();
 }
 
 QString setAside(const QString &path, const Check &check, const char *reader)
