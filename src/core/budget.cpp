@@ -471,13 +471,17 @@ QJsonDocument readJsonFile(const QString &path, const Limits &limits, Check *che
 
 QString setAside(const QString &path, const Check &check, const char *reader)
 {
+    return setAside(path, check.logText(), reader);
+}
+
+QString setAside(const QString &path, const QString &why, const char *reader)
+{
     const QString target = AtomicFile::setAside(path);
     if (target.isEmpty())
-        qCCritical(lcApp).noquote() << reader << path << check.logText() + QStringLiteral(";")
+        qCCritical(lcApp).noquote() << reader << path << why + QStringLiteral(";")
                                     << "it could not be moved aside";
     else
-        qCCritical(lcApp).noquote() << reader << path << check.logText() + QStringLiteral("; moved to")
-                                    << target;
+        qCCritical(lcApp).noquote() << reader << path << why + QStringLiteral("; moved to") << target;
     return target;
 }
 
