@@ -83,6 +83,10 @@ QJsonDocument DeviceConfigEngine::createUserConfig(const QString &deviceName, co
     QJsonDocument document;
     if (!createConfigFile(&document))
         qCDebug(lcApp) << "Create User Config Error.";
+    // A save the flush could not write is still newer than the file.
+    QJsonDocument unwritten;
+    if (!m_currentPath.isEmpty() && writeBehind() && writeBehind()->unwritten(m_currentPath, &unwritten))
+        return unwritten;
     return document;
 }
 
