@@ -351,14 +351,6 @@
         <translation>stored profile</translation>
     </message>
     <message>
-        <source>device state file</source>
-        <translation>device state file</translation>
-    </message>
-    <message>
-        <source>device scenario</source>
-        <translation>device scenario</translation>
-    </message>
-    <message>
         <source>application bindings file</source>
         <translation>application bindings file</translation>
     </message>

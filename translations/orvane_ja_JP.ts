@@ -351,14 +351,6 @@
         <translation>保存されたプロファイル</translation>
     </message>
     <message>
-        <source>device state file</source>
-        <translation>デバイス状態ファイル</translation>
-    </message>
-    <message>
-        <source>device scenario</source>
-        <translation>デバイスシナリオ</translation>
-    </message>
-    <message>
         <source>application bindings file</source>
         <translation>アプリケーションの割り当てファイル</translation>
     </message>

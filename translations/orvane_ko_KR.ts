@@ -351,14 +351,6 @@
         <translation>저장된 프로필</translation>
     </message>
     <message>
-        <source>device state file</source>
-        <translation>장치 상태 파일</translation>
-    </message>
-    <message>
-        <source>device scenario</source>
-        <translation>장치 시나리오</translation>
-    </message>
-    <message>
         <source>application bindings file</source>
         <translation>애플리케이션 연결 파일</translation>
     </message>

@@ -351,14 +351,6 @@
         <translation>已保存的配置文件</translation>
     </message>
     <message>
-        <source>device state file</source>
-        <translation>设备状态文件</translation>
-    </message>
-    <message>
-        <source>device scenario</source>
-        <translation>设备场景文件</translation>
-    </message>
-    <message>
         <source>application bindings file</source>
         <translation>应用绑定文件</translation>
     </message>

@@ -351,14 +351,6 @@
         <translation>已儲存的設定檔</translation>
     </message>
     <message>
-        <source>device state file</source>
-        <translation>裝置狀態檔案</translation>
-    </message>
-    <message>
-        <source>device scenario</source>
-        <translation>裝置情境檔案</translation>
-    </message>
-    <message>
         <source>application bindings file</source>
         <translation>應用程式綁定檔案</translation>
     </message>

@@ -61,13 +61,13 @@ bool AccountClient::serviceSet() const
 }
 
 // The mark comes off before done runs, so that a step done starts can go out.
-void AccountClient::answer(const Done &done, bool ok, const QByteArray &body)
+void AccountClient::answer(const Done &done, const HttpCall::Result &result)
 {
     m_busy = false;
     Reply reply;
     reply.sent = true;
-    reply.ok = ok;
-    reply.body = body;
+    reply.ok = result.ok;
+    reply.body = result.body;
     done(reply);
 }
 
@@ -94,18 +94,14 @@ void AccountClient::post(const QString &path, const QVariantMap &body, int heade
                                 .toJson(compact ? QJsonDocument::Compact : QJsonDocument::Indented);
     m_busy = true;
     HttpCall::post(request, data, kRequestTimeoutMs, m_calls.get(),
-                   [this, done = std::move(done)](const HttpCall::Result &result) {
-                       answer(done, result.ok, result.body);
-                   });
+                   [this, done = std::move(done)](const HttpCall::Result &r) { answer(done, r); });
 }
 
 void AccountClient::send(const QNetworkRequest &request, Done done)
 {
     m_busy = true;
     HttpCall::get(request, kRequestTimeoutMs, m_calls.get(),
-                  [this, done = std::move(done)](const HttpCall::Result &result) {
-                      answer(done, result.ok, result.body);
-                  });
+                  [this, done = std::move(done)](const HttpCall::Result &r) { answer(done, r); });
 }
 
 QString AccountReplies::translated(const char *text)

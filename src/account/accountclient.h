@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/httpcall.h"
+
 #include <QByteArray>
 #include <QJsonObject>
 #include <QString>
@@ -52,7 +54,7 @@ public:
 private:
     QNetworkRequest request(const QString &path, int headers, const QByteArray &contentType) const;
     bool serviceSet() const;
-    void answer(const Done &done, bool ok, const QByteArray &body);
+    void answer(const Done &done, const HttpCall::Result &result);
 
     QString m_token;
     bool m_busy = false;

@@ -145,16 +145,21 @@ void CloudProfiles::cloudTransfer(const QString &base, const char *variable, con
     });
 }
 
+QNetworkRequest CloudProfiles::driverRequest(const QString &base, const QString &path) const
+{
+    QNetworkRequest request(QUrl(base + path));
+    applyConvention(request);
+    request.setRawHeader("Authorization", QStringLiteral("Bearer %1").arg(windowToken()).toUtf8());
+    return request;
+}
+
 void CloudProfiles::driverPost(const QString &path, const QByteArray &body, CloudDone done)
 {
     const QString base = ServiceUrls::base(ServiceUrls::Service::DriverApi);
     cloudTransfer(
         base, ServiceUrls::variableName(ServiceUrls::Service::DriverApi),
         [&](HttpCall::Done answered) {
-            QNetworkRequest request(QUrl(base + path));
-            applyConvention(request);
-            request.setRawHeader("Authorization", QStringLiteral("Bearer %1").arg(windowToken()).toUtf8());
-            HttpCall::post(request, body, kCloudTimeoutMs, this, std::move(answered));
+            HttpCall::post(driverRequest(base, path), body, kCloudTimeoutMs, this, std::move(answered));
         },
         std::move(done));
 }
@@ -165,10 +170,7 @@ void CloudProfiles::driverGet(const QString &path, CloudDone done)
     cloudTransfer(
         base, ServiceUrls::variableName(ServiceUrls::Service::DriverApi),
         [&](HttpCall::Done answered) {
-            QNetworkRequest request(QUrl(base + path));
-            applyConvention(request);
-            request.setRawHeader("Authorization", QStringLiteral("Bearer %1").arg(windowToken()).toUtf8());
-            HttpCall::get(request, kCloudTimeoutMs, this, std::move(answered));
+            HttpCall::get(driverRequest(base, path), kCloudTimeoutMs, this, std::move(answered));
         },
         std::move(done));
 }
@@ -316,9 +318,8 @@ void CloudProfiles::downloadConfig(int index)
     setIsReadyToRead(false);
     emit progressChanged(0);
     const QModelIndex row = m_cloudProfileModel->index(index, 0);
-    const auto fail = [this](const QString &why) { downloadFailed(why); };
     if (!row.isValid()) {
-        fail(QStringLiteral("no such row"));
+        downloadFailed(QStringLiteral("no such row"));
         return;
     }
     const QString name = m_cloudProfileModel->data(row, CloudProfileModel::ProfileRole).toString();
@@ -329,7 +330,7 @@ void CloudProfiles::downloadConfig(int index)
             : SafePath::childPath(folder, SafePath::toPlainComponent(name, SafePath::Form::Replaced) +
                                               kDownloadSuffix);
     if (target.isEmpty()) {
-        fail(QStringLiteral("no safe local name for ") + name);
+        downloadFailed(QStringLiteral("no safe local name for ") + name);
         return;
     }
     if (QFileInfo(target).isFile())
@@ -338,7 +339,7 @@ void CloudProfiles::downloadConfig(int index)
     // Only a web address: a "file:" or "qrc:" path would hand local files to the device.
     const QUrl address(m_cloudProfileModel->data(row, CloudProfileModel::PathRole).toString());
     if (!TransferAddress::isAcceptable(address)) {
-        fail(QStringLiteral("refused address ") + address.toString());
+        downloadFailed(QStringLiteral("refused address ") + address.toString());
         return;
     }
     cloudTransfer(

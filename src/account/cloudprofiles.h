@@ -75,6 +75,7 @@ private:
     // service is not set or another request is still waiting.
     void driverPost(const QString &path, const QByteArray &body, CloudDone done);
     void driverGet(const QString &path, CloudDone done);
+    QNetworkRequest driverRequest(const QString &base, const QString &path) const;
     void cloudTransfer(const QString &base, const char *variable, const Send &send, CloudDone done);
     QString windowToken() const;
     static QString cloudTempFolder(const QString &deviceName);

@@ -15,10 +15,8 @@ ConfigManager::~ConfigManager() = default;
 
 void ConfigManager::createDeviceConfig(const QString &configName)
 {
-    DeviceConfigEngine *engine = &m_profiles;
-    engine->createUserConfig(m_name, configName);
-    m_boundPath = engine->currentConfigPath();
-    const QJsonDocument document = engine->currentConfigDocument();
+    const QJsonDocument document = m_profiles.createUserConfig(m_name, configName);
+    m_boundPath = m_profiles.currentConfigPath();
     m_profile = document.isObject() ? document.object() : QJsonObject();
 }
 

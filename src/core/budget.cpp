@@ -2,7 +2,6 @@
 
 #include "core/applog.h"
 #include "platform/os/atomicfile.h"
-#include "platform/tolvodevice/virtualdevices.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -72,10 +71,6 @@ const Limits &entry(Input input)
         make(Input::PointerFile, 64 * KiB),
         make(Input::AdPicture, 4 * MiB, -1, -1, -1, 16 * 1000 * 1000),
         make(Input::ProfileFile, 2 * MiB, 100000, 32),
-        // The device library reads these below this layer and holds their limits itself; JSON nesting
-        // is bounded there by the parser (1024 levels).
-        make(Input::DeviceState, VirtualDevices::maxStateFileBytes),
-        make(Input::Scenario, VirtualDevices::maxScenarioBytes),
         make(Input::AppBindings, 2 * MiB, 100000, 16),
         make(Input::EffectsFile, 1 * MiB, 65536, 16),
         make(Input::StoredFile, 4 * MiB, 100000, 32),
@@ -165,10 +160,6 @@ QString inputName(Input input)
         return QCoreApplication::translate("Budget", "advertisement picture");
     case Input::ProfileFile:
         return QCoreApplication::translate("Budget", "stored profile");
-    case Input::DeviceState:
-        return QCoreApplication::translate("Budget", "device state file");
-    case Input::Scenario:
-        return QCoreApplication::translate("Budget", "device scenario");
     case Input::AppBindings:
         return QCoreApplication::translate("Budget", "application bindings file");
     case Input::EffectsFile:
@@ -210,10 +201,6 @@ const char *inputLogName(Input input)
         return "advertisement picture";
     case Input::ProfileFile:
         return "profile file";
-    case Input::DeviceState:
-        return "device state file";
-    case Input::Scenario:
-        return "device scenario";
     case Input::AppBindings:
         return "bindings file game_app_configs.json";
     case Input::EffectsFile:
@@ -465,37 +452,36 @@ bool readWithinBytes(const QString &path, const Limits &limits, QByteArray *data
 
 QJsonDocument readJsonFile(const QString &path, const Limits &limits, Check *check, QJsonParseError *error)
 {
-    Check result;
-    QJsonDocument document;
     QByteArray data;
-    // Resource files are built into the program.
-    const bool resource = path.startsWith(QLatin1Char(':'));
-    const bool read =
-        resource ? AtomicFile::read(path, &data) : readWithinBytes(path, limits, &data, &result);
-    if (read && !resource)
-        result = checkJson(data, limits);
-    if (read && result.ok()) {
-        QJsonParseError parseError{};
-        document = QJsonDocument::fromJson(data, &parseError);
-        if (parseError.error != QJsonParseError::NoError)
-            result = Check::failed(limits.input, QStringLiteral("not JSON: ") + parseError.errorString());
-        if (error)
-            *error = parseError;
+    Check read;
+    // Resource files are built into the program: no limits but their kind.
+    if (path.startsWith(QLatin1Char(':'))) {
+        if (AtomicFile::read(path, &data)) {
+            Limits unlimited;
+            unlimited.input = limits.input;
+            return parseJson(data, unlimited, check, error);
+        }
+    } else if (readWithinBytes(path, limits, &data, &read)) {
+        return parseJson(data, limits, check, error);
     }
     if (check)
-        *check = result;
-    return result.ok() ? document : QJsonDocument();
+        *check = read;
+    return QJsonDocument();
 }
 
 QString setAside(const QString &path, const Check &check, const char *reader)
 {
+    return setAside(path, check.logText(), reader);
+}
+
+QString setAside(const QString &path, const QString &why, const char *reader)
+{
     const QString target = AtomicFile::setAside(path);
     if (target.isEmpty())
-        qCCritical(lcApp).noquote() << reader << path << check.logText() + QStringLiteral(";")
+        qCCritical(lcApp).noquote() << reader << path << why + QStringLiteral(";")
                                     << "it could not be moved aside";
     else
-        qCCritical(lcApp).noquote() << reader << path << check.logText() + QStringLiteral("; moved to")
-                                    << target;
+        qCCritical(lcApp).noquote() << reader << path << why + QStringLiteral("; moved to") << target;
     return target;
 }
 

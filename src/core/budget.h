@@ -31,8 +31,6 @@ enum class Input {
     AdPicture,   // a picture of a home page advertisement
     // Files the program stored and reads back whole.
     ProfileFile, // a stored profile configs/<device>/<profile>.json
-    DeviceState, // a virtual device's state file; read by the device library, which holds the number
-    Scenario,    // a virtual-device scenario; read by the device library, which holds the number
     AppBindings, // the per-application bindings game_app_configs.json
     EffectsFile, // a headset's custom sound effects
     StoredFile,  // any other JSON file read back: installation defaults, version records
@@ -79,6 +77,8 @@ public:
     QString userText() const;
     // For the log, in English: "macro file over budget: 5452595 bytes, limit 1048576 bytes".
     QString logText() const;
+    // Why a check that was not over budget failed, without the input's name: "cannot be read: ...".
+    QString reason() const { return m_why; }
 
 private:
     Input m_input = Input::PeerMessage;
@@ -119,6 +119,8 @@ QJsonDocument readJsonFile(const QString &path, const Limits &limits, Check *che
 // more and is never overwritten, and logs that with the reason at a level the daily log keeps. The
 // new name, or empty when it could not be moved.
 QString setAside(const QString &path, const Check &check, const char *reader);
+// The same for a file refused for a reason of its reader's own.
+QString setAside(const QString &path, const QString &why, const char *reader);
 
 // Disk room promised to writes still to come, counted per volume for the whole process, so that
 // transfers running together cannot each count the same free space.

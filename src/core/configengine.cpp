@@ -244,7 +244,7 @@ QJsonDocument ConfigEngine::readUserFile(QString *why)
     m_overBudget = check.overBudget() ? check : Budget::Check();
     // An unreadable file is named as such: "cannot be read: Permission denied".
     if (!check.ok())
-        *why = check.isUnreadable() ? check.logText().section(QStringLiteral(": "), 1, -1) : check.logText();
+        *why = check.isUnreadable() ? check.reason() : check.logText();
     else if (!document.isObject())
         *why = QStringLiteral("holds no JSON object");
     return document;
@@ -255,14 +255,9 @@ QJsonDocument ConfigEngine::readUserFile(QString *why)
 bool ConfigEngine::setAsideDamagedFile(const QString &why)
 {
     const QString reason = why.isEmpty() ? QStringLiteral("holds no JSON object") : why;
-    const QString target = AtomicFile::setAside(m_userFile);
-    if (target.isEmpty()) {
-        qCCritical(lcApp).noquote() << "ConfigEngine::setAsideDamagedFile()" << m_userFile << reason
-                                    << "and could not be moved aside";
+    const QString target = Budget::setAside(m_userFile, reason, "ConfigEngine::setAsideDamagedFile()");
+    if (target.isEmpty())
         return false;
-    }
-    qCCritical(lcApp).noquote() << "ConfigEngine::setAsideDamagedFile()" << m_userFile
-                                << reason + QStringLiteral("; moved to") << target;
     // Too large to read: the user learns that the settings start over, once the window is up.
     if (m_overBudget.overBudget()) {
         const QString message = m_overBudget.userText() + QLatin1Char(' ') +

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonObject>
 
 namespace
 {
@@ -71,7 +72,7 @@ bool DeviceConfigEngine::isInside(const QString &path, const QString &folder)
     return clean.startsWith(folder + QLatin1Char('/')) && clean.size() > folder.size() + 1;
 }
 
-void DeviceConfigEngine::createUserConfig(const QString &deviceName, const QString &configName)
+QJsonDocument DeviceConfigEngine::createUserConfig(const QString &deviceName, const QString &configName)
 {
     flush();
     m_currentDevice = deviceName;
@@ -79,20 +80,29 @@ void DeviceConfigEngine::createUserConfig(const QString &deviceName, const QStri
                     plainName(configName) + QStringLiteral(".json");
     if (!isInside(m_currentPath, configsFolder()))
         m_currentPath.clear();
-    if (!createConfigFile())
+    QJsonDocument document;
+    if (!createConfigFile(&document))
         qCDebug(lcApp) << "Create User Config Error.";
+    // A save the flush could not write is still newer than the file.
+    QJsonDocument unwritten;
+    if (!m_currentPath.isEmpty() && writeBehind() && writeBehind()->unwritten(m_currentPath, &unwritten))
+        return unwritten;
+    return document;
 }
 
-bool DeviceConfigEngine::createConfigFile()
+bool DeviceConfigEngine::createConfigFile(QJsonDocument *current)
 {
     if (m_currentPath.isEmpty())
         return false;
     if (QFileInfo(m_currentPath).isFile()) {
         // A profile past its budget is set aside at once, and a new one begins.
         bool setAside = false;
-        readProfile(m_currentPath, &setAside);
-        if (!setAside)
+        const QJsonDocument document = readProfile(m_currentPath, &setAside);
+        if (!setAside) {
+            if (current)
+                *current = document;
             return true;
+        }
     }
     const QString folder = QFileInfo(m_currentPath).absolutePath();
     if (!QDir().mkpath(folder))
@@ -103,6 +113,8 @@ bool DeviceConfigEngine::createConfigFile()
         return false;
     // A new profile holds nothing to write to the device.
     m_synced.insert(m_currentDevice);
+    if (current)
+        *current = QJsonDocument(QJsonObject());
     return true;
 }
 

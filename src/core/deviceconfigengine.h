@@ -27,10 +27,12 @@ public:
     explicit DeviceConfigEngine(Clock &clock, QObject *parent = nullptr);
 
     // Makes <configs>/<device>/<profile>.json current and creates it when missing; unwritten saves
-    // of the profile current until now are written first.
-    void createUserConfig(const QString &deviceName, const QString &configName);
+    // of the profile current until now are written first. Its document as currentConfigDocument()
+    // would give it, from the one read that checked it.
+    QJsonDocument createUserConfig(const QString &deviceName, const QString &configName);
     // Ensures the current file exists; a new one holds "{}" and clears the device's sync flag.
-    bool createConfigFile();
+    // *current: the document the file holds now (null when it cannot be read).
+    bool createConfigFile(QJsonDocument *current = nullptr);
 
     // The newest saved document (from memory while it is unwritten, else read from disk); null
     // when missing or unreadable.

@@ -36,6 +36,8 @@ public:
     // done runs once, on context's thread, a turn of the event loop later at the soonest (also for
     // an address refused at once). timeoutMs 0: no time-out of this layer. An answer longer than
     // the budget of its kind is dropped as soon as that shows: a failure with Result::refusal.
+    // done may run while the reply is still signalling: it must not delete context at once (the call
+    // and its reply go with it); deleteLater() it instead.
     static void get(const QNetworkRequest &request, int timeoutMs, QObject *context, Done done,
                     Budget::Input kind = Budget::Input::ServiceReply, Clock &clock = Clock::system());
     static void post(const QNetworkRequest &request, const QByteArray &body, int timeoutMs, QObject *context,

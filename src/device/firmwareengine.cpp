@@ -99,8 +99,7 @@ FirmwareEngine::FirmwareEngine(const FirmwareRules &rules, FirmwareHost *host, B
     connect(m_updater, &UpdateManager::downloadRefused, this, &FirmwareEngine::downloadRefused);
     connect(m_transfers, &FirmwareTransferRunner::progressNum, this, &FirmwareEngine::progressNum);
     connect(m_transfers, &FirmwareTransferRunner::updateError, this, [this] {
-        ++m_run;
-        m_unpacking = false;
+        dropRun();
         m_stage = Idle;
         m_archives.clear();
         emit updateError();
@@ -146,8 +145,7 @@ void FirmwareEngine::check(bool receiver)
     // A check starts a new update: nothing of an earlier one may be sent to the device.
     m_archives.clear();
     m_transfers->clear();
-    ++m_run;
-    m_unpacking = false;
+    dropRun();
     m_receiver = receiver;
     m_stage = VersionFile;
     m_logKind = 0;
@@ -409,6 +407,13 @@ void FirmwareEngine::onArchiveUnpacked(const QString &part, bool unpacked)
     if (m_rules.masterPrepare && part == QLatin1String("app"))
         m_masterUpdateFlag = !m_receiver;
     sendNextPart();
+}
+
+// An unpacking still under way belongs to the dropped run: its end is ignored.
+void FirmwareEngine::dropRun()
+{
+    ++m_run;
+    m_unpacking = false;
 }
 
 // A run that cannot go on: scanning resumes, nothing of it stays pending, the pop-up learns it.

@@ -180,6 +180,7 @@ private:
     void prepareUpdate();
     void onArchiveArrived(bool success);
     void onArchiveUnpacked(const QString &part, bool unpacked);
+    void dropRun();
     void failUpdate();
     void onLogFile(bool success);
     // Sending (firmwaresend.cpp).

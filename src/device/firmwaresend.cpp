@@ -73,7 +73,7 @@ bool FirmwareEngine::deviceStayed()
     if (m_device)
         return true;
     qCInfo(lcDevice) << "FirmwareEngine: the device left before the transfer";
-    m_transfers->fail();
+    failUpdate();
     return false;
 }
 

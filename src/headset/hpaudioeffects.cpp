@@ -172,11 +172,9 @@ void HpAudioEffects::loadCustomEffects()
     }
     if (!document.isObject()) {
         // Kept aside: the next silent write would otherwise replace every custom effect in it.
-        const QString aside = AtomicFile::setAside(m_customEffectsPath);
-        qCCritical(lcHeadset).noquote()
-            << "HpAudioEffects::loadCustomEffects(): unusable file" << m_customEffectsPath << "kept aside as"
-            << (aside.isEmpty() ? QStringLiteral("(rename failed)") : aside) << "-"
-            << (check.ok() ? QStringLiteral("no JSON object") : check.logText());
+        Budget::setAside(m_customEffectsPath,
+                         check.ok() ? QStringLiteral("holds no JSON object") : check.logText(),
+                         "HpAudioEffects::loadCustomEffects(): unusable file");
         return;
     }
     const QJsonObject root = document.object();

@@ -2,6 +2,7 @@
 // the download into aiSortware/, and the installed check through the scheme's desktop entry.
 
 #include "account/aiassistantmanager.h"
+#include "core/httpcall.h"
 #include "fakeservices.h"
 #include "platform/os/urlschemehandlers.h"
 #include "platform/os/urlschemehandlerslinux.h"
@@ -258,9 +259,16 @@ void TestAi::installerDownloads()
     // fast run both may be in before the first look).
     QTRY_VERIFY(!m_services->requests().isEmpty());
     QVERIFY(m_services->requests().at(0).path != QLatin1String("/dl/setup.exe"));
-    const bool requested =
-        QTest::qWaitFor([&] { return m_services->requestCount("/dl/setup.exe") > 0; }, 1000);
-    QCOMPARE(requested, downloaded || failed);
+    const bool requested = downloaded || failed;
+    if (requested) {
+        QTRY_VERIFY_WITH_TIMEOUT(m_services->requestCount("/dl/setup.exe") > 0, 10000);
+    } else {
+        // The address's answer has been handled once its call is gone.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            manager.findChildren<HttpCall *>(QString(), Qt::FindDirectChildrenOnly).isEmpty(), 10000);
+        QCoreApplication::processEvents();
+        QCOMPARE(m_services->requestCount("/dl/setup.exe"), 0);
+    }
     if (failed) {
         // The server goes away with half of what it announced sent: it wrote and flushed that when the
         // request came.

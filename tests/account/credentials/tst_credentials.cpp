@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QProcess>
 
 using namespace orvane::test;
@@ -56,8 +55,6 @@ private slots:
         qunsetenv("DBUS_SESSION_BUS_ADDRESS");
         KeychainCredentialStore store;
         QObject context;
-        QElapsedTimer clock;
-        clock.start();
         int answers = 0;
         bool stored = true;
         store.store(QStringLiteral("alice"), QStringLiteral("pw123456"), &context, [&](bool ok) {
@@ -69,12 +66,15 @@ private slots:
         QVERIFY(!stored);
 
         AccountSession s;
+        MessageLog::clear();
         {
             LoginManager m(&s.engine, &s.login);
             m.loginUser(QStringLiteral("alice"), QStringLiteral("pw123456"));
             QTRY_VERIFY(m.loginSuccess());
-            // Time for the keyring to refuse the password, as it refused the one above.
-            QTest::qWait(int(clock.elapsed()) + 200);
+            // Until the keyring refused the password, as it refused the one above.
+            QTRY_COMPARE_WITH_TIMEOUT(
+                MessageLog::count("LoginManager: no keyring, the login is not remembered"), 1,
+                KeychainCredentialStore::kAnswerMs + 1500);
         }
         QCOMPARE(filesHolding("pw123456"), QStringList());
         LoginManager next(&s.engine, &s.login);

@@ -67,6 +67,8 @@ private slots:
     void namesStayInsideTheirFolder_data();
     void namesStayInsideTheirFolder();
     void savedDocumentIsReadBack();
+    void openingGivesTheCurrentDocument_data();
+    void openingGivesTheCurrentDocument();
     void deleteAnswers();
     void removeConfigDirTakesOnlyTheDeviceFolder_data();
     void removeConfigDirTakesOnlyTheDeviceFolder();
@@ -131,6 +133,36 @@ void TestDeviceConfigEngine::savedDocumentIsReadBack()
     engine->createUserConfig("Y45", "Default");
     QCOMPARE(engine->currentConfigDocument().object().value("sleepTime").toInt(), 3);
     QCOMPARE(engine->readConfigDocument(engine->currentConfigPath()).object().value("sleepTime").toInt(), 3);
+}
+
+// Opening a profile hands back what a read of the current document gives, from its one read.
+void TestDeviceConfigEngine::openingGivesTheCurrentDocument_data()
+{
+    QTest::addColumn<QByteArray>("content");  // null: no file
+    QTest::addColumn<QByteArray>("expected"); // null: a null document
+    QTest::newRow("new") << QByteArray() << QByteArray("{}");
+    QTest::newRow("stored") << QByteArray(R"({"sleepTime": 3})") << QByteArray(R"({"sleepTime":3})");
+    QTest::newRow("not JSON") << QByteArray(R"({"dpi": [1, 2)") << QByteArray();
+    QTest::newRow("over budget") << QByteArray(R"({"x": ")") + QByteArray(3 * 1024 * 1024, 'a') + R"("})"
+                                 << QByteArray("{}");
+}
+
+void TestDeviceConfigEngine::openingGivesTheCurrentDocument()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QByteArray, expected);
+    const QString path = cfg() + "/configs/Y45/Default.json";
+    QFile::remove(path);
+    if (!content.isNull())
+        QVERIFY(writeAll(path, content));
+    if (content.size() > 1024 * 1024)
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("over budget.*; moved to"));
+
+    const QJsonDocument opened = m_engine.createUserConfig("Y45", "Default");
+
+    const QJsonDocument wanted = expected.isNull() ? QJsonDocument() : QJsonDocument::fromJson(expected);
+    QCOMPARE(opened, wanted);
+    QCOMPARE(m_engine.currentConfigDocument(), wanted);
 }
 
 void TestDeviceConfigEngine::deleteAnswers()

@@ -28,6 +28,15 @@ FakeRoute route(const QString &path, int status, const QByteArray &body, const Q
     return r;
 }
 
+// A route the server takes and never answers.
+FakeRoute silentRoute(const QString &path)
+{
+    FakeRoute r;
+    r.path = path;
+    r.silent = true;
+    return r;
+}
+
 QNetworkRequest request(const QString &url)
 {
     return QNetworkRequest(QUrl(url));
@@ -140,10 +149,7 @@ private slots:
     void timeOutGivesUpOnSilentServer()
     {
         FakeServices services;
-        FakeRoute silent;
-        silent.path = "/silent";
-        silent.silent = true;
-        services.addRoute(silent);
+        services.addRoute(silentRoute("/silent"));
         QVERIFY(services.listen());
         QSignalSpy closed(&services, &FakeServices::connectionClosed);
         ManualClock clock;
@@ -216,10 +222,7 @@ private slots:
     void aGoneContextDropsTheCall()
     {
         FakeServices services;
-        FakeRoute silent;
-        silent.path = "/silent";
-        silent.silent = true;
-        services.addRoute(silent);
+        services.addRoute(silentRoute("/silent"));
         QVERIFY(services.listen());
         QSignalSpy closed(&services, &FakeServices::connectionClosed);
         int answers = 0;

@@ -1,17 +1,13 @@
 #pragma once
 // What one budget case costs the process: its peak memory above where the case started (VmHWM, reset
-// for the case through /proc/self/clear_refs) and the longest time the event loop of the window's
-// thread went without running a timer while that thread was busy: the thread's CPU time between two
-// ticks, so a machine too loaded to schedule the thread does not count as a stall of ours. Start it
-// once the input is made, stop it when the case is over.
-#include <QElapsedTimer>
+// for the case through /proc/self/clear_refs) and the longest stall of the window's thread's event
+// loop (LoopStall). Start it once the input is made, stop it when the case is over.
+#include "loopstall.h"
+
 #include <QFile>
 #include <QMutex>
 #include <QObject>
 #include <QStringList>
-#include <QTimer>
-
-#include <ctime>
 
 #if defined(__SANITIZE_ADDRESS__)
 // The address sanitizer keeps freed blocks in quarantine, 256 MiB by default: a case that streams a
@@ -38,31 +34,22 @@ public:
         m_peakReset = clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
         clear.close();
         m_startKiB = statusKiB("VmRSS:");
-        m_sinceTick.start();
-        m_busyAtTick = threadBusyMs();
-        m_timer.setInterval(5);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { tick(); });
-        m_timer.start();
     }
 
     void stop()
     {
-        if (!m_timer.isActive())
-            return;
-        tick();
-        m_timer.stop();
-        m_peakKiB = statusKiB("VmHWM:");
+        if (m_stall.stop())
+            m_peakKiB = statusKiB("VmHWM:");
     }
 
     bool peakWasReset() const { return m_peakReset; }
     qint64 growthKiB() const { return m_peakKiB - m_startKiB; }
-    qint64 longestStallMs() const { return m_longestStallMs; }
+    qint64 longestStallMs() const { return m_stall.longestStallMs(); }
     QString report() const
     {
-        return QStringLiteral("peak %1 MiB above the start, longest stall %2 ms (longest gap %3 ms)")
+        return QStringLiteral("peak %1 MiB above the start, %2")
             .arg(growthKiB() / 1024)
-            .arg(m_longestStallMs)
-            .arg(m_longestWallGapMs);
+            .arg(m_stall.report());
     }
 
     static qint64 statusKiB(const char *field)
@@ -78,30 +65,10 @@ public:
     }
 
 private:
-    // The calling thread's CPU time.
-    static qint64 threadBusyMs()
-    {
-        timespec now{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-        return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
-    }
-    void tick()
-    {
-        const qint64 wall = m_sinceTick.restart();
-        const qint64 busy = threadBusyMs();
-        m_longestStallMs = qMax(m_longestStallMs, qMin(wall, busy - m_busyAtTick));
-        m_longestWallGapMs = qMax(m_longestWallGapMs, wall);
-        m_busyAtTick = busy;
-    }
-
-    QTimer m_timer;
-    QElapsedTimer m_sinceTick;
     bool m_peakReset = false;
     qint64 m_startKiB = 0;
     qint64 m_peakKiB = 0;
-    qint64 m_longestStallMs = 0;
-    qint64 m_longestWallGapMs = 0; // told in the report: how loaded the machine was
-    qint64 m_busyAtTick = 0;
+    LoopStall m_stall;
 };
 
 // The lines logged while it lives at a level the daily log keeps (info, critical), from any thread.

@@ -197,19 +197,16 @@ void TestFirmwareLeave::deviceLeavesAtEachStep()
         act();
     // Pauses pass until the step is reached; then every timer, the silence limit included.
     const int stepPause = step == Step::MasterWait ? 4000 : 3000;
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (!acted && alive && errors.isEmpty() && finished.isEmpty() && !elapsed.hasExpired(20000)) {
-        const int ms = runner->pauseMs();
-        if ((step == Step::MasterWait || step == Step::PartWait) && ms == stepPause) {
-            act();
-            break;
-        }
-        if (ms >= 0)
-            clock.advance(runner->pauseRemaining());
-        else
-            QTest::qWait(1);
-    }
+    orvane::test::runThroughPauses(
+        runner, clock,
+        [&] {
+            if (acted || !alive || !errors.isEmpty() || !finished.isEmpty())
+                return true;
+            if ((step == Step::MasterWait || step == Step::PartWait) && runner->pauseMs() == stepPause)
+                act();
+            return acted;
+        },
+        nullptr, 20000);
     QVERIFY2(acted, "the update never reached the step");
     QVERIFY(finished.isEmpty());
 
@@ -225,7 +222,8 @@ void TestFirmwareLeave::deviceLeavesAtEachStep()
 
     // Scanning stays paused while the update runs on to its failure: the keyboard stays listed.
     QVERIFY(wholeScanPass(*m_handler));
-    elapsed.restart();
+    QElapsedTimer elapsed;
+    elapsed.start();
     while (errors.isEmpty() && !elapsed.hasExpired(20000)) {
         QVERIFY(listed());
         if (clock.armedTimers() > 0)

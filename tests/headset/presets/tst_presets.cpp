@@ -180,7 +180,7 @@ void TestPresets::customFile()
     if (exists)
         writeFile(path, content);
     if (keptAside)
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("unusable file .*ZW5\\.json kept aside as "
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("unusable file .*ZW5\\.json .*; moved to "
                                                                ".*ZW5\\.json\\.corrupt-"));
     HpAudioManager *audio = make("ZW5");
     QVERIFY(audio);

@@ -1,40 +1,14 @@
 #include "core/deviceconfigengine.h"
 #include "device/configconverters.h"
+#include "loopstall.h"
 #include "recordingconfig.h"
 #include "transfertesting.h"
 
 #include <QElapsedTimer>
-#include <QTimer>
 
 #include <memory>
 
 using namespace transfertest;
-
-namespace
-{
-// How late the window's event loop came round, at worst, while it ran: a 5 ms timer measures the
-// gaps between its turns.
-class LoopDelay
-{
-public:
-    LoopDelay()
-    {
-        m_timer.setTimerType(Qt::PreciseTimer);
-        m_timer.setInterval(kTickMs);
-        QObject::connect(&m_timer, &QTimer::timeout,
-                         [this] { m_worstMs = qMax(m_worstMs, m_sinceTick.restart() - kTickMs); });
-        m_sinceTick.start();
-        m_timer.start();
-    }
-    qint64 worstMs() const { return m_worstMs; }
-
-private:
-    static constexpr int kTickMs = 5;
-    QTimer m_timer;
-    QElapsedTimer m_sinceTick;
-    qint64 m_worstMs = 0;
-};
-} // namespace
 
 class ExportTest : public TransferFixture
 {
@@ -331,10 +305,11 @@ private slots:
             converters.createConfigManager(device.second, device.first, 0, &handler);
             m_reports->clear();
             VirtualDevices::clearJournal();
-            LoopDelay delay;
+            orvane::test::LoopStall stall;
             converters.configManager()->requestReadDeviceData(device.first);
             QTRY_COMPARE_WITH_TIMEOUT(m_reports->files, QStringList{device.first}, 20000);
-            QVERIFY2(delay.worstMs() < 50, qPrintable(QString::number(delay.worstMs())));
+            stall.stop();
+            QVERIFY2(stall.longestStallMs() < 50, qPrintable(stall.report()));
 
             QCOMPARE(m_reports->errors, QStringList());
             const QVector<QJsonObject> reads = orvane::test::journalLines(device.first);
