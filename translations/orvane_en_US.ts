@@ -6201,6 +6201,10 @@ protocol</translation>
         <source>Download a profile from the cloud</source>
         <translation>Download a profile from the cloud</translation>
     </message>
+    <message>
+        <source>%1 keeps no profiles: its settings apply as you change them.</source>
+        <translation>%1 keeps no profiles: its settings apply as you change them.</translation>
+    </message>
 </context>
 <context>
     <name>UserPopup</name>

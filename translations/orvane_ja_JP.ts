@@ -6201,6 +6201,10 @@ protocol</source>
         <source>Download a profile from the cloud</source>
         <translation>クラウドからプロファイルをダウンロード</translation>
     </message>
+    <message>
+        <source>%1 keeps no profiles: its settings apply as you change them.</source>
+        <translation>%1 にはプロファイルがありません。設定は変更するとすぐに反映されます。</translation>
+    </message>
 </context>
 <context>
     <name>UserPopup</name>

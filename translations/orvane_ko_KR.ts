@@ -6201,6 +6201,10 @@ protocol</source>
         <source>Download a profile from the cloud</source>
         <translation>클라우드에서 프로필 다운로드</translation>
     </message>
+    <message>
+        <source>%1 keeps no profiles: its settings apply as you change them.</source>
+        <translation>%1에는 프로필이 없습니다. 설정은 변경하는 즉시 적용됩니다.</translation>
+    </message>
 </context>
 <context>
     <name>UserPopup</name>

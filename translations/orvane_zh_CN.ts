@@ -6200,6 +6200,10 @@ protocol</source>
         <source>Download a profile from the cloud</source>
         <translation>从云端下载配置</translation>
     </message>
+    <message>
+        <source>%1 keeps no profiles: its settings apply as you change them.</source>
+        <translation>%1 没有配置文件：设置在更改时立即生效。</translation>
+    </message>
 </context>
 <context>
     <name>UserPopup</name>

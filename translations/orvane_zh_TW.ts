@@ -6200,6 +6200,10 @@ protocol</source>
         <source>Download a profile from the cloud</source>
         <translation>從雲端下載設定檔</translation>
     </message>
+    <message>
+        <source>%1 keeps no profiles: its settings apply as you change them.</source>
+        <translation>%1 沒有設定檔：設定在變更時立即生效。</translation>
+    </message>
 </context>
 <context>
     <name>UserPopup</name>

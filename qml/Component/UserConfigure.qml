@@ -37,6 +37,14 @@ Item {
         : configure_Manager && Capabilities.has(configure_Manager.device, "cloudWiredOnly") && connectType !== "wired" ? "wired"
         : !window.login.loginSuccess ? "login" : ""
 
+    // The device of the current tab, as the home list has it ({} when none).
+    readonly property var currentDevice: configure_Manager && device_list_HL && device_list_HL.deviceModel
+        && configure_Manager.device.currentDeviceID >= 0
+        ? device_list_HL.deviceModel.get(configure_Manager.device.currentDeviceID) : ({})
+    readonly property string currentProductName: currentDevice.deviceName ? window.getProductName(currentDevice.deviceName) : ""
+    // Headsets and stations hold no profile slots (the manager lists none for them).
+    readonly property bool keepsNoProfiles: currentDevice.deviceType >= 3 && currentDevice.deviceType <= 6
+
     // The close button was pressed: the owner closes the panel as a click beside it does.
     signal closeRequested
     signal noDelelteId0
@@ -425,6 +433,20 @@ Item {
                     }
                 }
             }
+        }
+
+        // A station or other device without profile slots: its tab says so rather than stay empty.
+        Text {
+            objectName: "noProfilesText"
+            visible: page.keepsNoProfiles
+            x: tiles.x
+            y: tiles.y + 40 * scaleFactor
+            width: parent.width - 2 * tiles.x
+            wrapMode: Text.WordWrap
+            text: qsTr("%1 keeps no profiles: its settings apply as you change them.").arg(page.currentProductName)
+            font.family: fontManager.item.oppoSansM.name
+            font.pixelSize: 14 * scaleFactor
+            color: Theme.color3
         }
 
         AppBindingBar {

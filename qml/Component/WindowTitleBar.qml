@@ -32,6 +32,9 @@ Item {
     signal bindWeixin
 
     function releaseHome() { home_btn.clicked = false }
+    // However the home page comes back (an unplugged device, a log-in), its button is marked.
+    onIndexIDChanged: if (indexID === 0)
+                          home_btn.clicked = true
     function releaseConfigure() {
         profile_btn.clicked = false
         setting_btn.clicked = false

@@ -37,6 +37,11 @@ Item {
         visible: false
     }
 
+    Component {
+        id: listComponent
+        FakeDeviceList {}
+    }
+
     SignalSpy {
         id: detailsSpy
         target: page
@@ -361,6 +366,32 @@ Item {
         function test_untrackedSessionSaysSo() {
             compare(findChild(page, "sectionTitle").text, "Games and Apps")
             compare(findChild(page, "sectionNote").text, "Switching by application is not available in this session")
+        }
+
+        // A tab of a device without profile slots says why it is empty; one with slots says nothing.
+        function test_deviceWithoutProfilesSaysSo_data() {
+            return [
+                { tag: "station", type: 4, says: true },
+                { tag: "keyboard", type: 0, says: false },
+            ]
+        }
+
+        function test_deviceWithoutProfilesSaysSo(data) {
+            var kept = device_list_HL
+            var list = createTemporaryObject(listComponent, host, {
+                rows: [{ deviceName: "NQF4 PLUS", devicePath: "/dev/virtual/9", deviceType: data.type,
+                         connectType: "wired", batteryValue: "", batteryStatus: 0, typeImageSource: "",
+                         imageSource: "", imageSourceDark: "", oldDeviceName: "", oldDeviceType: -1, subTitle: "" }]
+            })
+            device_list_HL = list
+            configure_Manager.device.currentDeviceID = 0
+            var text = findChild(page, "noProfilesText")
+            compare(text.visible, data.says)
+            if (data.says)
+                compare(text.text, "NQF4 PLUS keeps no profiles: its settings apply as you change them.")
+            configure_Manager.device.currentDeviceID = -1
+            device_list_HL = kept
+            verify(!text.visible)
         }
     }
 }

@@ -61,13 +61,18 @@ Item {
         function test_unplugReturnsHome() {
             var switcher = item("switch_view")
             var cover = findChild(switcher, "pageCover")
+            var home = findChild(scene, "homeButton")
+            // As opening a device does.
             switcher.currentIndexID = 1
+            switcher.convertPage()
+            verify(!home.clicked)
             tryCompare(switcher.pageLoader, "source", "qrc:/DeviceManager.qml")
             tryCompare(cover, "opacity", 0)
             device_manager_HL.pages.pageIndex = 20
             device_list_HL.deviceDisconnection()
             compare(switcher.currentIndexID, 0)
             compare(device_manager_HL.pages.pageIndex, -1)
+            verify(home.clicked, "the Home button is marked again")
             // The old page stays under the cover until it is opaque.
             compare(switcher.pageLoader.source, "qrc:/DeviceManager.qml")
             tryVerify(function () { return cover.opacity > 0.9 })

@@ -11,7 +11,7 @@ Recorder {
         function clear() { record("ads.clear", arguments) }
     }
     // The rows as DeviceModel::get answers them; the model's roles carry a "_" in front.
-    readonly property var rows: [
+    property var rows: [
         { deviceName: "Y45", devicePath: "/dev/virtual/1", deviceType: 0, connectType: "wired",
           batteryValue: "", batteryStatus: 0, typeImageSource: "qrc:/Image/Icon/kb_wired_",
           imageSource: "", imageSourceDark: "", oldDeviceName: "", oldDeviceType: -1, subTitle: "" },
