@@ -58,25 +58,19 @@ struct LanKeyring::State {
     QSslConfiguration configuration;
 
     // Under the mutex.
-    QSslConfiguration configurationTrusting(const QList<QSslCertificate> &trusted) const
+    void rebuildConfiguration()
     {
         QSslConfiguration c;
         c.setLocalCertificate(QSslCertificate(certificatePem, QSsl::Pem));
         c.setPrivateKey(QSslKey(keyPem, QSsl::Ec, QSsl::Pem, QSsl::PrivateKey));
+        QList<QSslCertificate> trusted;
+        for (const Peer &peer : qAsConst(peers))
+            trusted << QSslCertificate(peer.certificatePem, QSsl::Pem);
         // Only these: no certificate authority of the system is asked about a LAN peer.
         c.setCaCertificates(trusted);
         c.setPeerVerifyMode(QSslSocket::VerifyPeer);
         c.setProtocol(QSsl::TlsV1_2OrLater);
-        return c;
-    }
-
-    // Under the mutex.
-    void rebuildConfiguration()
-    {
-        QList<QSslCertificate> trusted;
-        for (const Peer &peer : qAsConst(peers))
-            trusted << QSslCertificate(peer.certificatePem, QSsl::Pem);
-        configuration = configurationTrusting(trusted);
+        configuration = c;
     }
 
     bool isPaired(const QByteArray &key) const
@@ -309,8 +303,14 @@ QSslConfiguration LanKeyring::pairingConfiguration(const QList<QByteArray> &cert
         if (!der.isEmpty())
             trusted << QSslCertificate(der, QSsl::Der);
     }
-    QMutexLocker locker(&state_->mutex);
-    return state_->configurationTrusting(trusted);
+    QSslConfiguration configuration;
+    {
+        QMutexLocker locker(&state_->mutex);
+        configuration = state_->configuration;
+    }
+    // Our own key as for paired computers; only the given certificates are trusted.
+    configuration.setCaCertificates(trusted);
+    return configuration;
 }
 
 QSharedPointer<JQNetworkTlsSettings>
