@@ -74,12 +74,12 @@ public:
                                         QObject *parent = nullptr);
     ~KLanPairingAttempt() override;
 
-    Phase phase() const { return mPhase; }
-    Outcome outcome() const { return mOutcome; }
-    QHostAddress peerAddress() const { return mPeerAddress; }
+    Phase phase() const { return mState.phase; }
+    Outcome outcome() const { return mState.outcome; }
+    QHostAddress peerAddress() const { return mState.peerAddress; }
     // Empty until both nonces are known.
-    QString code() const { return mCode; }
-    Snapshot snapshot() const;
+    QString code() const { return mState.code; }
+    Snapshot snapshot() const { return mState; }
 
     // Responder: runs the server handshake, trusting only the certificates of configuration;
     // identified() names the key the peer showed, and the owner then accepts or drops it.
@@ -112,27 +112,20 @@ private:
     void fail(const QString &why);
     void finish(Outcome outcome);
 
-    Role mRole;
-    Phase mPhase = Phase::Handshake;
-    Outcome mOutcome = Outcome::None;
+    // All that snapshot() tells.
+    Snapshot mState;
     Clock &mClock;
     Timer *mTimer = nullptr;
     qint64 mStartedMs = 0;
     QPointer<QSslSocket> mSocket;
     QByteArray mBuffer;
-    QHostAddress mPeerAddress;
     QByteArray mOwnKey;
     QByteArray mPeerKey;
-    QByteArray mPeerFingerprint;
     // Initiator: the key it connects to.
     QByteArray mExpectedFingerprint;
-    QByteArray mPeerCertificate;
     QByteArray mOwnNonce;
     QByteArray mPeerNonce;
     QByteArray mCommitment;
-    QString mCode;
-    bool mLocalConfirmed = false;
-    bool mPeerConfirmed = false;
 };
 
 Q_DECLARE_METATYPE(KLanPairingAttempt::Outcome)
