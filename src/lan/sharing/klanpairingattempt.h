@@ -15,7 +15,8 @@ class Timer;
 // One pairing attempt with one computer, over one TLS connection between the two keys being paired:
 // the responder commits to its nonce, the initiator sends its own, the responder reveals, the
 // initiator checks the commitment; both then show the six digits and wait for both users. Lives on
-// the window's thread; every wait is a timer of its clock.
+// its owner's thread (in the app the pairing's own "pairing" thread, away from the window); every wait
+// is a timer of its clock.
 class KLanPairingAttempt : public QObject
 {
     Q_OBJECT
