@@ -339,6 +339,8 @@ void KLanPairingAttempt::finish(Outcome outcome)
         if (socket->state() == QAbstractSocket::UnconnectedState) {
             socket->deleteLater();
         } else {
+            // Handed to the system now: at shutdown the thread may stop before a queued write runs.
+            socket->flush();
             connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
             mClock.singleShot(closeGraceMs, socket, [socket] {
                 socket->abort();
