@@ -403,8 +403,7 @@ qint32 JQNetworkClient::waitForSend(
     QThread *const current = QThread::currentThread();
     const QCoreApplication *application = QCoreApplication::instance();
     const bool mainThread = application && current == application->thread();
-    if (mainThread || processorThreads_.contains(current) || socketThreadPool_->containsThread(current) ||
-        processorThreadPool_->containsThread(current)) {
+    if (mainThread || processorThreads_.contains(current) || socketThreadPool_->containsThread(current)) {
         // Blocked there, the window would freeze, or the thread that carries the reply would wait for it.
         qCInfo(lcLan).noquote() << "JQNetworkClient::waitForSend: refused on"
                                 << (mainThread ? "the main thread" : "a thread of the client's pools");

@@ -23,11 +23,6 @@ const char *const keyFile = "identity.key";
 const char *const certificateFile = "identity.crt";
 const char *const pairedFile = "paired.json";
 
-QString shortHex(const QByteArray &fingerprint)
-{
-    return QString::fromLatin1(fingerprint.toHex().left(16));
-}
-
 bool readFile(const QString &path, QByteArray *data)
 {
     return QFileInfo::exists(path) && AtomicFile::read(path, data);
@@ -161,7 +156,7 @@ struct LanKeyring::State {
         keyPem = identity.privateKeyPem;
         certificatePem = identity.certificatePem;
         qCInfo(lcLan).noquote() << "LanKeyring: new key pair made in" << folder << "fingerprint"
-                                << shortHex(LanCrypto::fingerprint(
+                                << lanlog::keyText(LanCrypto::fingerprint(
                                        LanCrypto::publicKeyOfCertificate(certificatePem)));
         return true;
     }
@@ -266,7 +261,7 @@ bool LanKeyring::pair(const QByteArray &certificate, const QString &name)
         s.rebuildConfiguration();
     }
     qCInfo(lcLan).noquote() << "LanKeyring: paired with" << lanlog::peerText(name)
-                            << shortHex(peer.fingerprint);
+                            << lanlog::keyText(peer.fingerprint);
     emit pairedChanged();
     return true;
 }
@@ -290,7 +285,7 @@ bool LanKeyring::forget(const QByteArray &fingerprint)
         s.peers = peers;
         s.rebuildConfiguration();
     }
-    qCInfo(lcLan).noquote() << "LanKeyring: forgot" << lanlog::peerText(name) << shortHex(fingerprint);
+    qCInfo(lcLan).noquote() << "LanKeyring: forgot" << lanlog::peerText(name) << lanlog::keyText(fingerprint);
     emit pairedChanged();
     return true;
 }
@@ -348,7 +343,7 @@ LanKeyring::tlsSettings(const std::function<QByteArray(const QHostAddress &)> &e
             return true;
         if (lanlog::allowPeerLine("tlsPeerRefused"))
             qCInfo(lcLan).noquote() << "LanKeyring: TLS peer" << address.toString() << "refused, key"
-                                    << shortHex(key) << why;
+                                    << lanlog::keyText(key) << why;
         return false;
     };
     return tls;

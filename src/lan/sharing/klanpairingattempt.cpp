@@ -221,11 +221,8 @@ void KLanPairingAttempt::handle(const QJsonObject &message)
             return;
         }
         // Committed before the initiator's nonce is known, so it cannot be chosen to suit it.
-        mOwnNonce = LanCrypto::pairingNonce();
-        if (mOwnNonce.isEmpty()) {
-            fail(QStringLiteral("no random bytes for a nonce"));
+        if (!drawNonce())
             return;
-        }
         mCommitment = LanCrypto::pairingCommitment(mPeerKey, mOwnKey, mOwnNonce);
         QJsonObject commit = step("commit");
         commit.insert(QStringLiteral("commitment"), hex(mCommitment));
@@ -250,11 +247,8 @@ void KLanPairingAttempt::handle(const QJsonObject &message)
             fail(QStringLiteral("a commitment of the wrong form"));
             return;
         }
-        mOwnNonce = LanCrypto::pairingNonce();
-        if (mOwnNonce.isEmpty()) {
-            fail(QStringLiteral("no random bytes for a nonce"));
+        if (!drawNonce())
             return;
-        }
         QJsonObject nonce = step("nonce");
         nonce.insert(QStringLiteral("nonce"), hex(mOwnNonce));
         send(nonce);
@@ -277,6 +271,14 @@ void KLanPairingAttempt::handle(const QJsonObject &message)
         return;
     }
     fail(QStringLiteral("a message out of turn"));
+}
+
+bool KLanPairingAttempt::drawNonce()
+{
+    mOwnNonce = LanCrypto::pairingNonce();
+    if (mOwnNonce.isEmpty())
+        fail(QStringLiteral("no random bytes for a nonce"));
+    return !mOwnNonce.isEmpty();
 }
 
 void KLanPairingAttempt::send(const QJsonObject &message)

@@ -109,6 +109,8 @@ private:
     void onEncrypted();
     void onReadyRead();
     void handle(const QJsonObject &message);
+    // Fails the attempt when no random bytes are to be had.
+    bool drawNonce();
     void send(const QJsonObject &message);
     void fail(const QString &why);
     void finish(Outcome outcome);
