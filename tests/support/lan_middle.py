@@ -117,24 +117,20 @@ def command_relay(args):
 
 def command_pair_relay(args):
     a = lanpeer.pair_accept(args.listen, args.keys_a, args.cert_a)
-    a.expect("hello")
-    # The commitment goes out before A's nonce is known: whatever comes next, it is bound.
-    committed = os.urandom(lanpeer.PAIRING_NONCE_BYTES)
-    a.send(step="commit", commitment=lanpeer.pairing_commitment(a.peer_key, a.own_key, committed).hex())
-    emit("committed")
-    a_nonce = bytes.fromhex(a.expect("nonce")["nonce"])
-    emit("nonce")
+    b = None
+    b_code = None
 
-    b = lanpeer.pair_connect(args.to, args.keys_b, args.cert_b)
-    b_code = lanpeer.pair_as_initiator(b)
-    revealed = committed
-    if args.forge:
+    def reveal(a_nonce, committed):
+        nonlocal b, b_code
+        b = lanpeer.pair_connect(args.to, args.keys_b, args.cert_b)
+        b_code = lanpeer.pair_as_initiator(b)
+        if not args.forge:
+            return committed
         # What it would need: a nonce for which A's digits are B's. It finds one, and cannot use it.
         # (a second's search in a million tries, here with a cap; without a match it reveals one anyway)
         prefix = hashlib.sha256(lanpeer.pairing_keys(b"code", a.peer_key, a.own_key) + a_nonce)
         wanted = int(b_code)
         start = os.urandom(8)
-        revealed = start + os.urandom(8)
         deadline = time.monotonic() + 30
         count = 0
         while time.monotonic() < deadline:
@@ -144,12 +140,11 @@ def command_pair_relay(args):
                 digest = prefix.copy()
                 digest.update(candidate)
                 if int.from_bytes(digest.digest()[:8], "big") % 1000000 == wanted:
-                    revealed = candidate
-                    deadline = 0
-                    break
-    a.send(step="reveal", nonce=revealed.hex())
-    a_code = lanpeer.pairing_code(a.peer_key, a.own_key, a_nonce, revealed)
-    emit("codes", a=a_code, b=b_code, forged=revealed != committed)
+                    return candidate
+        return start + os.urandom(8)
+
+    a_code, forged = lanpeer.pair_as_responder(a, reveal)
+    emit("codes", a=a_code, b=b_code, forged=forged)
     threading.Thread(target=b.wait_for_end, daemon=True).start()
     a.wait_for_end()
     threading.Event().wait()

@@ -11,13 +11,10 @@ Commands:
   raw --connect HOST:PORT --hex H send bytes as given and report what comes back
   clip ACTION --connect HOST:PORT one clipboard action ("SetClipboardToText", "SetClipboardToImage",
                                   "SetClipboardToFiles", "SetDeviceArray", "requireFile") and its reply
-  pair --connect HOST:PORT         the pairing exchange as the initiator ("Pairing exchange")
-  pair --listen HOST:PORT          the same as the responder, for one connection
---bind ADDR (send, send-file, clip, pair) connects from that local address; serve --stall-files takes
-the first piece of every pushed file and then neither asks for more nor replies.
-pair runs inside TLS with the keys of --keys DIR, trusting only the certificate --peer-cert FILE; it
-prints every step ("committed", "nonce", "code", "received" ...), --confirm confirms once the digits are
-known, --reveal-other reveals (as the responder) a nonce other than the one it committed to.
+--bind ADDR (send, send-file, clip) connects from that local address; serve --stall-files takes the
+first piece of every pushed file and then neither asks for more nor replies.
+The pairing exchange ("Pairing exchange": pair_connect, pair_accept, pair_as_initiator,
+pair_as_responder) is for lan_middle.py.
 --tls DIR (every command) runs each connection inside TLS as the clipboard's do: the certificate and
 key of DIR/identity.crt and DIR/identity.key are shown, and only the certificates pinned in
 DIR/paired.json are trusted (an orvane-lanprobe keys folder).
@@ -573,25 +570,19 @@ def pair_as_initiator(link, nonce=None):
     return pairing_code(link.own_key, link.peer_key, nonce, revealed)
 
 
-def command_pair(args):
-    if args.connect:
-        link = pair_connect(args.connect, args.keys, args.peer_cert, args.bind, args.timeout)
-        code = pair_as_initiator(link)
-    else:
-        link = pair_accept(args.listen, args.keys, args.peer_cert, args.timeout)
-        link.expect("hello")
-        nonce = os.urandom(PAIRING_NONCE_BYTES)
-        link.send(step="commit", commitment=pairing_commitment(link.peer_key, link.own_key, nonce).hex())
-        emit("committed")
-        theirs = bytes.fromhex(link.expect("nonce")["nonce"])
-        emit("nonce")
-        revealed = os.urandom(PAIRING_NONCE_BYTES) if args.reveal_other else nonce
-        link.send(step="reveal", nonce=revealed.hex())
-        code = pairing_code(link.peer_key, link.own_key, theirs, nonce)
-    emit("code", code=code)
-    if args.confirm and code:
-        link.send(step="confirm")
-    link.wait_for_end()
+def pair_as_responder(link, choose_reveal=lambda theirs, committed: committed):
+    """hello, commit, nonce, reveal: the initiator's digits and whether the nonce revealed is another
+    than the one committed to; choose_reveal(their nonce, the committed one) picks it."""
+    link.expect("hello")
+    # The commitment goes out before the initiator's nonce is known: whatever comes next, it is bound.
+    committed = os.urandom(PAIRING_NONCE_BYTES)
+    link.send(step="commit", commitment=pairing_commitment(link.peer_key, link.own_key, committed).hex())
+    emit("committed")
+    theirs = bytes.fromhex(link.expect("nonce")["nonce"])
+    emit("nonce")
+    revealed = choose_reveal(theirs, committed)
+    link.send(step="reveal", nonce=revealed.hex())
+    return pairing_code(link.peer_key, link.own_key, theirs, revealed), revealed != committed
 
 
 def main():
@@ -657,21 +648,8 @@ def main():
     p.add_argument("--timeout", type=float, default=60)
     p.set_defaults(run=command_clip)
 
-    p = sub.add_parser("pair")
-    where = p.add_mutually_exclusive_group(required=True)
-    where.add_argument("--connect")
-    where.add_argument("--listen")
-    p.add_argument("--bind")
-    p.add_argument("--keys", required=True, help="the folder of identity.crt and identity.key")
-    p.add_argument("--peer-cert", required=True, help="the only certificate trusted")
-    p.add_argument("--confirm", action="store_true")
-    p.add_argument("--reveal-other", action="store_true")
-    p.add_argument("--timeout", type=float, default=60)
-    p.set_defaults(run=command_pair)
-
-    for name, p in sub.choices.items():
-        if name != "pair":
-            p.add_argument("--tls", metavar="DIR", help="run every connection inside TLS with the keys of DIR")
+    for p in sub.choices.values():
+        p.add_argument("--tls", metavar="DIR", help="run every connection inside TLS with the keys of DIR")
     args = parser.parse_args()
     global TLS_DIR
     TLS_DIR = getattr(args, "tls", None)

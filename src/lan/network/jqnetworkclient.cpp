@@ -117,8 +117,7 @@ void JQNetworkClient::registerProcessor(const QPointer<JQNetworkProcessor> &proc
         return;
     }
 
-    JQNetworkProcessor::addPackageCallbacks(processor, processorCallbacks_,
-                                            "JQNetworkClient::registerProcessor:");
+    JQNetworkProcessor::addActions(processor, actionProcessors_, "JQNetworkClient::registerProcessor:");
     processors_.insert(processor.data());
 }
 
@@ -404,8 +403,7 @@ qint32 JQNetworkClient::waitForSend(
     QThread *const current = QThread::currentThread();
     const QCoreApplication *application = QCoreApplication::instance();
     const bool mainThread = application && current == application->thread();
-    if (mainThread || processorThreads_.contains(current) || socketThreadPool_->containsThread(current) ||
-        processorThreadPool_->containsThread(current)) {
+    if (mainThread || processorThreads_.contains(current) || socketThreadPool_->containsThread(current)) {
         // Blocked there, the window would freeze, or the thread that carries the reply would wait for it.
         qCInfo(lcLan).noquote() << "JQNetworkClient::waitForSend: refused on"
                                 << (mainThread ? "the main thread" : "a thread of the client's pools");
@@ -602,15 +600,17 @@ void JQNetworkClient::onPackageReceiving2(const ConnectPointer &connect, const P
 void JQNetworkClient::onPackageReceived(const ConnectPointer &connect, const PoolPointer &connectPool,
                                         const QSharedPointer<JQNetworkPackage> &package)
 {
-    if (!processorCallbacks_.isEmpty()) {
-        const auto function = JQNetworkProcessor::packageCallback(processorCallbacks_, *package,
-                                                                  "JQNetworkClient::onPackageReceived:");
-        if (!function)
+    if (!actionProcessors_.isEmpty()) {
+        static const char owner[] = "JQNetworkClient::onPackageReceived:";
+        const QPointer<JQNetworkProcessor> *entry =
+            JQNetworkProcessor::actionProcessor(actionProcessors_, *package, owner);
+        if (!entry)
             return;
+        const QPointer<JQNetworkProcessor> processor = *entry;
         const auto keepAlive = connectPool ? connectPool->connectReference(connect) : nullptr;
-        runOnProcessorThread([function, connect, package, keepAlive]() {
+        runOnProcessorThread([processor, connect, package, keepAlive]() {
             Q_UNUSED(keepAlive)
-            function(connect, package);
+            JQNetworkProcessor::dispatch(processor, connect, package, owner);
         });
         return;
     }

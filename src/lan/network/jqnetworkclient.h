@@ -173,7 +173,7 @@ private:
     QSet<QThread *> processorThreads_;
 
     QSet<JQNetworkProcessor *> processors_;
-    QMap<QString, JQNetworkProcessor::PackageCallback> processorCallbacks_;
+    JQNetworkProcessor::ActionProcessors actionProcessors_;
 
     QString nodeMarkSummary_;
 

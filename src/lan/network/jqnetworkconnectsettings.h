@@ -3,6 +3,7 @@
 #include "lan/network/jqnetworkpackage.h"
 
 #include <QDir>
+#include <QFileDevice>
 #include <QHostAddress>
 #include <QPointer>
 #include <QSharedPointer>
@@ -98,6 +99,10 @@ struct JQNetworkConnectSettings {
     // holds requests back for some files asks for those one piece at a time.
     std::function<int(const QPointer<JQNetworkConnect> &, const QSharedPointer<JQNetworkPackage> &)>
         receivePieceWindow;
+    // When set, the mode a received file gets once written, from the permission bits
+    // (QFileDevice::Permissions) its sender announced, -1 when none; unset: the announced bits as they
+    // came, and the file keeps 0600 when none came.
+    std::function<QFileDevice::Permissions(int sent)> receivedFilePermissions;
 
     // When set, outgoing connections bind to this address before connecting, so that the peer sees it
     // as the source.

@@ -321,8 +321,12 @@ bool JQNetworkFileReceiver::finish(Files::iterator it)
     files_.erase(it);
     deferred_.remove(entry.firstPackage->randomFlag());
     const QSharedPointer<JQNetworkPackage> firstPackage = entry.firstPackage;
-    if (firstPackage->metaDataMap().contains(QStringLiteral("filePermissions"))) {
-        entry.file->setPermissions(QFileDevice::Permissions(firstPackage->filePermissions()));
+    const bool announced = firstPackage->metaDataMap().contains(QStringLiteral("filePermissions"));
+    const int sent = announced ? firstPackage->filePermissions() : -1;
+    if (settings_.receivedFilePermissions) {
+        entry.file->setPermissions(settings_.receivedFilePermissions(sent));
+    } else if (announced) {
+        entry.file->setPermissions(QFileDevice::Permissions(sent));
     }
     // Whole seconds, as the sender's file system may not keep more; set in one call, without passing
     // through the local time zone (a read of the zone file per conversion).

@@ -1,11 +1,11 @@
 #pragma once
 
-// Memory a refused peer message took is freed on the threads that held it, in heaps of their own;
-// freed, it stays with the process until the heaps are trimmed.
+// Memory a peer message took, refused or handled when large, is freed on the threads that held it, in
+// heaps of their own; freed, it stays with the process until the heaps are trimmed.
 namespace jqnetwork
 {
 
-// How long after a refusal the heaps are trimmed: what the refused message held is dropped by then.
+// How long after a refusal or a large message the heaps are trimmed: what it held is dropped by then.
 constexpr int releaseDelayMs = 200;
 
 // Gives freed memory of every heap back to the system now; walks every heap, so not on a thread that

@@ -396,24 +396,17 @@ bool JQNetworkProcessor::checkKeyValue(const QString &key, const QVariantList &v
     return false;
 }
 
-void JQNetworkProcessor::addPackageCallbacks(const QPointer<JQNetworkProcessor> &processor,
-                                             QMap<QString, PackageCallback> &callbacks, const char *owner)
+void JQNetworkProcessor::addActions(const QPointer<JQNetworkProcessor> &processor,
+                                    ActionProcessors &processors, const char *owner)
 {
     int stored = 0;
     const QSet<QString> names = processor->availableSlots();
     for (const QString &name : names) {
-        if (callbacks.contains(name)) {
+        if (processors.contains(name)) {
             qCDebug(lcLan).noquote() << owner << "double register:" << name;
             continue;
         }
-        callbacks[name] = [processor, owner](const QPointer<JQNetworkConnect> &connect,
-                                             const QSharedPointer<JQNetworkPackage> &package) {
-            if (!processor) {
-                qCDebug(lcLan).noquote() << owner << "processor is null";
-                return;
-            }
-            processor->onPackageReceived(connect, package);
-        };
+        processors.insert(name, processor);
         ++stored;
     }
     if (stored == 0)
@@ -421,20 +414,31 @@ void JQNetworkProcessor::addPackageCallbacks(const QPointer<JQNetworkProcessor> 
                                  << processor->metaObject()->className();
 }
 
-JQNetworkProcessor::PackageCallback
-JQNetworkProcessor::packageCallback(const QMap<QString, PackageCallback> &callbacks,
-                                    const JQNetworkPackage &package, const char *owner)
+const QPointer<JQNetworkProcessor> *JQNetworkProcessor::actionProcessor(const ActionProcessors &processors,
+                                                                        const JQNetworkPackage &package,
+                                                                        const char *owner)
 {
     const QString name = package.targetActionFlag();
     if (name.isEmpty()) {
         qCDebug(lcLan).noquote() << owner << "processor is enable, but package targetActionFlag is empty";
-        return {};
+        return nullptr;
     }
-    const auto callback = callbacks.constFind(name);
-    if (callback == callbacks.constEnd()) {
+    const auto processor = processors.constFind(name);
+    if (processor == processors.constEnd()) {
         qCDebug(lcLan).noquote() << owner << "processor is enable, but package targetActionFlag not match:"
                                  << lanlog::peerName(name);
-        return {};
+        return nullptr;
     }
-    return *callback;
+    return &*processor;
+}
+
+void JQNetworkProcessor::dispatch(const QPointer<JQNetworkProcessor> &processor,
+                                  const QPointer<JQNetworkConnect> &connect,
+                                  const QSharedPointer<JQNetworkPackage> &package, const char *owner)
+{
+    if (!processor) {
+        qCDebug(lcLan).noquote() << owner << "processor is null";
+        return;
+    }
+    processor->onPackageReceived(connect, package);
 }

@@ -57,15 +57,19 @@ public:
     // it on what it announced. From any thread, once the actions are known.
     virtual qint64 maximumPayloadBytes(const QString &action) const;
 
-    using PackageCallback =
-        std::function<void(const QPointer<JQNetworkConnect> &, const QSharedPointer<JQNetworkPackage> &)>;
-    // Adds one dispatch callback per action the processor offers, keeping any name already taken;
-    // the server and the client register processors this way. owner prefixes the log lines.
-    static void addPackageCallbacks(const QPointer<JQNetworkProcessor> &processor,
-                                    QMap<QString, PackageCallback> &callbacks, const char *owner);
-    // The callback of the action the package names; null (and one log line) when it names none.
-    static PackageCallback packageCallback(const QMap<QString, PackageCallback> &callbacks,
-                                           const JQNetworkPackage &package, const char *owner);
+    // The processor of each action, the first registered.
+    using ActionProcessors = QMap<QString, QPointer<JQNetworkProcessor>>;
+    // Adds the actions the processor offers, keeping any name already taken; the server and the
+    // client register processors this way. owner prefixes the log lines.
+    static void addActions(const QPointer<JQNetworkProcessor> &processor, ActionProcessors &processors,
+                           const char *owner);
+    // The entry of the action the package names; null (and one log line) when it names none.
+    static const QPointer<JQNetworkProcessor> *
+    actionProcessor(const ActionProcessors &processors, const JQNetworkPackage &package, const char *owner);
+    // Hands the package to processor, unless it is gone already.
+    static void dispatch(const QPointer<JQNetworkProcessor> &processor,
+                         const QPointer<JQNetworkConnect> &connect,
+                         const QSharedPointer<JQNetworkPackage> &package, const char *owner);
 
     static bool checkKeysExist(const QStringList &keys, const QVariantMap &received, QVariantMap &send);
     static bool checkKeysNonZero(const QStringList &keys, const QVariantMap &received, QVariantMap &send);

@@ -115,14 +115,8 @@ void JQNetworkServer::registerProcessor(const QPointer<JQNetworkProcessor> &proc
         return;
     }
 
-    JQNetworkProcessor::addPackageCallbacks(processor, processorCallbacks_,
-                                            "JQNetworkServer::registerProcessor:");
+    JQNetworkProcessor::addActions(processor, actionProcessors_, "JQNetworkServer::registerProcessor:");
     processors_.insert(processor.data());
-    for (const QString &action : processor->availableSlots()) {
-        if (!actionProcessors_.contains(action)) {
-            actionProcessors_.insert(action, processor);
-        }
-    }
 }
 
 bool JQNetworkServer::begin()
@@ -304,11 +298,13 @@ void JQNetworkServer::runOnProcessorThread(const std::function<void()> &task, in
 void JQNetworkServer::onPackageReceived(const ConnectPointer &connect, const PoolPointer &connectPool,
                                         const QSharedPointer<JQNetworkPackage> &package)
 {
-    if (!processorCallbacks_.isEmpty()) {
-        const auto function = JQNetworkProcessor::packageCallback(processorCallbacks_, *package,
-                                                                  "JQNetworkServer::onPackageReceived:");
-        if (!function)
+    if (!actionProcessors_.isEmpty()) {
+        static const char owner[] = "JQNetworkServer::onPackageReceived:";
+        const QPointer<JQNetworkProcessor> *entry =
+            JQNetworkProcessor::actionProcessor(actionProcessors_, *package, owner);
+        if (!entry)
             return;
+        const QPointer<JQNetworkProcessor> processor = *entry;
         // Keeps the connection (deleted on its own thread) while the action and its reply use it.
         const auto keepAlive = connectPool ? connectPool->connectReference(connect) : nullptr;
         // One worker per connection keeps its packages in order: each worker runs its queue in turn.
@@ -317,9 +313,9 @@ void JQNetworkServer::onPackageReceived(const ConnectPointer &connect, const Poo
                 ? int(qHash(quintptr(connect.data())) % uint(processorThreadPool_->threadCount()))
                 : -1;
         runOnProcessorThread(
-            [function, connect, package, keepAlive]() {
+            [processor, connect, package, keepAlive]() {
                 Q_UNUSED(keepAlive)
-                function(connect, package);
+                JQNetworkProcessor::dispatch(processor, connect, package, owner);
             },
             threadIndex);
         return;

@@ -166,7 +166,6 @@ private:
     int connectionCap_ = -1;
     int reserveCap_ = -1; // the total with the reserve
 
-    QMap<QString, JQNetworkProcessor::PackageCallback> processorCallbacks_;
-    // The processor of each action, the first registered; written before begin, read by the connections.
-    QMap<QString, QPointer<JQNetworkProcessor>> actionProcessors_;
+    // Written before begin, read by the connections.
+    JQNetworkProcessor::ActionProcessors actionProcessors_;
 };

@@ -23,11 +23,6 @@ const char *const keyFile = "identity.key";
 const char *const certificateFile = "identity.crt";
 const char *const pairedFile = "paired.json";
 
-QString shortHex(const QByteArray &fingerprint)
-{
-    return QString::fromLatin1(fingerprint.toHex().left(16));
-}
-
 bool readFile(const QString &path, QByteArray *data)
 {
     return QFileInfo::exists(path) && AtomicFile::read(path, data);
@@ -58,25 +53,19 @@ struct LanKeyring::State {
     QSslConfiguration configuration;
 
     // Under the mutex.
-    QSslConfiguration configurationTrusting(const QList<QSslCertificate> &trusted) const
+    void rebuildConfiguration()
     {
         QSslConfiguration c;
         c.setLocalCertificate(QSslCertificate(certificatePem, QSsl::Pem));
         c.setPrivateKey(QSslKey(keyPem, QSsl::Ec, QSsl::Pem, QSsl::PrivateKey));
+        QList<QSslCertificate> trusted;
+        for (const Peer &peer : qAsConst(peers))
+            trusted << QSslCertificate(peer.certificatePem, QSsl::Pem);
         // Only these: no certificate authority of the system is asked about a LAN peer.
         c.setCaCertificates(trusted);
         c.setPeerVerifyMode(QSslSocket::VerifyPeer);
         c.setProtocol(QSsl::TlsV1_2OrLater);
-        return c;
-    }
-
-    // Under the mutex.
-    void rebuildConfiguration()
-    {
-        QList<QSslCertificate> trusted;
-        for (const Peer &peer : qAsConst(peers))
-            trusted << QSslCertificate(peer.certificatePem, QSsl::Pem);
-        configuration = configurationTrusting(trusted);
+        configuration = c;
     }
 
     bool isPaired(const QByteArray &key) const
@@ -167,7 +156,7 @@ struct LanKeyring::State {
         keyPem = identity.privateKeyPem;
         certificatePem = identity.certificatePem;
         qCInfo(lcLan).noquote() << "LanKeyring: new key pair made in" << folder << "fingerprint"
-                                << shortHex(LanCrypto::fingerprint(
+                                << lanlog::keyText(LanCrypto::fingerprint(
                                        LanCrypto::publicKeyOfCertificate(certificatePem)));
         return true;
     }
@@ -272,7 +261,7 @@ bool LanKeyring::pair(const QByteArray &certificate, const QString &name)
         s.rebuildConfiguration();
     }
     qCInfo(lcLan).noquote() << "LanKeyring: paired with" << lanlog::peerText(name)
-                            << shortHex(peer.fingerprint);
+                            << lanlog::keyText(peer.fingerprint);
     emit pairedChanged();
     return true;
 }
@@ -296,7 +285,7 @@ bool LanKeyring::forget(const QByteArray &fingerprint)
         s.peers = peers;
         s.rebuildConfiguration();
     }
-    qCInfo(lcLan).noquote() << "LanKeyring: forgot" << lanlog::peerText(name) << shortHex(fingerprint);
+    qCInfo(lcLan).noquote() << "LanKeyring: forgot" << lanlog::peerText(name) << lanlog::keyText(fingerprint);
     emit pairedChanged();
     return true;
 }
@@ -309,8 +298,14 @@ QSslConfiguration LanKeyring::pairingConfiguration(const QList<QByteArray> &cert
         if (!der.isEmpty())
             trusted << QSslCertificate(der, QSsl::Der);
     }
-    QMutexLocker locker(&state_->mutex);
-    return state_->configurationTrusting(trusted);
+    QSslConfiguration configuration;
+    {
+        QMutexLocker locker(&state_->mutex);
+        configuration = state_->configuration;
+    }
+    // Our own key as for paired computers; only the given certificates are trusted.
+    configuration.setCaCertificates(trusted);
+    return configuration;
 }
 
 QSharedPointer<JQNetworkTlsSettings>
@@ -348,7 +343,7 @@ LanKeyring::tlsSettings(const std::function<QByteArray(const QHostAddress &)> &e
             return true;
         if (lanlog::allowPeerLine("tlsPeerRefused"))
             qCInfo(lcLan).noquote() << "LanKeyring: TLS peer" << address.toString() << "refused, key"
-                                    << shortHex(key) << why;
+                                    << lanlog::keyText(key) << why;
         return false;
     };
     return tls;

@@ -96,4 +96,9 @@ QString contentSummary(const QByteArray &content)
     return QStringLiteral("%1 bytes, sha256 %2").arg(content.size()).arg(QString::fromLatin1(hash));
 }
 
+QString keyText(const QByteArray &fingerprint)
+{
+    return QString::fromLatin1(fingerprint.toHex().left(16));
+}
+
 } // namespace lanlog

@@ -27,4 +27,7 @@ QString lineText(const QString &text);
 // "5 bytes, sha256 2cf24dba".
 QString contentSummary(const QByteArray &content);
 
+// What the log shows of a key's fingerprint: its first 16 hex digits.
+QString keyText(const QByteArray &fingerprint);
+
 } // namespace lanlog

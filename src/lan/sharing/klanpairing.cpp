@@ -26,11 +26,6 @@ bool sameAddress(const QHostAddress &a, const QString &b)
     return a.isEqual(QHostAddress(b), QHostAddress::ConvertV4MappedToIPv4);
 }
 
-QString shortHex(const QByteArray &fingerprint)
-{
-    return QString::fromLatin1(fingerprint.toHex().left(16));
-}
-
 } // namespace
 
 QString KLanPairingRequest::stateName(State state)
@@ -204,7 +199,8 @@ void KLanPairing::rebuild()
             mLoggedOverflow.insert(c.node.fingerprint);
             qCInfo(lcLan).noquote() << "KLanPairing: more than" << maximumStrangers
                                     << "computers ask to pair at once;" << lanlog::peerText(c.name) << "at"
-                                    << c.address << "is not shown, key" << shortHex(c.node.fingerprint);
+                                    << c.address << "is not shown, key"
+                                    << lanlog::keyText(c.node.fingerprint);
         }
     }
 
@@ -315,8 +311,9 @@ void KLanPairing::refuse(int id, const QHostAddress &from, const char *why, cons
 {
     if (lanlog::allowPeerLine("pairingConnectionRefused")) {
         qCInfo(lcLan).noquote() << "KLanPairing: pairing attempt from" << from.toString() << "refused:" << why
-                                << (fingerprint.isEmpty() ? QString()
-                                                          : QStringLiteral("key ") + shortHex(fingerprint));
+                                << (fingerprint.isEmpty()
+                                        ? QString()
+                                        : QStringLiteral("key ") + lanlog::keyText(fingerprint));
     }
     mHandshakes.remove(id);
     mLinks.remove(id);

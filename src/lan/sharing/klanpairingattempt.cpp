@@ -46,14 +46,15 @@ QJsonObject step(const char *name)
 } // namespace
 
 KLanPairingAttempt::KLanPairingAttempt(Role role, const QByteArray &ownKey, Clock &clock, QObject *parent)
-    : QObject(parent), mRole(role), mClock(clock), mOwnKey(ownKey)
+    : QObject(parent), mClock(clock), mOwnKey(ownKey)
 {
+    mState.role = role;
     qRegisterMetaType<KLanPairingAttempt::Outcome>();
     mStartedMs = mClock.elapsedMs();
     mTimer = new Timer(mClock, this);
     mTimer->setSingleShot(true);
     connect(mTimer, &Timer::timeout, this, [this] {
-        if (mPhase == Phase::Handshake) {
+        if (mState.phase == Phase::Handshake) {
             finish(Outcome::Lost);
             return;
         }
@@ -76,7 +77,7 @@ KLanPairingAttempt *KLanPairingAttempt::connectTo(const QHostAddress &address, q
 {
     auto *attempt = new KLanPairingAttempt(Role::Initiator, ownKey, clock, parent);
     attempt->mExpectedFingerprint = fingerprint;
-    attempt->mPeerAddress = address;
+    attempt->mState.peerAddress = address;
     attempt->wire();
     QSslSocket *socket = attempt->mSocket;
     socket->setSslConfiguration(configuration);
@@ -98,32 +99,17 @@ KLanPairingAttempt *KLanPairingAttempt::accepted(qintptr descriptor, const QByte
         attempt->finish(Outcome::Lost);
         return attempt;
     }
-    attempt->mPeerAddress = socket->peerAddress();
+    attempt->mState.peerAddress = socket->peerAddress();
     attempt->wire();
     return attempt;
 }
 
 void KLanPairingAttempt::startHandshake(const QSslConfiguration &configuration)
 {
-    if (mRole != Role::Responder || !mSocket || mPhase != Phase::Handshake)
+    if (mState.role != Role::Responder || !mSocket || mState.phase != Phase::Handshake)
         return;
     mSocket->setSslConfiguration(configuration);
     mSocket->startServerEncryption();
-}
-
-KLanPairingAttempt::Snapshot KLanPairingAttempt::snapshot() const
-{
-    Snapshot s;
-    s.role = mRole;
-    s.phase = mPhase;
-    s.outcome = mOutcome;
-    s.peerAddress = mPeerAddress;
-    s.peerFingerprint = mPeerFingerprint;
-    s.peerCertificate = mPeerCertificate;
-    s.code = mCode;
-    s.localConfirmed = mLocalConfirmed;
-    s.peerConfirmed = mPeerConfirmed;
-    return s;
 }
 
 void KLanPairingAttempt::wire()
@@ -135,46 +121,47 @@ void KLanPairingAttempt::wire()
             [this](const QList<QSslError> &errors) {
                 // Never ignored: the handshake fails, and the key shown was not the one announced.
                 if (lanlog::allowPeerLine("pairingTls")) {
-                    qCInfo(lcLan).noquote() << "KLanPairing: TLS with" << mPeerAddress.toString()
+                    qCInfo(lcLan).noquote() << "KLanPairing: TLS with" << mState.peerAddress.toString()
                                             << "refused:" << errors.value(0).errorString();
                 }
-                mOutcome = Outcome::Refused;
+                mState.outcome = Outcome::Refused;
             });
     connect(socket, &QSslSocket::disconnected, this,
-            [this] { finish(mOutcome == Outcome::Refused ? Outcome::Refused : Outcome::Lost); });
+            [this] { finish(mState.outcome == Outcome::Refused ? Outcome::Refused : Outcome::Lost); });
     connect(socket, &QAbstractSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
         if (error == QAbstractSocket::RemoteHostClosedError)
             return; // disconnected() follows
-        finish(mOutcome == Outcome::Refused ? Outcome::Refused : Outcome::Lost);
+        finish(mState.outcome == Outcome::Refused ? Outcome::Refused : Outcome::Lost);
     });
 }
 
 void KLanPairingAttempt::onEncrypted()
 {
-    mPeerCertificate = mSocket->peerCertificate().toDer();
-    mPeerKey = LanCrypto::publicKeyOfCertificate(mPeerCertificate);
-    mPeerFingerprint = LanCrypto::fingerprint(mPeerKey);
-    if (mPeerKey.isEmpty() || (mRole == Role::Initiator && mPeerFingerprint != mExpectedFingerprint)) {
+    mState.peerCertificate = mSocket->peerCertificate().toDer();
+    mPeerKey = LanCrypto::publicKeyOfCertificate(mState.peerCertificate);
+    mState.peerFingerprint = LanCrypto::fingerprint(mPeerKey);
+    if (mPeerKey.isEmpty() ||
+        (mState.role == Role::Initiator && mState.peerFingerprint != mExpectedFingerprint)) {
         fail(QStringLiteral("its key is not the one it announced"));
         return;
     }
     mTimer->start(int(qMax<qint64>(0, timeoutMs - (mClock.elapsedMs() - mStartedMs))));
-    if (mRole == Role::Initiator) {
-        mPhase = Phase::Exchange;
+    if (mState.role == Role::Initiator) {
+        mState.phase = Phase::Exchange;
         QJsonObject hello = step("hello");
         hello.insert(QStringLiteral("version"), LanCrypto::pairingVersion);
         send(hello);
         emit changed();
         return;
     }
-    emit identified(mPeerFingerprint);
+    emit identified(mState.peerFingerprint);
 }
 
 void KLanPairingAttempt::accept()
 {
-    if (mRole != Role::Responder || mPhase != Phase::Handshake || mPeerKey.isEmpty())
+    if (mState.role != Role::Responder || mState.phase != Phase::Handshake || mPeerKey.isEmpty())
         return;
-    mPhase = Phase::Exchange;
+    mState.phase = Phase::Exchange;
     emit changed();
     onReadyRead();
 }
@@ -182,7 +169,7 @@ void KLanPairingAttempt::accept()
 void KLanPairingAttempt::onReadyRead()
 {
     // A responder reads nothing before its owner accepted the key.
-    if (!mSocket || mPhase == Phase::Handshake || mPhase == Phase::Ended)
+    if (!mSocket || mState.phase == Phase::Handshake || mState.phase == Phase::Ended)
         return;
     mBuffer += mSocket->readAll();
     for (;;) {
@@ -204,7 +191,7 @@ void KLanPairingAttempt::onReadyRead()
             return;
         }
         handle(document.object());
-        if (mPhase == Phase::Ended)
+        if (mState.phase == Phase::Ended)
             return;
     }
 }
@@ -216,36 +203,33 @@ void KLanPairingAttempt::handle(const QJsonObject &message)
         finish(Outcome::Declined);
         return;
     }
-    if (mPhase == Phase::Comparing && name == QLatin1String("confirm")) {
-        mPeerConfirmed = true;
-        if (mLocalConfirmed)
+    if (mState.phase == Phase::Comparing && name == QLatin1String("confirm")) {
+        mState.peerConfirmed = true;
+        if (mState.localConfirmed)
             finish(Outcome::Paired);
         else
             emit changed();
         return;
     }
-    if (mPhase != Phase::Exchange) {
+    if (mState.phase != Phase::Exchange) {
         fail(QStringLiteral("a message out of turn"));
         return;
     }
-    if (mRole == Role::Responder && mOwnNonce.isEmpty() && name == QLatin1String("hello")) {
+    if (mState.role == Role::Responder && mOwnNonce.isEmpty() && name == QLatin1String("hello")) {
         if (message.value(QStringLiteral("version")).toInt() < LanCrypto::pairingVersion) {
             fail(QStringLiteral("it speaks an earlier pairing"));
             return;
         }
         // Committed before the initiator's nonce is known, so it cannot be chosen to suit it.
-        mOwnNonce = LanCrypto::pairingNonce();
-        if (mOwnNonce.isEmpty()) {
-            fail(QStringLiteral("no random bytes for a nonce"));
+        if (!drawNonce())
             return;
-        }
         mCommitment = LanCrypto::pairingCommitment(mPeerKey, mOwnKey, mOwnNonce);
         QJsonObject commit = step("commit");
         commit.insert(QStringLiteral("commitment"), hex(mCommitment));
         send(commit);
         return;
     }
-    if (mRole == Role::Responder && !mOwnNonce.isEmpty() && name == QLatin1String("nonce")) {
+    if (mState.role == Role::Responder && !mOwnNonce.isEmpty() && name == QLatin1String("nonce")) {
         if (!readHex(message.value(QStringLiteral("nonce")), LanCrypto::pairingNonceBytes, &mPeerNonce)) {
             fail(QStringLiteral("a nonce of the wrong form"));
             return;
@@ -253,27 +237,24 @@ void KLanPairingAttempt::handle(const QJsonObject &message)
         QJsonObject reveal = step("reveal");
         reveal.insert(QStringLiteral("nonce"), hex(mOwnNonce));
         send(reveal);
-        mCode = LanCrypto::pairingCode(mPeerKey, mOwnKey, mPeerNonce, mOwnNonce);
-        mPhase = Phase::Comparing;
+        mState.code = LanCrypto::pairingCode(mPeerKey, mOwnKey, mPeerNonce, mOwnNonce);
+        mState.phase = Phase::Comparing;
         emit changed();
         return;
     }
-    if (mRole == Role::Initiator && mCommitment.isEmpty() && name == QLatin1String("commit")) {
+    if (mState.role == Role::Initiator && mCommitment.isEmpty() && name == QLatin1String("commit")) {
         if (!readHex(message.value(QStringLiteral("commitment")), commitmentBytes, &mCommitment)) {
             fail(QStringLiteral("a commitment of the wrong form"));
             return;
         }
-        mOwnNonce = LanCrypto::pairingNonce();
-        if (mOwnNonce.isEmpty()) {
-            fail(QStringLiteral("no random bytes for a nonce"));
+        if (!drawNonce())
             return;
-        }
         QJsonObject nonce = step("nonce");
         nonce.insert(QStringLiteral("nonce"), hex(mOwnNonce));
         send(nonce);
         return;
     }
-    if (mRole == Role::Initiator && !mCommitment.isEmpty() && name == QLatin1String("reveal")) {
+    if (mState.role == Role::Initiator && !mCommitment.isEmpty() && name == QLatin1String("reveal")) {
         QByteArray revealed;
         if (!readHex(message.value(QStringLiteral("nonce")), LanCrypto::pairingNonceBytes, &revealed)) {
             fail(QStringLiteral("a nonce of the wrong form"));
@@ -284,12 +265,20 @@ void KLanPairingAttempt::handle(const QJsonObject &message)
             return;
         }
         mPeerNonce = revealed;
-        mCode = LanCrypto::pairingCode(mOwnKey, mPeerKey, mOwnNonce, mPeerNonce);
-        mPhase = Phase::Comparing;
+        mState.code = LanCrypto::pairingCode(mOwnKey, mPeerKey, mOwnNonce, mPeerNonce);
+        mState.phase = Phase::Comparing;
         emit changed();
         return;
     }
     fail(QStringLiteral("a message out of turn"));
+}
+
+bool KLanPairingAttempt::drawNonce()
+{
+    mOwnNonce = LanCrypto::pairingNonce();
+    if (mOwnNonce.isEmpty())
+        fail(QStringLiteral("no random bytes for a nonce"));
+    return !mOwnNonce.isEmpty();
 }
 
 void KLanPairingAttempt::send(const QJsonObject &message)
@@ -300,13 +289,13 @@ void KLanPairingAttempt::send(const QJsonObject &message)
 
 bool KLanPairingAttempt::confirm()
 {
-    if (mPhase != Phase::Comparing)
+    if (mState.phase != Phase::Comparing)
         return false;
-    if (mLocalConfirmed)
+    if (mState.localConfirmed)
         return true;
-    mLocalConfirmed = true;
+    mState.localConfirmed = true;
     send(step("confirm"));
-    if (mPeerConfirmed)
+    if (mState.peerConfirmed)
         finish(Outcome::Paired);
     else
         emit changed();
@@ -315,9 +304,9 @@ bool KLanPairingAttempt::confirm()
 
 void KLanPairingAttempt::cancel()
 {
-    if (mPhase == Phase::Ended)
+    if (mState.phase == Phase::Ended)
         return;
-    if (mPhase != Phase::Handshake)
+    if (mState.phase != Phase::Handshake)
         send(step("cancel"));
     finish(Outcome::Cancelled);
 }
@@ -330,7 +319,7 @@ void KLanPairingAttempt::drop(Outcome outcome)
 void KLanPairingAttempt::fail(const QString &why)
 {
     if (lanlog::allowPeerLine("pairingRefused")) {
-        qCInfo(lcLan).noquote() << "KLanPairing: pairing with" << mPeerAddress.toString()
+        qCInfo(lcLan).noquote() << "KLanPairing: pairing with" << mState.peerAddress.toString()
                                 << "refused:" << why;
     }
     finish(Outcome::Refused);
@@ -338,10 +327,10 @@ void KLanPairingAttempt::fail(const QString &why)
 
 void KLanPairingAttempt::finish(Outcome outcome)
 {
-    if (mPhase == Phase::Ended)
+    if (mState.phase == Phase::Ended)
         return;
-    mPhase = Phase::Ended;
-    mOutcome = outcome;
+    mState.phase = Phase::Ended;
+    mState.outcome = outcome;
     mTimer->stop();
     if (QSslSocket *socket = mSocket) {
         // The socket outlives this attempt until its last message is out (a confirm, a cancel), at
@@ -352,6 +341,8 @@ void KLanPairingAttempt::finish(Outcome outcome)
         if (socket->state() == QAbstractSocket::UnconnectedState) {
             socket->deleteLater();
         } else {
+            // Handed to the system now: at shutdown the thread may stop before a queued write runs.
+            socket->flush();
             connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
             mClock.singleShot(closeGraceMs, socket, [socket] {
                 socket->abort();

@@ -15,7 +15,8 @@ class Timer;
 // One pairing attempt with one computer, over one TLS connection between the two keys being paired:
 // the responder commits to its nonce, the initiator sends its own, the responder reveals, the
 // initiator checks the commitment; both then show the six digits and wait for both users. Lives on
-// the window's thread; every wait is a timer of its clock.
+// its owner's thread (in the app the pairing's own "pairing" thread, away from the window); every wait
+// is a timer of its clock.
 class KLanPairingAttempt : public QObject
 {
     Q_OBJECT
@@ -74,12 +75,12 @@ public:
                                         QObject *parent = nullptr);
     ~KLanPairingAttempt() override;
 
-    Phase phase() const { return mPhase; }
-    Outcome outcome() const { return mOutcome; }
-    QHostAddress peerAddress() const { return mPeerAddress; }
+    Phase phase() const { return mState.phase; }
+    Outcome outcome() const { return mState.outcome; }
+    QHostAddress peerAddress() const { return mState.peerAddress; }
     // Empty until both nonces are known.
-    QString code() const { return mCode; }
-    Snapshot snapshot() const;
+    QString code() const { return mState.code; }
+    Snapshot snapshot() const { return mState; }
 
     // Responder: runs the server handshake, trusting only the certificates of configuration;
     // identified() names the key the peer showed, and the owner then accepts or drops it.
@@ -108,31 +109,26 @@ private:
     void onEncrypted();
     void onReadyRead();
     void handle(const QJsonObject &message);
+    // Fails the attempt when no random bytes are to be had.
+    bool drawNonce();
     void send(const QJsonObject &message);
     void fail(const QString &why);
     void finish(Outcome outcome);
 
-    Role mRole;
-    Phase mPhase = Phase::Handshake;
-    Outcome mOutcome = Outcome::None;
+    // All that snapshot() tells.
+    Snapshot mState;
     Clock &mClock;
     Timer *mTimer = nullptr;
     qint64 mStartedMs = 0;
     QPointer<QSslSocket> mSocket;
     QByteArray mBuffer;
-    QHostAddress mPeerAddress;
     QByteArray mOwnKey;
     QByteArray mPeerKey;
-    QByteArray mPeerFingerprint;
     // Initiator: the key it connects to.
     QByteArray mExpectedFingerprint;
-    QByteArray mPeerCertificate;
     QByteArray mOwnNonce;
     QByteArray mPeerNonce;
     QByteArray mCommitment;
-    QString mCode;
-    bool mLocalConfirmed = false;
-    bool mPeerConfirmed = false;
 };
 
 Q_DECLARE_METATYPE(KLanPairingAttempt::Outcome)

@@ -211,8 +211,6 @@ void KOLEClipboardDll4QtPrivate::fetch(int pairIndex, KOLEClipboardFileServer *s
             return other.file.size() == file.size() && other.file.entry->fileName == file.entry->fileName;
         });
     };
-    // Read once per set: it costs a read of /proc, and a set may hold many small files.
-    const int umask = KClipboardSetFolder::userUmask();
     int fetched = 0;
     // A set's files mostly share a few folders: each is made once, not once per file.
     QString madeFolder;
@@ -253,7 +251,6 @@ void KOLEClipboardDll4QtPrivate::fetch(int pairIndex, KOLEClipboardFileServer *s
         if (result == KOLEClipboardFileServer::WaitResult::Cancelled) {
             break;
         }
-        const int sentPermissions = server->sentPermissions(arming);
         server->disarm(arming);
         const auto ended = std::find_if(flight.begin(), flight.end(),
                                         [arming](const InFlight &file) { return file.arming == arming; });
@@ -265,8 +262,6 @@ void KOLEClipboardDll4QtPrivate::fetch(int pairIndex, KOLEClipboardFileServer *s
         flightBytes -= done.file.size();
         const KFileInfo &entry = *done.file.entry;
         if (result == KOLEClipboardFileServer::WaitResult::Done) {
-            QFile::setPermissions(done.file.target,
-                                  KClipboardSetFolder::receivedFileMode(sentPermissions, umask));
             // Done means every announced byte was written: the entry's size is the file's.
             reservation->consume(done.file.size());
             ++fetched;

@@ -2,6 +2,7 @@
 
 #include "lan/network/jqnetworkserver.h"
 #include "lan/network/lanlog.h"
+#include "lan/sharing/kclipboardsetfolder.h"
 #include "lan/sharing/kcloudclipboardrules.h"
 
 #include <QDeadlineTimer>
@@ -103,6 +104,11 @@ bool KOLEClipboardFileServer::begin()
                 self->packageReceivingCallback(connect, package, randomFlag, index, current, total);
             }
         };
+    // The sender's bits, masked as for a file the user makes; the umask is read once, not per file.
+    const int umask = KClipboardSetFolder::userUmask();
+    server_->connectSettings()->receivedFilePermissions = [umask](int sent) {
+        return KClipboardSetFolder::receivedFileMode(sent, umask);
+    };
     const QString folder = receivedFileFolder(endpoints_.filePort);
     const bool folderReady = preparePrivateFolder(folder);
     server_->connectSettings()->filePathProvider =
@@ -219,13 +225,6 @@ void KOLEClipboardFileServer::refuseArmed(quint64 arming)
     }
     arm->refused = true;
     armedChanged_.wakeAll();
-}
-
-int KOLEClipboardFileServer::sentPermissions(quint64 arming)
-{
-    QMutexLocker locker(&fileDataMutex);
-    const Arm *arm = armNumbered(arming);
-    return arm ? arm->permissions : -1;
 }
 
 void KOLEClipboardFileServer::disarm()
@@ -395,9 +394,6 @@ void KOLEClipboardFileServer::packageReceivingCallback(const QPointer<JQNetworkC
         }
         closeLater(connection);
         return;
-    }
-    if (isFirst && package->metaDataMap().contains(QStringLiteral("filePermissions"))) {
-        arm->permissions = package->filePermissions();
     }
     arm->bytes += package->payloadData().size();
     arm->activeMs = clock_.elapsed();

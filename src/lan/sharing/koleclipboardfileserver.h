@@ -59,9 +59,6 @@ public:
     // maximumArmed files are armed already. Two armed files of the same name and size cannot be told
     // apart: the caller arms one at a time.
     quint64 addArmedFile(const KFileInfo &entry, const QString &targetPath);
-    // The permission bits (QFileDevice::Permissions) the push of arming announced, -1 when it announced
-    // none or no push came; before disarm(arming).
-    int sentPermissions(quint64 arming);
     // Takes no push any more; the push under way, if any, is closed.
     void disarm();
     // Takes no push for that arming any more; its push is closed unless it came whole.
@@ -108,7 +105,6 @@ private:
         QPointer<JQNetworkConnect> connect;
         qint32 flag = 0;
         qint64 bytes = 0;
-        int permissions = -1;
         // When the last piece came (or the arming), on clock_.
         qint64 activeMs = 0;
         bool open = true;

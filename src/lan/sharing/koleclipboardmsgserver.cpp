@@ -95,9 +95,6 @@ bool KOLEClipboardMsgServer::begin()
 
 qint64 KOLEClipboardMsgServer::maximumPayloadBytes(const QString &action) const
 {
-    if (action == QLatin1String("SetClipboardToImage")) {
-        return maximumMessageBytes;
-    }
     if (action == QLatin1String("SetDeviceArray")) {
         return maximumDeviceArrayBytes; // a byte per computer of the mouse
     }

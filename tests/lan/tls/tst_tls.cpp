@@ -70,6 +70,7 @@ private slots:
     void pairedComputersAreKept();
     void pairingCodeAndCommitment_data();
     void pairingCodeAndCommitment();
+    void pairingDigitsAndNonces();
     void signaturesProveTheKey();
     void onlyPairedKeysConnect_data();
     void onlyPairedKeysConnect();
@@ -181,14 +182,23 @@ void TlsTest::pairingCodeAndCommitment()
     const QByteArray na(LanCrypto::pairingNonceBytes, 'a');
     const QByteArray nb(LanCrypto::pairingNonceBytes, 'b');
     const QString code = LanCrypto::pairingCode(a, b, na, nb);
-    QVERIFY2(QRegularExpression(QStringLiteral("^[0-9]{6}$")).match(code).hasMatch(), qPrintable(code));
     QCOMPARE(LanCrypto::pairingCode(initiatorKey, responderKey, initiatorNonce, responderNonce) == code,
              sameCode);
     // The responder's commitment holds only for its own nonce and the keys in their roles.
     const QByteArray commitment = LanCrypto::pairingCommitment(a, b, nb);
-    QCOMPARE(commitment.size(), 32);
     QCOMPARE(LanCrypto::pairingCommitment(initiatorKey, responderKey, responderNonce) == commitment,
              initiatorKey == a && responderKey == b && responderNonce == nb);
+}
+
+void TlsTest::pairingDigitsAndNonces()
+{
+    const QByteArray a = "key of A";
+    const QByteArray b = "key of B";
+    const QByteArray na(LanCrypto::pairingNonceBytes, 'a');
+    const QByteArray nb(LanCrypto::pairingNonceBytes, 'b');
+    const QString code = LanCrypto::pairingCode(a, b, na, nb);
+    QVERIFY2(QRegularExpression(QStringLiteral("^[0-9]{6}$")).match(code).hasMatch(), qPrintable(code));
+    QCOMPARE(LanCrypto::pairingCommitment(a, b, nb).size(), 32);
     // A nonce of the wrong length gives no digits at all.
     QCOMPARE(LanCrypto::pairingCode(a, b, na.left(15), nb), QString());
     // Every attempt draws a fresh nonce.

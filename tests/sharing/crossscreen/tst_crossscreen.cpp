@@ -1,16 +1,9 @@
-#include "core/clock.h"
-#include "core/configengine.h"
+#include "../support/crossscreenfixture.h"
 #include "core/promptmanager.h"
-#include "fakepointermotionsource.h"
-#include "lan/network/lankeyring.h"
 #include "lan/sharing/hlandevicemodel.h"
-#include "lan/sharing/kcloudclipboard.h"
-#include "lan/sharing/kcloudclipboardmgr.h"
-#include "lan/sharing/mscrossscreenmanager.h"
 #include "manualclock.h"
 #include "messagelog.h"
 #include "testhome.h"
-#include "virtualdevicetesting.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -25,13 +18,6 @@ using Stored = QMap<QString, QString>;
 
 namespace
 {
-const QVariantList kRf{2596069104u, 242184321u, 305419896u, 0u, 0u, 0u, 0u, 0u};
-
-QString fixture()
-{
-    return QStringLiteral(ORVANE_TEST_SOURCE_DIR "/crossscreen.json");
-}
-
 QVariantList numbers(const Order &order)
 {
     QVariantList out;
@@ -62,22 +48,15 @@ class TestCrossScreen : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
     ManualClock m_clock;
-    std::unique_ptr<ConfigEngine> m_config;
-    QSharedPointer<BaseDevice> m_device;
-    std::shared_ptr<FakePointerMotionSource> m_source;
-    // This computer's LAN clipboard, as the application makes it once.
-    std::unique_ptr<KCloudClipboard> m_session;
-    std::unique_ptr<KCloudClipboardMgr> m_facade;
-    std::unique_ptr<MsCrossScreenManager> m_manager;
+    CrossScreenFixture m_fx;
     PromptManager m_prompts{m_clock};
 
     // The fixture's mouse with the order and slot given, and a settings file holding stored.
     MsCrossScreenManager *open(const Order &order, int currentId, const Stored &stored = {},
                                const QJsonObject &fail = {})
     {
-        QJsonObject scenario = QJsonDocument::fromJson(fileBytes(fixture())).object();
+        QJsonObject scenario = CrossScreenFixture::scenario();
         QJsonArray devices = scenario.value("devices").toArray();
         QJsonObject mouse = devices.at(0).toObject();
         QJsonObject state = mouse.value("state").toObject();
@@ -89,40 +68,21 @@ class TestCrossScreen : public QObject
             mouse.insert("fail", fail);
         devices.replace(0, mouse);
         scenario.insert("devices", devices);
-        const QString path = m_dir.filePath(QStringLiteral("scenario.json"));
-        if (!writeScenario(path, scenario) || !startVirtualDevices(path))
-            return nullptr;
-        m_device = openScenarioDevice(QStringLiteral("ms1"));
-        if (!m_device)
-            return nullptr;
-
-        QDir(ConfigEngine::appConfigPath()).removeRecursively();
-        m_config = std::make_unique<ConfigEngine>();
-        m_config->setAppPaths({{QStringLiteral("AppVer3ConfigPath"), QStringLiteral("configs")},
-                               {QStringLiteral("AppVersion"), QStringLiteral("1.0.0")}});
-        for (auto it = stored.cbegin(); it != stored.cend(); ++it)
-            m_config->setValue(it.key(), it.value());
-        m_source = std::make_shared<FakePointerMotionSource>();
-        m_source->screens = {FakePointerMotionSource::monitor(0, 0, 1920, 1080, true)};
-        if (!m_facade) {
-            m_session = std::make_unique<KCloudClipboard>(
-                QSharedPointer<LanKeyring>::create(m_dir.filePath(QStringLiteral("lan"))), Clock::system());
-            m_facade = std::make_unique<KCloudClipboardMgr>(m_session.get(), Clock::system());
-        }
-        m_manager = std::make_unique<MsCrossScreenManager>(nullptr, nullptr, m_device.data(), &m_prompts,
-                                                           m_config.get(), m_source, m_facade.get(), nullptr,
-                                                           m_clock);
+        MsCrossScreenManager *manager = m_fx.open(scenario, stored, &m_prompts, m_clock);
         VirtualDevices::clearJournal();
         MessageLog::clear();
-        return m_manager.get();
+        return manager;
     }
 
-    QJsonValue storedValue(const char *key) const { return m_config->value(QString::fromLatin1(key), false); }
+    QJsonValue storedValue(const char *key) const
+    {
+        return m_fx.config->value(QString::fromLatin1(key), false);
+    }
 
     QStringList rowNames() const
     {
         QStringList out;
-        const HLanDeviceModel *model = m_manager->lanDeviceModel();
+        const HLanDeviceModel *model = m_fx.manager->lanDeviceModel();
         for (int r = 0; r < model->rowCount(); ++r)
             out << model->index(r).data(HLanDeviceModel::DeviceNameRole).toString();
         return out;
@@ -138,21 +98,12 @@ private slots:
     void initTestCase()
     {
         MessageLog::install(MessageLog::KeepDebugQuiet);
-        QVERIFY(m_dir.isValid());
+        QVERIFY(m_fx.dir.isValid());
     }
 
-    void cleanupTestCase()
-    {
-        m_facade.reset();
-        m_session.reset();
-    }
+    void cleanupTestCase() { m_fx.stopSession(); }
 
-    void cleanup()
-    {
-        m_manager.reset();
-        m_device.clear();
-        m_config.reset();
-    }
+    void cleanup() { m_fx.close(); }
 
     // A read in flight refuses a second; one that never answers frees the way after 8000 ms.
     // The page lists the paired computers and forgets one through the manager.
@@ -163,7 +114,7 @@ private slots:
         QTemporaryDir other;
         LanKeyring otherKeys(other.path());
         QSignalSpy changed(manager->pairing(), &CrossScreenPairing::pairingChanged);
-        QVERIFY(m_session->keyring()->pair(otherKeys.certificatePem(), QStringLiteral("pc-b")));
+        QVERIFY(m_fx.session->keyring()->pair(otherKeys.certificatePem(), QStringLiteral("pc-b")));
         QCOMPARE(changed.size(), 1);
         const QVariantList paired = manager->pairing()->pairedComputers();
         QCOMPARE(paired.size(), 1);
@@ -328,7 +279,7 @@ private slots:
             rows.swapItemsAt(i, j);
         QCOMPARE(rowNames(), rows);
         // What the mouse holds now.
-        QCOMPARE(m_device->getDeviceArray(), order);
+        QCOMPARE(m_fx.device->getDeviceArray(), order);
     }
 
     void edgeReports_data()
@@ -465,7 +416,7 @@ private slots:
 
         QVERIFY(open({0, 1}, 0));
         QSignalSpy shown(&m_prompts, &PromptManager::displayPromptPopup);
-        emit m_session->sigSetIncomplete(
+        emit m_fx.session->sigSetIncomplete(
             items, missing,
             QDir::homePath() +
                 QStringLiteral("/.cache/Tolvo/Orvane/ClipboardFiles/20260101-000000-000-0001"));
@@ -496,12 +447,12 @@ private slots:
 
         MsCrossScreenManager *manager = open({0, 1}, 0, {{"isLanMode", "false"}});
         QVERIFY(manager);
-        const QByteArray before = fileBytes(m_config->userConfigFilePath());
+        const QByteArray before = fileBytes(m_fx.config->userConfigFilePath());
         manager->slot_msCrossInfoChanged(map);
         QCOMPARE(manager->deviceArray(), Order{});
         QCOMPARE(manager->lanDeviceModel()->rowCount(), 0);
         QVERIFY(manager->isLanMode()); // nothing applied
-        QCOMPARE(fileBytes(m_config->userConfigFilePath()), before);
+        QCOMPARE(fileBytes(m_fx.config->userConfigFilePath()), before);
         QCOMPARE(journalOps().join(QLatin1Char(' ')), QString());
         QCOMPARE(MessageLog::startingWith("MsCrossScreenManager::slot_msCrossInfoChanged unreadable").size(),
                  1);

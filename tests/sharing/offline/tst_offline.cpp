@@ -1,33 +1,17 @@
 // The clipboard session runs only in LAN mode with the clipboard switch on: whatever the stored
 // switches, the user's choices and the page's reloads, offline nothing listens or announces.
-#include "core/clock.h"
-#include "core/configengine.h"
-#include "fakepointermotionsource.h"
-#include "lan/network/lankeyring.h"
-#include "lan/sharing/kcloudclipboard.h"
-#include "lan/sharing/kcloudclipboardmgr.h"
-#include "lan/sharing/mscrossscreenmanager.h"
+#include "../support/crossscreenfixture.h"
 #include "manualclock.h"
 #include "messagelog.h"
 #include "testhome.h"
-#include "virtualdevicetesting.h"
 
-#include <QDir>
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QTemporaryDir>
 #include <QtTest>
 
-#include <memory>
-
-using namespace orvane::test;
-
-using Stored = QMap<QString, QString>;
+using Stored = CrossScreenFixture::Stored;
 
 namespace
 {
-const QVariantList kRf{2596069104u, 242184321u, 305419896u, 0u, 0u, 0u, 0u, 0u};
 constexpr quint16 presencePort = 12345;
 
 // The task engine's reply for the fixture's mouse, this computer first of three.
@@ -67,38 +51,12 @@ class TestSharingOffline : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_dir;
     ManualClock m_clock;
-    std::unique_ptr<ConfigEngine> m_config;
-    QSharedPointer<BaseDevice> m_device;
-    std::unique_ptr<KCloudClipboard> m_session;
-    std::unique_ptr<KCloudClipboardMgr> m_facade;
-    std::unique_ptr<MsCrossScreenManager> m_manager;
+    CrossScreenFixture m_fx;
 
     MsCrossScreenManager *open(const Stored &stored)
     {
-        QFile fixture(QStringLiteral(ORVANE_CROSSSCREEN_FIXTURE));
-        if (!fixture.open(QIODevice::ReadOnly))
-            return nullptr;
-        const QString path = m_dir.filePath(QStringLiteral("scenario.json"));
-        if (!writeScenario(path, QJsonDocument::fromJson(fixture.readAll()).object()) ||
-            !startVirtualDevices(path))
-            return nullptr;
-        m_device = openScenarioDevice(QStringLiteral("ms1"));
-        if (!m_device)
-            return nullptr;
-        QDir(ConfigEngine::appConfigPath()).removeRecursively();
-        m_config = std::make_unique<ConfigEngine>();
-        m_config->setAppPaths({{QStringLiteral("AppVer3ConfigPath"), QStringLiteral("configs")},
-                               {QStringLiteral("AppVersion"), QStringLiteral("1.0.0")}});
-        for (auto it = stored.cbegin(); it != stored.cend(); ++it)
-            m_config->setValue(it.key(), it.value());
-        auto source = std::make_shared<FakePointerMotionSource>();
-        source->screens = {FakePointerMotionSource::monitor(0, 0, 1920, 1080, true)};
-        m_manager =
-            std::make_unique<MsCrossScreenManager>(nullptr, nullptr, m_device.data(), nullptr, m_config.get(),
-                                                   source, m_facade.get(), nullptr, m_clock);
-        return m_manager.get();
+        return m_fx.open(CrossScreenFixture::scenario(), stored, nullptr, m_clock);
     }
 
     // What the page and the user do, one step each.
@@ -125,25 +83,17 @@ private slots:
     void initTestCase()
     {
         MessageLog::install(MessageLog::KeepDebugQuiet);
-        QVERIFY(m_dir.isValid());
-        m_session = std::make_unique<KCloudClipboard>(
-            QSharedPointer<LanKeyring>::create(m_dir.filePath(QStringLiteral("lan"))), Clock::system());
-        m_facade = std::make_unique<KCloudClipboardMgr>(m_session.get(), Clock::system());
+        QVERIFY(m_fx.dir.isValid());
+        m_fx.startSession();
         QVERIFY(!ports("udp").contains(presencePort));
     }
 
-    void cleanupTestCase()
-    {
-        m_facade.reset();
-        m_session.reset();
-    }
+    void cleanupTestCase() { m_fx.stopSession(); }
 
     void cleanup()
     {
-        m_manager.reset();
-        m_device.clear();
-        m_config.reset();
-        QVERIFY(!m_session->isStarted());
+        m_fx.close();
+        QVERIFY(!m_fx.session->isStarted());
         QTRY_VERIFY(!ports("udp").contains(presencePort));
     }
 
@@ -188,13 +138,13 @@ private slots:
         QVERIFY(manager);
         for (const QString &step : qAsConst(steps))
             run(manager, step);
-        QCOMPARE(m_session->isStarted(), sharing);
+        QCOMPARE(m_fx.session->isStarted(), sharing);
         // The presence's socket opens with the session and closes once its node is gone.
         QTRY_COMPARE(ports("udp").contains(presencePort), sharing);
         // No peer answered: no clipboard server listens in either case.
         QCOMPARE(ports("tcp"), QList<quint16>{});
         m_clock.advance(5000);
-        QCOMPARE(m_session->isStarted(), sharing);
+        QCOMPARE(m_fx.session->isStarted(), sharing);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "lan/network/lancrypto.h"
 #include "lan/network/lankeyring.h"
 #include "lan/sharing/klanpairing.h"
+#include "lan/sharing/klanpairinglinks.h"
 #include "manualclock.h"
 #include "messagelog.h"
 #include "testhome.h"
@@ -208,6 +209,41 @@ private slots:
         clock.advance(KLanPairing::quietMs);
         QVERIFY(b->shows(*a));
         QCOMPARE(b->request(*a).lastOutcome, outcomeAtB);
+    }
+
+    // A computer that quits mid-attempt tells the other side, which records a decline, not a lost
+    // connection: also when its sockets stop with no event handled after the cancel.
+    void quittingDeclines_data()
+    {
+        QTest::addColumn<bool>("stopsAtOnce");
+        QTest::newRow("the pairing quits") << false;
+        QTest::newRow("its sockets stop at once") << true;
+    }
+
+    void quittingDeclines()
+    {
+        QFETCH(bool, stopsAtOnce);
+        const QByteArray aKey = fingerprintOf(*a);
+        if (stopsAtOnce) {
+            // A's sockets on this thread, so that nothing runs between the cancel and their end.
+            auto links = std::make_unique<KLanPairingLinks>(a->keyring, clock);
+            QSignalSpy changes(links.get(), &KLanPairingLinks::changed);
+            links->connectTo(1, QHostAddress(b->address), port, QHostAddress(a->address),
+                             b->node().certificate, fingerprintOf(*b));
+            QTRY_COMPARE(b->request(*a).state, State::Confirming);
+            QTRY_VERIFY(!changes.isEmpty() &&
+                        !changes.last().at(1).value<KLanPairingAttempt::Snapshot>().code.isEmpty());
+            links->endAll();
+            links.reset();
+        } else {
+            asked();
+            QVERIFY(a->pairing.confirm(fingerprintOf(*b)));
+            QTRY_VERIFY(b->request(*a).peerConfirmed);
+            a.reset();
+        }
+        QTRY_VERIFY(b->pairing.ended().contains(aKey));
+        QCOMPARE(b->pairing.ended().value(aKey).outcome, Outcome::Declined);
+        QVERIFY(!b->keyring->isPaired(aKey));
     }
 
     // Both users start at once: one attempt goes on, the same on both computers.
