@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "SliderKeys.js" as SliderKeys
 
 // A Slider whole from the keyboard and to a screen reader. Qt 5.15's accessibility bridge reads a
 // slider's range from minimumValue and maximumValue, which Slider does not have. Slider's own keys
@@ -30,20 +31,16 @@ Slider {
     }
 
     Keys.onPressed: function(event) {
+        // The arrows along it are the Slider's own.
+        var along = orientation === Qt.Horizontal ? [Qt.Key_Left, Qt.Key_Right] : [Qt.Key_Up, Qt.Key_Down]
+        if (along.indexOf(event.key) >= 0)
+            return
         var step = stepSize > 0 ? stepSize : (maximumValue - minimumValue) / 100
-        var page = Math.max(step, Math.round((maximumValue - minimumValue) / 10 / step) * step)
-        var across = orientation === Qt.Horizontal ? [Qt.Key_Up, Qt.Key_Down] : [Qt.Key_Right, Qt.Key_Left]
-        var delta
-        switch (event.key) {
-        case across[0]: delta = step; break
-        case across[1]: delta = -step; break
-        case Qt.Key_PageUp: delta = page; break
-        case Qt.Key_PageDown: delta = -page; break
-        case Qt.Key_Home: delta = minimumValue - value; break
-        case Qt.Key_End: delta = maximumValue - value; break
-        default: return
-        }
+        var page = Math.max(1, Math.round((maximumValue - minimumValue) / 10 / step))
+        var to = SliderKeys.target(event.key, value, minimumValue, maximumValue, step, page)
+        if (to === undefined)
+            return
         event.accepted = true
-        moveBy(delta)
+        moveBy(to - value)
     }
 }

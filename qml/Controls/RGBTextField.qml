@@ -1,23 +1,20 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
-import QtQml 2.15
 import "../Theme"
 
-// One colour component, 0..255. It shows `value` (bound to the manager's colour) whenever it is not
-// being typed into; a finished edit that changed the number reports typedValue and then shows the
-// manager's answer. A field left as it was reports nothing.
-TextField {
+// One colour component, 0..255, bound to the manager's colour through `value`. A finished edit that
+// changed the number reports m_editingFinished; the panel reads typedValue of all three.
+NumberField {
     id: field
 
-    property int value: 255
-    // What the user typed, clamped to a channel; an empty field counts as 0.
-    readonly property int typedValue: text === "" ? 0 : Math.min(255, parseInt(text, 10))
-    property bool finishing: false
     // The channel it holds, for a screen reader ("Red", "Green", "Blue").
     property string accessibleName: qsTr("Colour value")
 
     signal m_editingFinished
 
+    value: 255
+    from: 0
+    to: 255
     width: 84 * scaleFactor
     height: 30 * scaleFactor
     maximumLength: 3
@@ -28,7 +25,6 @@ TextField {
     font.family: fontManager.item.oppoSansM.name
     font.pixelSize: 12 * scaleFactor
     color: enabled ? Theme.color4 : Theme.color5
-    selectByMouse: true
     selectionColor: Theme.color6
     Accessible.name: accessibleName
 
@@ -42,22 +38,5 @@ TextField {
                                                                          : Theme.themeOneColor9
     }
 
-    Binding {
-        target: field
-        property: "text"
-        value: String(field.value)
-        when: !field.activeFocus
-        restoreMode: Binding.RestoreNone
-    }
-
-    // Giving up focus finishes editing once more; that second report is not passed on.
-    onEditingFinished: {
-        if (finishing)
-            return
-        finishing = true
-        if (typedValue !== value)
-            m_editingFinished()
-        focus = false
-        finishing = false
-    }
+    onCommitted: m_editingFinished()
 }

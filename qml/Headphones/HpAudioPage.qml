@@ -17,8 +17,6 @@ Item {
 
     function handleEqChanged(name, index, value) {
         hp_audio_manager.equalizer.setEqValue(index, value)
-        if (body.item)
-            body.item.refreshIntensity()
     }
 
     Component.onCompleted: loadInfo()
@@ -45,10 +43,6 @@ Item {
         Item {
             id: area
             readonly property var bandLabels: ["30Hz", "60Hz", "120Hz", "250Hz", "500Hz", "1kHz", "2kHz", "4kHz", "8kHz", "16kHz"]
-
-            function refreshIntensity() {
-                control.refreshIntensity()
-            }
 
             Flickable {
                 anchors.fill: parent
@@ -179,7 +173,6 @@ Item {
                             objectName: "presetSelector"
                             width: parent.width - control.width - 16 * scaleFactor
                             height: Math.max(control.height, 260 * scaleFactor)
-                            onEffectChosen: control.refreshIntensity()
                         }
                         AudioEffectControlPanel {
                             id: control

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../Microphone"
+import "../../Controls"
 import "../../Theme"
 import "../../Controls/Capabilities.js" as Capabilities
 
@@ -19,16 +20,9 @@ Item {
         return hp_audio_manager ? hp_audio_manager.equalizer["eqVal" + index] : 0
     }
 
-    function refreshIntensity() {
-        intensity.text = String(bandGain(bandIndex))
-    }
-
     function selectBand(index) {
         bandIndex = index
-        refreshIntensity()
     }
-
-    Component.onCompleted: refreshIntensity()
 
     Column {
         id: column
@@ -54,10 +48,13 @@ Item {
                     color: Theme.color1
                     font.pixelSize: 13 * scaleFactor
                 }
-                TextField {
+                NumberField {
                     id: intensity
                     objectName: "intensityField"
                     Accessible.name: intensityLabel.text
+                    value: panel.bandGain(panel.bandIndex)
+                    from: -20
+                    to: 20
                     color: Theme.color1
                     background: Rectangle {
                         radius: 6 * scaleFactor
@@ -69,23 +66,15 @@ Item {
                     height: 28 * scaleFactor
                     font.pixelSize: 12 * scaleFactor
                     validator: RegExpValidator { regExp: /-?[0-9]{0,3}/ }
+                    // Out of range shows the limit at once.
                     onTextEdited: {
                         var n = parseInt(text, 10)
-                        if (n > 20)
-                            text = "20"
-                        else if (n < -20)
-                            text = "-20"
+                        if (n > to)
+                            text = String(to)
+                        else if (n < from)
+                            text = String(from)
                     }
-                    onEditingFinished: {
-                        var n = parseInt(text, 10)
-                        if (isNaN(n))
-                            n = 0
-                        n = Math.max(-20, Math.min(20, n))
-                        // A field left as it was (Tab going through) writes nothing.
-                        if (hp_audio_manager && n !== panel.bandGain(panel.bandIndex))
-                            hp_audio_manager.equalizer.setEqValue(panel.bandIndex, n)
-                        panel.refreshIntensity()
-                    }
+                    onCommitted: if (hp_audio_manager) hp_audio_manager.equalizer.setEqValue(panel.bandIndex, number)
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter

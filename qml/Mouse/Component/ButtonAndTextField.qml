@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
-import QtQml 2.15
 import "../../Theme"
 import "../../Controls"
 
@@ -15,7 +14,6 @@ Rectangle {
     property int min_value: 800
     property int max_value: 800
     property bool secondary: false
-    property bool finishing: false
 
     signal reduceBtnClicked
     signal addBtnClicked
@@ -32,20 +30,6 @@ Rectangle {
     function picture(name, button) {
         var state = button.pressed ? "pressed" : button.hovered ? "hovered" : "normal"
         return pictures + name + setName + state + ".svg"
-    }
-
-    // The clamped number goes to the manager; leaving the field then shows what it answered. A
-    // field left as it was (Tab going through) sends nothing.
-    function commit() {
-        if (finishing || field.text.length === 0)
-            return
-        finishing = true
-        var value = Math.max(box.min_value, Math.min(box.max_value, parseInt(field.text, 10)))
-        if (value !== box.text_value)
-            box.inputValue(value)
-        // Giving up focus finishes editing once more; that second report is not passed on.
-        field.focus = false
-        finishing = false
     }
 
     Button {
@@ -77,31 +61,26 @@ Rectangle {
             color: Theme.color5
             font.pixelSize: 16 * scaleFactor
         }
-        TextField {
+        // Shows text_value (bound to the manager) while not typed into; an empty box sends nothing.
+        NumberField {
             id: field
             objectName: "valueField"
             Accessible.name: box.title !== "" ? box.title : qsTr("DPI")
+            value: box.text_value
+            from: box.min_value
+            to: box.max_value
             width: 80 * scaleFactor
             height: 36 * scaleFactor
             maximumLength: 5
             validator: RegularExpressionValidator { regularExpression: /^([0-9]{1,5})$/ }
             horizontalAlignment: TextInput.AlignHCenter
             verticalAlignment: TextInput.AlignVCenter
-            selectByMouse: true
             color: Theme.color1
             font.pixelSize: 18 * scaleFactor
             background: null
             onPressed: selectAll()
             onActiveFocusChanged: if (activeFocus) selectAll()
-            onEditingFinished: box.commit()
-        }
-        // While not typed into, the field shows text_value (bound to the manager).
-        Binding {
-            target: field
-            property: "text"
-            value: String(box.text_value)
-            when: !field.activeFocus
-            restoreMode: Binding.RestoreNone
+            onCommitted: box.inputValue(number)
         }
     }
 

@@ -1,10 +1,9 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
-import QtQml 2.15
+import "../../Controls"
 import "../../Theme"
 
-// The wheel's line counter. Typed numbers out of 0-100 go as a pair (101 then 100, -1 then 0) so
-// that the field shows the clamped number again; an emptied field sends 0 at once.
+// The wheel's line counter; an emptied field sends 0 at once.
 Row {
     id: counter
     objectName: "wheelLineCounter"
@@ -13,15 +12,9 @@ Row {
     spacing: 6 * scaleFactor
     opacity: enabled ? 1 : 0.4
 
-    function typed(text) {
-        if (text.length === 0 || text === "-") {
-            ms_parameter_manager.pointer.setWheelScrollLine(0)
-            return
-        }
-        var v = parseInt(text, 10)
-        // A field left as it was (Tab going through) writes nothing.
-        if (isNaN(v) || v === counter.value)
-            return
+    // Out of 0-100 goes as a pair (101 then 100, -1 then 0) so that the field shows the clamped
+    // number again.
+    function typed(v) {
         if (v > 100) {
             ms_parameter_manager.pointer.setWheelScrollLine(101)
             ms_parameter_manager.pointer.setWheelScrollLine(100)
@@ -38,10 +31,13 @@ Row {
         label: "-"
         onClicked: if (counter.value >= 1 && counter.value <= 100) ms_parameter_manager.pointer.setWheelScrollLine(counter.value - 1)
     }
-    TextField {
+    NumberField {
         id: field
         objectName: "wheelLineField"
         Accessible.name: qsTr("Lines per scroll")
+        value: counter.value
+        from: -1
+        to: 101
         color: Theme.color1
         background: Rectangle {
             radius: 6 * scaleFactor
@@ -53,21 +49,12 @@ Row {
         horizontalAlignment: Text.AlignHCenter
         font.pixelSize: 13 * scaleFactor
         maximumLength: 4
-        selectByMouse: true
         validator: IntValidator { bottom: -9999; top: 9999 }
+        // The device's answer shows even while the field is being typed into.
         text: String(counter.value)
         // The validator holds back editingFinished for an empty field.
-        onTextEdited: if (text.length === 0) counter.typed(text)
-        onEditingFinished: counter.typed(text)
-    }
-    // A typed text the manager did not change (such as "05" for 5) gives way to its value when
-    // the field is left.
-    Binding {
-        target: field
-        property: "text"
-        value: String(counter.value)
-        when: !field.activeFocus
-        restoreMode: Binding.RestoreBinding
+        onTextEdited: if (text.length === 0) ms_parameter_manager.pointer.setWheelScrollLine(0)
+        onCommitted: counter.typed(number)
     }
     StepButton {
         objectName: "wheelLinePlus"

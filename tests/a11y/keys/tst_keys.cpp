@@ -8,7 +8,6 @@
 #include <QJsonArray>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QRegularExpression>
 #include <QSet>
 
 #include <functional>
@@ -83,8 +82,7 @@ class TestKeys : public QObject
     {
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(item);
         const QString name = iface ? iface->text(QAccessible::Name) : QString();
-        static const QRegularExpression suffix(QStringLiteral("_QML(TYPE)?_\\d+$"));
-        QString type = QString::fromLatin1(item->metaObject()->className()).remove(suffix);
+        QString type = tourtext::typeName(item);
         if (!item->objectName().isEmpty())
             type += QLatin1Char(' ') + item->objectName();
         QStringList way;

@@ -704,11 +704,10 @@ public:
         };
     }
 
-    QStringList begin(PageTour &tour) override
+    QStringList begin(PageTour &) override
     {
         // As a screen reader that is on from the start.
         QAccessible::setActive(true);
-        tour.setLanguage(1); // en_US: the faults read in English
         return {};
     }
 

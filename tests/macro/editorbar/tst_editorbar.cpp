@@ -7,6 +7,8 @@
 #include <QQuickWindow>
 #include <QtTest>
 
+#include <algorithm>
+
 // The bar over the mouse macro editor as a user meets it: JX230 > Remap > Macro in the real window
 // of the built-in scenario. In each language and at the scale each screen gives, every control of
 // the bar sits on one row inside the panel, side by side, named; a text without room ends in "…"
@@ -18,55 +20,9 @@ class TestEditorBar : public QObject
     std::unique_ptr<PageTour> m_tour;
     QPointer<QQuickItem> m_panel;
 
-    static QQuickItem *find(QQuickItem *root, const QString &objectName)
-    {
-        if (!root)
-            return nullptr;
-        for (QQuickItem *child : root->childItems()) {
-            if (child->objectName() == objectName && child->isVisible())
-                return child;
-            if (QQuickItem *found = find(child, objectName))
-                return found;
-        }
-        return nullptr;
-    }
-
-    bool click(QQuickItem *item)
-    {
-        if (!item)
-            return false;
-        const QPoint at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-        QTest::mouseClick(m_tour->window(), Qt::LeftButton, Qt::NoModifier, at);
-        return true;
-    }
-
-    QQuickItem *root() const { return m_tour->window()->contentItem(); }
-
     static QRectF sceneRect(const QQuickItem *item)
     {
         return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-    }
-
-    // The text's own tool tip carries it whole.
-    static bool hasToolTip(const QQuickItem *text)
-    {
-        for (QObject *child : text->children()) {
-            if (child->inherits("QQuickToolTipAttached") &&
-                child->property("text").toString() == text->property("text").toString())
-                return true;
-        }
-        return false;
-    }
-
-    static void texts(QQuickItem *item, QVector<QQuickItem *> *out)
-    {
-        for (QQuickItem *child : item->childItems()) {
-            if (!child->isVisible())
-                continue;
-            if (tourtext::isText(child))
-                out->append(child);
-            texts(child, out);
-        }
     }
 
 private slots:
@@ -75,9 +31,9 @@ private slots:
         m_tour = std::make_unique<PageTour>(QString());
         QVERIFY2(m_tour->start(), qPrintable(m_tour->error()));
         int mouse = -1;
-        for (int row = 0; find(root(), QStringLiteral("thumbnail_%1").arg(row)); ++row) {
-            QQuickItem *name =
-                find(find(root(), QStringLiteral("thumbnail_%1").arg(row)), QStringLiteral("thumbnailName"));
+        for (int row = 0; m_tour->item(QStringLiteral("thumbnail_%1").arg(row)); ++row) {
+            QQuickItem *name = m_tour->item(QStringLiteral("thumbnailName"),
+                                            m_tour->item(QStringLiteral("thumbnail_%1").arg(row)));
             if (name && name->property("text").toString().contains(QLatin1String("JX230")))
                 mouse = row;
         }
@@ -86,8 +42,9 @@ private slots:
         QVERIFY2(page, qPrintable(m_tour->error()));
         QVERIFY(QTest::qWaitFor(
             [&] {
-                return click(find(find(page, QStringLiteral("subTab_Macro")), QStringLiteral("tabArea"))) &&
-                       (m_panel = find(page, QStringLiteral("msMacroSettingPanel")));
+                QQuickItem *tab = m_tour->item(QStringLiteral("subTab_Macro"), page);
+                return tab && m_tour->click(m_tour->item(QStringLiteral("tabArea"), tab)) &&
+                       (m_panel = m_tour->item(QStringLiteral("msMacroSettingPanel"), page));
             },
             10000));
     }
@@ -125,7 +82,7 @@ private slots:
         m_tour->setLanguage(language);
         m_tour->settle();
         QVERIFY(m_panel);
-        QQuickItem *row = find(m_panel, QStringLiteral("editorBar"));
+        QQuickItem *row = m_tour->item(QStringLiteral("editorBar"), m_panel);
         QVERIFY(row);
         const QRectF panel = sceneRect(m_panel);
         QVector<QQuickItem *> items;
@@ -146,12 +103,13 @@ private slots:
             previous = r;
         }
         for (const char *name : {"msRecordButton", "msClearButton", "msUndoButton", "msSaveButton"}) {
-            QQuickItem *button = find(row, QLatin1String(name));
+            QQuickItem *button = m_tour->item(QLatin1String(name), row);
             QVERIFY2(button, name);
             QVERIFY2(!button->property("tip").toString().isEmpty(), name);
         }
-        QVector<QQuickItem *> shown;
-        texts(row, &shown);
+        QVector<QQuickItem *> shown = tourtext::texts(row);
+        shown.erase(std::remove_if(shown.begin(), shown.end(), [](QQuickItem *t) { return !t->isVisible(); }),
+                    shown.end());
         QVERIFY(!shown.isEmpty());
         for (QQuickItem *text : qAsConst(shown)) {
             const QString what = tourtext::describe(text);
@@ -160,7 +118,7 @@ private slots:
             if (!text->property("truncated").toBool())
                 continue;
             QVERIFY2(text->property("elide").toInt() != Qt::ElideNone, qPrintable(what + " is cut"));
-            QVERIFY2(hasToolTip(text), qPrintable(what + " has no tool tip"));
+            QVERIFY2(tourtext::hasToolTip(text), qPrintable(what + " has no tool tip"));
         }
     }
 };

@@ -321,7 +321,19 @@ Item {
         name: "Follow"
         when: windowShown
 
+        // The manager a row put in a global: cleanup() takes it back, so a failed row leaves nothing
+        // for the next.
+        property string rowGlobal: ""
+
+        function setGlobal(name, manager) {
+            scene[name] = manager
+            rowGlobal = name
+        }
+
         function cleanup() {
+            if (rowGlobal !== "")
+                scene[rowGlobal] = null
+            rowGlobal = ""
             compare(qmlWarnings.take(), [])
         }
 
@@ -1096,7 +1108,7 @@ Item {
             if (data.setup)
                 data.setup(m)
             if (data.global)
-                scene[data.global] = m
+                setGlobal(data.global, m)
             var props = {}
             if (data.property)
                 props[data.property] = m
@@ -1110,8 +1122,6 @@ Item {
             compare(data.shows(p), data.shown)
             data.step(p)
             compare(data.sent(m), data.write)
-            if (data.global)
-                scene[data.global] = null
         }
 
         // A write the device refuses leaves the control showing what the device holds.
@@ -1220,7 +1230,7 @@ Item {
             if (data.setup)
                 data.setup(m)
             if (data.global)
-                scene[data.global] = m
+                setGlobal(data.global, m)
             var props = {}
             if (data.property)
                 props[data.property] = data.hand ? data.hand(m) : m
@@ -1229,8 +1239,6 @@ Item {
             data.user(p)
             verify((m.calls || m.sent).length > 0, "nothing was written")
             compare(data.shows(p), data.shown)
-            if (data.global)
-                scene[data.global] = null
         }
 
         // The colour panels: the fields, the square and the hue bar show the manager's colour after
@@ -1368,8 +1376,6 @@ Item {
         function test_focusWritesNothing_data() {
             var sources = test_controls_data().concat(test_refusedWriteShowsTheDevice_data())
             test_colour_data().forEach(function (r) {
-                var props = {}
-                props[r.panel.prop] = true
                 sources.push({ tag: r.panel.name + " colour panel", page: r.panel.page, manager: r.panel.manager,
                                property: r.panel.prop })
             })
@@ -1412,7 +1418,7 @@ Item {
             if (data.setup)
                 data.setup(m)
             if (data.global)
-                scene[data.global] = m
+                setGlobal(data.global, m)
             var props = {}
             if (data.property)
                 props[data.property] = data.hand ? data.hand(m) : m
@@ -1440,8 +1446,6 @@ Item {
                 log.length = 0
             }
             compare(written, [])
-            if (data.global)
-                scene[data.global] = null
         }
     }
 }

@@ -196,8 +196,10 @@ bool PageTour::start()
     return true;
 }
 
-QQuickItem *PageTour::item(const QString &objectName) const
+QQuickItem *PageTour::item(const QString &objectName, QQuickItem *within) const
 {
+    if (within)
+        return findItem(within, objectName);
     return m_view ? findItem(m_view->rootObject(), objectName) : nullptr;
 }
 
@@ -728,6 +730,23 @@ QString text(const QQuickItem *item)
         shown = document.toPlainText();
     }
     return shown;
+}
+
+bool hasToolTip(const QQuickItem *text)
+{
+    const QString full = tourtext::text(text).simplified();
+    int level = 0;
+    for (const QQuickItem *i = text; i && level < 4; i = i->parentItem(), ++level) {
+        for (QObject *child : i->children()) {
+            if (!child->inherits("QQuickToolTipAttached") && !child->inherits("QQuickToolTip"))
+                continue;
+            if (child->property("text").toString().simplified() == full)
+                return true;
+        }
+        if (i->property("toolTipText").toString().simplified() == full)
+            return true;
+    }
+    return false;
 }
 
 QString describe(const QQuickItem *item)

@@ -64,6 +64,10 @@ public:
     // Closes the pop-up shown with Escape, or its closer, as a user does; false, with error() set,
     // when that leaves it open.
     bool closePopup(const TourStop &stop);
+    // The first shown item of that objectName in the window, or under `within`.
+    QQuickItem *item(const QString &objectName, QQuickItem *within = nullptr) const;
+    // A click in the middle of the item, as a user's; false for an item not shown.
+    bool click(QQuickItem *item);
 
     // Closes the overlays and goes back to the home page.
     bool goHome();
@@ -102,8 +106,6 @@ private:
     QQuickItem *openPopup(const TourStop &stop);
     QQuickItem *shownPopup(const TourStop &stop) const;
     void closeOverlays();
-    bool click(QQuickItem *item);
-    QQuickItem *item(const QString &objectName) const;
     QQuickItem *currentModulePage() const;
     QVector<QQuickItem *> moduleButtons() const;
 
@@ -167,6 +169,9 @@ bool isText(const QQuickItem *item);
 QString text(const QQuickItem *item);
 // The item and the way to it, for failure messages: "\"Light strip\" (Text in STLightingPage > Row)".
 QString describe(const QQuickItem *item);
+// A tool tip that carries the text in full: one attached to the text or to one of the items around
+// it, or a ToolTip among them.
+bool hasToolTip(const QQuickItem *text);
 // The type of an item as QML names it: "MouseArea", "PillButton".
 QString typeName(const QObject *object);
 // Shown: visible, not see-through, inside the window and every clipping ancestor.

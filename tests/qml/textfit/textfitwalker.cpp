@@ -11,25 +11,6 @@
 // its page or panel, and no two controls side by side cover each other.
 class TextFitWalker : public TourWalker
 {
-    // A tool tip that carries the text in full: one attached to the text or to one of the items
-    // around it, or a ToolTip among them.
-    static bool hasToolTip(const QQuickItem *text)
-    {
-        const QString full = tourtext::text(text).simplified();
-        int level = 0;
-        for (const QQuickItem *i = text; i && level < 4; i = i->parentItem(), ++level) {
-            for (QObject *child : i->children()) {
-                if (!child->inherits("QQuickToolTipAttached") && !child->inherits("QQuickToolTip"))
-                    continue;
-                if (child->property("text").toString().simplified() == full)
-                    return true;
-            }
-            if (i->property("toolTipText").toString().simplified() == full)
-                return true;
-        }
-        return false;
-    }
-
     // Where the lines of a wrapped text end, laid out as the Text item lays them out.
     static QVector<int> lineEnds(const QQuickItem *text, const QString &plain)
     {
@@ -119,7 +100,7 @@ class TextFitWalker : public TourWalker
             const QRectF drawn = tourtext::shownTextRect(text);
             if (!page.adjusted(-2, -2, 2, 2).contains(drawn))
                 failures << tourtext::describe(text) + QStringLiteral(": runs out of the page or panel");
-            if (text->property("truncated").toBool() && !hasToolTip(text))
+            if (text->property("truncated").toBool() && !tourtext::hasToolTip(text))
                 failures << tourtext::describe(text) + QStringLiteral(": cut short without a tool tip");
             const QString broken = brokenWord(text);
             if (!broken.isEmpty())

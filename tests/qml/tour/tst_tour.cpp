@@ -100,6 +100,8 @@ private slots:
 
         m_tour = std::make_unique<PageTour>(qEnvironmentVariable("ORVANE_TOUR_SCENARIO"));
         QVERIFY2(m_tour->start(), qPrintable(m_tour->error()));
+        // en_US for every walker, whichever are chosen: faults read in English and measure alike.
+        m_tour->setLanguage(1);
         for (auto &[name, walker] : m_walkers) {
             QElapsedTimer time;
             time.start();
