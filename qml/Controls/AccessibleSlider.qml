@@ -13,6 +13,9 @@ Slider {
 
     readonly property real minimumValue: Math.min(from, to)
     readonly property real maximumValue: Math.max(from, to)
+    // The values the keys go between, in order, when not every step is one the owner takes (a list of
+    // delays); empty: every stepSize.
+    property var stops: []
 
     // One move by delta (a change of the value), as a step of the slider.
     function moveBy(delta) {
@@ -30,7 +33,27 @@ Slider {
         pressed = false
     }
 
+    // The stop a key leads to from the value, or undefined for another key.
+    function stopFor(key) {
+        var at = 0
+        for (var i = 1; i < stops.length; ++i) {
+            if (Math.abs(stops[i] - value) < Math.abs(stops[at] - value))
+                at = i
+        }
+        var page = Math.max(1, Math.round(stops.length / 10))
+        var index = SliderKeys.target(key, at, 0, stops.length - 1, 1, page)
+        return index === undefined ? undefined : stops[index]
+    }
+
     Keys.onPressed: function(event) {
+        if (stops.length > 0) {
+            var stop = stopFor(event.key)
+            if (stop === undefined)
+                return
+            event.accepted = true
+            moveBy(stop - value)
+            return
+        }
         // The arrows along it are the Slider's own.
         var along = orientation === Qt.Horizontal ? [Qt.Key_Left, Qt.Key_Right] : [Qt.Key_Up, Qt.Key_Down]
         if (along.indexOf(event.key) >= 0)

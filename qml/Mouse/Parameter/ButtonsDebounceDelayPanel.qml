@@ -45,6 +45,7 @@ ParamCard {
     }
 
     Row {
+        id: tabRow
         x: 20 * scaleFactor
         y: 46 * scaleFactor
         spacing: 10 * scaleFactor
@@ -56,32 +57,40 @@ ParamCard {
                 color: panel.tab === index ? Theme.accentText : Theme.neutral4
                 font.pixelSize: 13 * scaleFactor
                 font.underline: panel.tab === index
-                MouseArea {
+                ClickArea {
                     anchors.fill: parent
+                    accessibleRole: Accessible.PageTab
+                    accessibleName: modelData
+                    current: panel.tab === index
+                    group: tabRow
                     onClicked: panel.tab = index
                 }
             }
         }
     }
+    // The track runs over the delays themselves: unit steps up to the change, then steps of 2 as
+    // wide as two of them. A drag ends on the nearest delay the device takes; the keys go from one
+    // delay of the list to the next.
     AccessibleSlider {
         id: slider
         objectName: "debounceSlider"
         FocusRing {}
         Accessible.name: panel.title
         x: 20 * scaleFactor
-        y: 80 * scaleFactor
+        y: 74 * scaleFactor
         width: parent.width - 40 * scaleFactor
-        from: 0
-        to: panel.values.length - 1
+        from: panel.values[0]
+        to: panel.values[panel.values.length - 1]
         stepSize: 1
+        stops: panel.values
         snapMode: Slider.SnapAlways
-        onPressedChanged: if (!pressed) panel.send(panel.values[Math.round(value)])
+        onPressedChanged: if (!pressed) panel.send(Math.round(value))
     }
     // Where the handle is let go it goes back to the value shown, which the manager's answer sets.
     Binding {
         target: slider
         property: "value"
-        value: Math.max(0, panel.values.indexOf(panel.shown))
+        value: panel.shown
         when: !slider.pressed
         restoreMode: Binding.RestoreNone
     }
@@ -94,24 +103,31 @@ ParamCard {
         color: Theme.color1
         font.pixelSize: 16 * scaleFactor
     }
-    // The first, middle and last values under the slider, each under its own step.
+    // Every delay under its place on the track, in two staggered rows so that neighbours one unit
+    // apart do not touch; a click sends it at once.
     Item {
+        id: labels
         anchors.left: slider.left
         anchors.right: slider.right
         anchors.top: slider.bottom
-        height: 16 * scaleFactor
+        height: 30 * scaleFactor
         Repeater {
-            model: [0, Math.floor(panel.values.length / 2), panel.values.length - 1]
+            model: panel.values
             Text {
-                readonly property real step: panel.values.length > 1 ? modelData / (panel.values.length - 1) : 0
-                x: Math.max(0, Math.min(parent.width - width,
-                                        slider.leftPadding + step * slider.availableWidth - width / 2))
-                text: panel.values[modelData]
-                color: Theme.neutral4
-                font.pixelSize: 12 * scaleFactor
+                objectName: "debounceLabel_" + modelData
+                readonly property real place: (modelData - slider.from) / (slider.to - slider.from)
+                // Under the handle's centre where the handle stands for it.
+                x: Math.max(0, Math.min(labels.width - width, slider.leftPadding + slider.handle.width / 2
+                                        + place * (slider.availableWidth - slider.handle.width) - width / 2))
+                y: index % 2 === 0 ? 0 : 14 * scaleFactor
+                text: modelData
+                color: modelData === panel.shown ? Theme.accentText : Theme.neutral4
+                font.pixelSize: 11 * scaleFactor
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: panel.send(panel.values[modelData])
+                    anchors.margins: -2 * scaleFactor
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: panel.send(modelData)
                 }
             }
         }

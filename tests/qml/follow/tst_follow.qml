@@ -625,12 +625,12 @@ Item {
                   device: function(m) { m.buttonPressDelay = 8 },
                   shows: function(p) {
                       var s = findChild(p, "debounceSlider")
-                      return findChild(p, "debounceValue").text + " " + p.values[Math.round(s.value)]
+                      return findChild(p, "debounceValue").text + " " + Math.round(s.value)
                   },
                   shown: "8ms 8",
                   step: function(p) {
                       var s = findChild(p, "debounceSlider")
-                      drag(s.handle, Math.ceil(s.availableWidth / (p.values.length - 1)), 0)
+                      drag(s.handle, Math.ceil(s.availableWidth / (s.to - s.from)), 0)
                   },
                   sent: function(m) { return last(m.calls, "setBtnPressDelay") }, write: "setBtnPressDelay(9)" },
                 // Keyboard performance page: the mode cards.

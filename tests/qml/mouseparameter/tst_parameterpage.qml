@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import QtTest 1.2
 import "qrc:/Mouse"
 import "qrc:/Mouse/Setting"
+import "qrc:/Mouse/Parameter"
 import "qrc:/Mouse/Parameter/ParameterRules.js" as Rules
 import "../support/fakes"
 
@@ -29,6 +30,10 @@ Item {
     Component {
         id: parameterManager
         FakeParameterManager {}
+    }
+    Component {
+        id: debounceComponent
+        ButtonsDebounceDelayPanel {}
     }
     Component {
         id: setManager
@@ -182,6 +187,99 @@ Item {
             ms_parameter_manager.buttonPressDelay = 33
             compare(panel.shown, 2)
             compare(ms_parameter_manager.called("setBtnPressDelay"), 0)
+        }
+
+        function debouncePanel(air) {
+            // Alone, at the page's width for it, where the pointer reaches it.
+            var panel = createTemporaryObject(debounceComponent, host, { air: air, width: 400 })
+            verify(panel)
+            waitForRendering(panel)
+            return panel
+        }
+
+        // The centre of a value's label, on the panel.
+        function labelCentre(panel, value) {
+            var label = findChild(panel, "debounceLabel_" + value)
+            verify(label, "debounceLabel_" + value)
+            return label.mapToItem(panel, label.width / 2, 0).x
+        }
+
+        function test_debounceLabels_data() {
+            return [
+                { tag: "Air", air: true, count: 25, unit: [15, 16], wide: [16, 18], click: 24 },
+                { tag: "older", air: false, count: 23, unit: [14, 15], wide: [16, 18], click: 5 },
+            ]
+        }
+
+        // Every delay has its label under its place on the track: unit steps, then steps of 2
+        // twice as wide; a click on one sends it at once.
+        function test_debounceLabels(data) {
+            var panel = debouncePanel(data.air)
+            var values = Rules.debounceValues(data.air)
+            compare(values.length, data.count)
+            for (var i = 0; i < values.length; ++i) {
+                var label = findChild(panel, "debounceLabel_" + values[i])
+                verify(label && label.visible, "label " + values[i])
+                compare(label.text, String(values[i]))
+            }
+            var unit = labelCentre(panel, data.unit[1]) - labelCentre(panel, data.unit[0])
+            var wide = labelCentre(panel, data.wide[1]) - labelCentre(panel, data.wide[0])
+            verify(unit > 5, "a unit step is " + unit + " px")
+            fuzzyCompare(wide, 2 * unit, 1.5)
+            // Neighbours do not run into each other.
+            for (i = 2; i < values.length; ++i) {
+                var a = findChild(panel, "debounceLabel_" + values[i - 2])
+                var b = findChild(panel, "debounceLabel_" + values[i])
+                compare(a.y, b.y)
+                verify(a.x + a.width <= b.x, values[i - 2] + " and " + values[i] + " overlap")
+            }
+            ms_parameter_manager.calls = []
+            mouseClick(findChild(panel, "debounceLabel_" + data.click))
+            compare(ms_parameter_manager.calls, ["setBtnPressDelay(" + data.click + ")"])
+            compare(findChild(panel, "debounceValue").text, data.click + "ms")
+        }
+
+        function test_debounceDrag_data() {
+            return [
+                { tag: "Air: 17 ends at 18", air: true, to: 17, sent: 18 },
+                { tag: "older: 17 ends at 16", air: false, to: 17, sent: 16 },
+                { tag: "Air: 9 stays", air: true, to: 9, sent: 9 },
+            ]
+        }
+
+        // A drag ends on the nearest delay the device takes.
+        function test_debounceDrag(data) {
+            var panel = debouncePanel(data.air)
+            var slider = findChild(panel, "debounceSlider")
+            var place = (data.to - slider.from) / (slider.to - slider.from)
+            var x = slider.leftPadding + slider.handle.width / 2 + place * (slider.availableWidth - slider.handle.width)
+            mousePress(slider, x, slider.height / 2)
+            mouseRelease(slider, x, slider.height / 2)
+            compare(ms_parameter_manager.buttonPressDelay, data.sent)
+            compare(slider.value, data.sent)
+        }
+
+        function test_debounceKeys_data() {
+            return [
+                { tag: "Air: up from 15", air: true, from: 15, key: Qt.Key_Right, to: 16 },
+                { tag: "Air: up from 16", air: true, from: 16, key: Qt.Key_Up, to: 18 },
+                { tag: "Air: down from 18", air: true, from: 18, key: Qt.Key_Left, to: 16 },
+                { tag: "older: up from 16", air: false, from: 16, key: Qt.Key_Right, to: 18 },
+                { tag: "older: down from 16", air: false, from: 16, key: Qt.Key_Down, to: 15 },
+                { tag: "older: end", air: false, from: 3, key: Qt.Key_End, to: 30 },
+                { tag: "Air: home", air: true, from: 20, key: Qt.Key_Home, to: 0 },
+            ]
+        }
+
+        // The keys go from one delay of the list to the next, never to one the device refuses.
+        function test_debounceKeys(data) {
+            var panel = debouncePanel(data.air)
+            ms_parameter_manager.buttonPressDelay = data.from
+            var slider = findChild(panel, "debounceSlider")
+            slider.forceActiveFocus()
+            keyClick(data.key)
+            compare(ms_parameter_manager.buttonPressDelay, data.to)
+            compare(slider.value, data.to)
         }
 
         function test_dialAngles_data() {
