@@ -368,6 +368,10 @@ private slots:
         QTest::newRow("surround") << int(HpSurround) << "hs1"
                                   << QStringList{"setSurroundOnOff", "setVirtualSurroundOnOff"}
                                   << "tab:surroundSwitch space";
+        QTest::newRow("colour") << int(KbLighting) << "kb1" << QStringList{"setTrendLightModelInfo"}
+                                << "tab:presetFocus right space";
+        QTest::newRow("station brightness") << int(StLighting) << "st1" << QStringList{"setDgStripModelInfo"}
+                                            << "tab:stLightBrightnessPanel up";
         QTest::newRow("microphone input")
             << int(HpMicrophone) << "hs1" << QStringList{"setMicInput"} << "tab:micSlider up";
     }
