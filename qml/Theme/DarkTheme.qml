@@ -82,7 +82,7 @@ QtObject {
     property color crossOnBlue: "#FFFFFF"
     property color crossStrip: "#FFFFFF"
     property color crossGuideBackground: "#1D1D21"
-    property color crossGuideBullet: "#6B6E77"
+    property color crossGuideBullet: "#8E919A"
     property color crossDotOff: "#97B9FF"
     property color crossConfirm: "#97B9FF"
     property color crossConfirmHovered: "#7FB0FF"

@@ -82,7 +82,7 @@ QtObject {
     property color crossOnBlue: "#FFFFFF"
     property color crossStrip: "#FFFFFF"
     property color crossGuideBackground: "#FFFFFF"
-    property color crossGuideBullet: "#A6A9B2"
+    property color crossGuideBullet: "#63666E"
     property color crossDotOff: "#97B9FF"
     property color crossConfirm: "#97B9FF"
     property color crossConfirmHovered: "#7FB0FF"
