@@ -113,9 +113,10 @@ Item {
             wrapMode: Text.WordWrap
             textFormat: Text.RichText
             font.pixelSize: 13 * page.ui
+            color: Theme.color2
             readonly property string main: Theme.color2
             readonly property string secondary: Theme.color5
-            readonly property string green: Theme.keyCalibrated
+            readonly property string green: Theme.keyCalibratedText
             text: page.coloured(qsTr(" first click the [Start Calibration] button"), main)
                   + page.coloured(qsTr(" and fully press the keys that need calibration."), secondary)
                   + page.coloured(qsTr(" When the key turns"), secondary)
@@ -142,7 +143,7 @@ Item {
                 text: page.calibrating ? qsTr("Save calibration") : qsTr("Start calibration")
                 font.pixelSize: 18 * page.ui
                 font.bold: true
-                color: Theme.color1
+                color: Theme.inkOnPrimary
             }
             ClickArea {
                 id: calibrate_mouse

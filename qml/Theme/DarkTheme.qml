@@ -323,6 +323,7 @@ QtObject {
 
     // Travel and calibration: calibrated keys, the RT sensitivity labels on caps, the preset buttons
     property color keyCalibrated: "#00D897"
+    property color keyCalibratedText: "#00D897"
     property color keyCalibratedSmall: "#C9DD22"
     property color keySensitivityText: "#FF0808"
     property color rtPreset0: "#F8A7A7"

@@ -323,6 +323,8 @@ QtObject {
 
     // Travel and calibration: calibrated keys, the RT sensitivity labels on caps, the preset buttons
     property color keyCalibrated: "#00D897"
+    // The calibrated green as text: the key's green reads at under 2:1 on white.
+    property color keyCalibratedText: "#007F56"
     property color keyCalibratedSmall: "#C9DD22"
     property color keySensitivityText: "#FF0808"
     property color rtPreset0: "#F8A7A7"

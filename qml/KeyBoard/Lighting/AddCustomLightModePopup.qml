@@ -53,6 +53,7 @@ Rectangle {
         width: 300 * popup.ui
         height: 34 * popup.ui
         placeholderText: qsTr("Please enter the name")
+        placeholderTextColor: Theme.color5
         Accessible.name: title.text
         font.pixelSize: 13 * popup.ui
         color: Theme.color2

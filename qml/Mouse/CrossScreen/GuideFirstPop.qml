@@ -9,7 +9,7 @@ GuidePop {
                         : "qrc:Image/Function/mouseCrossScreen/lanDevice_operationGuide.svg"
     modeIcon: "qrc:Image/Function/mouseCrossScreen/lanPatterm_operationGuide.svg"
     modeName: qsTr("LAN mode")
-    modeColor: Theme.crossBlue
+    modeColor: Theme.accentText
     conditionsHeading: qsTr("The following conditions must be met to use it in LAN mode")
     conditions: [qsTr("Each computer has the driver installed and is in LAN mode."),
                  qsTr("Simultaneously connected to the same local area network."),

@@ -188,7 +188,8 @@ Popup {
                 id: confirmText
                 anchors.centerIn: parent
                 text: qsTr("confirm")
-                color: Theme.crossOnBlue
+                // Dark ink: white on the light blue read at under 2:1.
+                color: Theme.inkOnPrimary
                 font.family: pop.mediumFont
                 font.pixelSize: 14 * scaleFactor
             }

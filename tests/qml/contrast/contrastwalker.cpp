@@ -127,11 +127,8 @@ class ContrastWalker : public TourWalker
     }
 
 public:
-    // The module pages and the overlays.
-    bool takes(const TourStop &stop) const override
-    {
-        return !stop.isPopup() && stop.overlay != QLatin1String("home");
-    }
+    // The module pages, the overlays and their pop-ups.
+    bool takes(const TourStop &stop) const override { return stop.overlay != QLatin1String("home"); }
 
     // One table of roles: the dark theme gives every role the light one has, and no other.
     QStringList begin(PageTour &) override
