@@ -111,7 +111,9 @@ void HttpDownload::startRequest(const QUrl &url)
     m_complete = false;
     m_received = 0;
     m_errorText.clear();
-    m_reply = m_manager.get(QNetworkRequest(url));
+    QNetworkRequest request(url);
+    request.setTransferTimeout(stallTimeoutMs);
+    m_reply = m_manager.get(request);
     // What the network thread may hold for us while the window's thread is busy.
     m_reply->setReadBufferSize(1024 * 1024);
     // An announced length past the budget ends the transfer before a byte of the body is kept.
@@ -191,6 +193,13 @@ void HttpDownload::httpFinished()
     const QVariant announced = reply ? reply->header(QNetworkRequest::ContentLengthHeader) : QVariant();
     m_complete = reply && !failed && !m_cancelled &&
                  (!announced.isValid() || announced.toLongLong() == m_file->size());
+    // Short of what was announced is a failure, reported as one: not a silent end.
+    if (reply && !failed && !m_cancelled && !m_complete) {
+        qCInfo(lcApp).noquote() << "HttpDownload: the transfer ended at" << m_file->size() << "of"
+                                << announced.toLongLong() << "bytes from"
+                                << m_url.toString(QUrl::RemoveQuery);
+        failed = true;
+    }
     const QString path = m_file->fileName();
     m_file->close();
     delete m_file;

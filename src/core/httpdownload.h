@@ -14,6 +14,9 @@ class HttpDownload : public QObject
 {
     Q_OBJECT
 public:
+    // A transfer that receives nothing this long ends with an error instead of waiting for ever.
+    static constexpr int stallTimeoutMs = 30000;
+
     explicit HttpDownload(QObject *parent = nullptr);
     ~HttpDownload() override;
 
