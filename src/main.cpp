@@ -70,6 +70,7 @@ int main(int argc, char *argv[])
 
     if (app.isRunning()) {
         constexpr int handOverWaitMs = 5000;
+        qCInfo(lcApp) << "main() another instance holds the id; asking it to show its window";
         if (app.sendMessage(QString::fromLatin1(Startup::showFirstWindowMessage), handOverWaitMs))
             return 0;
         if (app.isRunning()) {

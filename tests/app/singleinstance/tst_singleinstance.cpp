@@ -283,7 +283,8 @@ void TestSingleInstance::secondStartTakesOverFromAnEndingInstance()
     });
     const QString logFile =
         home + "/.config/Tolvo/Orvane/log/" + QDate::currentDate().toString("yyyy_MM_dd") + ".txt";
-    QTRY_VERIFY_WITH_TIMEOUT(readFile(logFile).contains("main() start"), 60000);
+    // Only once it has seen the holder: killed earlier, it would simply start as the first instance.
+    QTRY_VERIFY_WITH_TIMEOUT(readFile(logFile).contains("main() another instance holds the id"), 60000);
     holder.killHard();
 
     QTRY_VERIFY_WITH_TIMEOUT(readFile(logFile).contains("ViewHandler::hideToTray()"), 60000);
