@@ -112,7 +112,7 @@ void HttpDownload::startRequest(const QUrl &url)
     m_received = 0;
     m_errorText.clear();
     QNetworkRequest request(url);
-    request.setTransferTimeout(stallTimeoutMs);
+    request.setTransferTimeout(m_stallTimeoutMs);
     m_reply = m_manager.get(request);
     // What the network thread may hold for us while the window's thread is busy.
     m_reply->setReadBufferSize(1024 * 1024);

@@ -21,6 +21,8 @@ public:
     ~HttpDownload() override;
 
     void startDownload(const QString &address, const QString &folderName);
+    // For the next transfers; tests shorten it.
+    void setStallTimeout(int ms) { m_stallTimeoutMs = ms; }
     // The last transfer ended without an error, was not cancelled and holds every announced byte.
     bool isComplete() const { return m_complete; }
     // Where the last transfer was saved.
@@ -58,4 +60,5 @@ private:
     QString m_filePath;
     qint64 m_received = 0;
     QString m_errorText;
+    int m_stallTimeoutMs = stallTimeoutMs;
 };

@@ -141,6 +141,39 @@ private slots:
         QVERIFY(!QFile::exists(configBase() + "/ai/AiSetup.exe"));
     }
 
+    // A body that ends short of its announced length, by a close or by silence, is a failure the
+    // caller hears of, and what was written goes.
+    void shortBodyFails_data()
+    {
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("connection closed early") << true;
+        QTest::newRow("nothing more sent") << false;
+    }
+
+    void shortBodyFails()
+    {
+        QFETCH(bool, closes);
+        FakeServices services;
+        FakeRoute cut;
+        cut.path = "/dl/AiSetup.exe";
+        cut.chunks = {QByteArray(4096, 'x')};
+        cut.contentLength = 1 << 20;
+        cut.closeEarly = closes;
+        cut.stall = !closes;
+        services.addRoute(cut);
+        QVERIFY(services.listen());
+
+        HttpDownload download;
+        download.setStallTimeout(300);
+        QSignalSpy finished(&download, &HttpDownload::sig_SortFinished);
+        QSignalSpy failed(&download, &HttpDownload::sig_DownloadError);
+        download.startDownload(services.baseUrl() + "/dl/AiSetup.exe", "ai");
+        QVERIFY(failed.wait(kServerMs));
+        QCOMPARE(finished.count(), 1);
+        QVERIFY(!download.isComplete());
+        QVERIFY(!QFile::exists(configBase() + "/ai/AiSetup.exe"));
+    }
+
     void cancelKeepsPartialFile()
     {
         FakeServices services;

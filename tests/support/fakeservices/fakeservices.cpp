@@ -463,11 +463,12 @@ void FakeServices::sendRoute(QTcpSocket *socket, const FakeRoute &route)
     head += "\r\n";
     socket->write(head);
     m_connections.value(socket)->busy = true;
-    sendPieces(socket, pieces, route.chunked, route.chunkDelayMs, route.stall);
+    const BodyEnd end = route.stall ? BodyEnd::Stall : route.closeEarly ? BodyEnd::Close : BodyEnd::Finish;
+    sendPieces(socket, pieces, route.chunked, route.chunkDelayMs, end);
 }
 
 void FakeServices::sendPieces(QTcpSocket *socket, QList<QByteArray> pieces, bool chunked, int delayMs,
-                              bool stall)
+                              BodyEnd end)
 {
     Connection *c = m_connections.value(socket);
     if (!c)
@@ -476,8 +477,12 @@ void FakeServices::sendPieces(QTcpSocket *socket, QList<QByteArray> pieces, bool
         if (chunked)
             socket->write("0\r\n\r\n");
         socket->flush();
-        if (stall)
+        if (end == BodyEnd::Stall)
             return; // stays busy: nothing more is ever sent on this connection
+        if (end == BodyEnd::Close) {
+            socket->disconnectFromHost();
+            return;
+        }
         c->busy = false;
         if (!c->buffer.isEmpty())
             QTimer::singleShot(0, socket, [this, socket] { onReadyRead(socket); });
@@ -490,11 +495,11 @@ void FakeServices::sendPieces(QTcpSocket *socket, QList<QByteArray> pieces, bool
         socket->write(piece);
     socket->flush();
     if (pieces.isEmpty() || delayMs <= 0) {
-        sendPieces(socket, pieces, chunked, delayMs, stall);
+        sendPieces(socket, pieces, chunked, delayMs, end);
         return;
     }
-    QTimer::singleShot(delayMs, socket, [this, socket, pieces, chunked, delayMs, stall] {
-        sendPieces(socket, pieces, chunked, delayMs, stall);
+    QTimer::singleShot(delayMs, socket, [this, socket, pieces, chunked, delayMs, end] {
+        sendPieces(socket, pieces, chunked, delayMs, end);
     });
 }
 

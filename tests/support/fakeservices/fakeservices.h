@@ -37,6 +37,7 @@ struct FakeRoute {
     bool chunked = false;      // Transfer-Encoding: chunked instead of Content-Length
     qint64 contentLength = -1; // announced length; -1: the real one
     bool stall = false;        // after the pieces, keep the connection open and send nothing more
+    bool closeEarly = false;   // after the pieces, close the connection (short of a larger Content-Length)
     bool silent = false;       // never answer at all
 };
 
@@ -100,7 +101,8 @@ private:
     bool parseOne(Connection &c, RecordedRequest *request);
     void answer(QTcpSocket *socket, const RecordedRequest &request);
     void sendRoute(QTcpSocket *socket, const FakeRoute &route);
-    void sendPieces(QTcpSocket *socket, QList<QByteArray> pieces, bool chunked, int delayMs, bool stall);
+    enum class BodyEnd { Finish, Stall, Close };
+    void sendPieces(QTcpSocket *socket, QList<QByteArray> pieces, bool chunked, int delayMs, BodyEnd end);
     bool fileRoute(const QString &urlPath, FakeRoute *route) const;
     QByteArray expand(const QByteArray &text) const;
     void record(const RecordedRequest &request);
