@@ -37,9 +37,11 @@ Item {
         : configure_Manager && Capabilities.has(configure_Manager.device, "cloudWiredOnly") && connectType !== "wired" ? "wired"
         : !window.login.loginSuccess ? "login" : ""
 
-    // The device of the current tab, as the home list has it ({} when none).
-    readonly property var currentDevice: configure_Manager && device_list_HL && device_list_HL.deviceModel
-        && configure_Manager.device.currentDeviceID >= 0
+    // The device of the current tab, as the home list has it ({} when none). Read through the row
+    // count so that a device plugged in or out while the panel is open is followed.
+    readonly property int deviceRows: device_list_HL && device_list_HL.deviceModel ? device_list_HL.deviceModel.count : 0
+    readonly property var currentDevice: configure_Manager && configure_Manager.device.currentDeviceID >= 0
+        && configure_Manager.device.currentDeviceID < deviceRows
         ? device_list_HL.deviceModel.get(configure_Manager.device.currentDeviceID) : ({})
     readonly property string currentProductName: currentDevice.deviceName ? window.getProductName(currentDevice.deviceName) : ""
     // Headsets and stations hold no profile slots (the manager lists none for them).

@@ -393,5 +393,25 @@ Item {
             device_list_HL = kept
             verify(!text.visible)
         }
+
+        // A station plugged in while its tab is already the current one: the line follows the list.
+        function test_noProfilesLineFollowsTheList() {
+            var kept = device_list_HL
+            var list = createTemporaryObject(listComponent, host, { rows: [] })
+            device_list_HL = list
+            configure_Manager.device.currentDeviceID = 0
+            var text = findChild(page, "noProfilesText")
+            verify(!text.visible)
+            var row = { deviceName: "NQF4 PLUS", devicePath: "/dev/virtual/9", deviceType: 4 }
+            list.rows = [row]
+            list.deviceModel.append({ _deviceName: row.deviceName, _devicePath: row.devicePath, _deviceType: 4 })
+            verify(text.visible)
+            compare(text.text, "NQF4 PLUS keeps no profiles: its settings apply as you change them.")
+            list.rows = []
+            list.deviceModel.clear()
+            verify(!text.visible)
+            configure_Manager.device.currentDeviceID = -1
+            device_list_HL = kept
+        }
     }
 }
