@@ -133,9 +133,9 @@ Item {
 
         function test_performanceCards_data() {
             return [
-                { tag: "Standard", mode: 3, auto: false, charged: false, checked: 3 },
-                { tag: "forced by charging", mode: 3, auto: true, charged: true, checked: 1 },
-                { tag: "automatic but on battery", mode: 2, auto: true, charged: false, checked: 2 },
+                { tag: "Standard", mode: 3, auto: false, charged: false, checked: 3, picture: "standardMode" },
+                { tag: "forced by charging", mode: 3, auto: true, charged: true, checked: 1, picture: "hyperCoreMode" },
+                { tag: "automatic but on battery", mode: 2, auto: true, charged: false, checked: 2, picture: "firePowerMode" },
             ]
         }
 
@@ -147,6 +147,12 @@ Item {
             var page = open(performancePage)
             for (var card = 1; card <= 3; ++card)
                 compare(findChild(page, "modeCard" + card).checked, card === data.checked, "card " + card)
+            // The picture of the shown mode fills the page behind the cards.
+            var picture = findChild(page, "performanceBackground")
+            compare(String(picture.source), "qrc:/Image/Function/Performance/" + data.picture + "_background.png")
+            tryCompare(picture, "status", Image.Ready)
+            compare(picture.width, page.width)
+            compare(picture.height, page.height)
         }
 
         // The cards are a radio group: an arrow asks for the mode beside, round at the ends, and
