@@ -102,6 +102,43 @@ Item {
             compare(configure_Manager.calls, [])
         }
 
+        // A log or the reset question dims the whole window, not only the page beside the title bar
+        // and the module tabs, and sits in its middle.
+        function test_dialogsDimTheWindow_data() {
+            return [
+                { tag: "firmware log", dialog: "firmwareUpdateLogPopup", open: function () { kb_set_manager.updateLogs.firmwareUpdateLogPopupOpened() } },
+                { tag: "dongle log", dialog: "dongleUpdateLogPopup", open: function () { kb_set_manager.updateLogs.dongleUpdateLogPopupOpened() } },
+                { tag: "factory reset", dialog: "kbFactoryResetPopup", open: function (page) { mouseClick(findChild(page, "factoryResetButton")) } },
+            ]
+        }
+
+        function test_dialogsDimTheWindow(data) {
+            var page = createTemporaryObject(settingsPage, host, { x: 40, y: 120 })
+            waitForRendering(page)
+            data.open(page)
+            var dialog = findChild(page, data.dialog)
+            verify(dialog.visible)
+            // The mask beside it.
+            var mask = null
+            for (var i = 0; i < dialog.parent.children.length; ++i) {
+                if (dialog.parent.children[i].dismissesOnEscape === true)
+                    mask = dialog.parent.children[i]
+            }
+            verify(mask && mask.visible)
+            var corner = mask.mapToItem(null, 0, 0)
+            compare(Qt.rect(corner.x, corner.y, mask.width, mask.height), Qt.rect(0, 0, host.width, host.height))
+            var middle = dialog.mapToItem(null, dialog.width / 2, dialog.height / 2)
+            fuzzyCompare(middle.x, host.width / 2, 1)
+            fuzzyCompare(middle.y, host.height / 2, 1)
+            // Drawn over the mask, not dimmed by it.
+            var edge = dialog.mapToItem(host, 6, dialog.height / 2)
+            var drawn = grabImage(host).pixel(edge.x, edge.y)
+            verify(Qt.colorEqual(drawn, dialog.color), "drawn " + drawn + ", the dialog is " + dialog.color)
+            // Left with the page: another module shows.
+            page.visible = false
+            verify(!dialog.visible)
+        }
+
         function test_filterPosition_data() {
             return [
                 { tag: "6", level: 6, position: -3 },
