@@ -202,10 +202,16 @@ Item {
         GridView {
             id: tiles
             objectName: "profileTiles"
-            x: 32 * scaleFactor
-            y: 76 * scaleFactor
-            width: 8 * cellWidth
-            height: 2 * cellHeight + 140 * scaleFactor
+            // Room round the tiles for the focus ring, so that the clip cuts no tile's ring.
+            readonly property real ringRoom: 4
+            x: 32 * scaleFactor - ringRoom
+            y: 76 * scaleFactor - ringRoom
+            width: 8 * cellWidth + 2 * ringRoom
+            height: 2 * cellHeight + 140 * scaleFactor + 2 * ringRoom
+            leftMargin: ringRoom
+            topMargin: ringRoom
+            rightMargin: ringRoom
+            bottomMargin: ringRoom
             cellWidth: 168 * scaleFactor
             cellHeight: 168 * scaleFactor
             interactive: false
@@ -441,9 +447,9 @@ Item {
         Text {
             objectName: "noProfilesText"
             visible: page.keepsNoProfiles
-            x: tiles.x
-            y: tiles.y + 40 * scaleFactor
-            width: parent.width - 2 * tiles.x
+            x: 32 * scaleFactor
+            y: 116 * scaleFactor
+            width: parent.width - 64 * scaleFactor
             wrapMode: Text.WordWrap
             text: qsTr("%1 keeps no profiles: its settings apply as you change them.").arg(page.currentProductName)
             font.family: fontManager.item.oppoSansM.name
@@ -460,7 +466,7 @@ Item {
             anchors.leftMargin: 32 * scaleFactor
             anchors.rightMargin: 32 * scaleFactor
             anchors.top: tiles.bottom
-            anchors.topMargin: 20 * scaleFactor
+            anchors.topMargin: 20 * scaleFactor - tiles.ringRoom
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 16 * scaleFactor
         }

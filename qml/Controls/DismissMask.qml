@@ -1,8 +1,9 @@
 import QtQuick 2.15
 import "../Theme"
 
-// A dimmed layer over its parent that carries pop-ups: it takes every click under them, and a
-// click on it asks its owner to close what it covers (dismissed). Hidden until its owner shows it.
+// A dimmed layer over its parent that carries pop-ups: it takes every click and the hover under
+// them, so nothing it covers shows a tip while a dialog is open, and a click on it asks its owner to
+// close what it covers (dismissed). Hidden until its owner shows it.
 Rectangle {
     id: mask
 
@@ -20,6 +21,7 @@ Rectangle {
     MouseArea {
         id: area
         anchors.fill: parent
+        hoverEnabled: true
         onClicked: mask.dismissed()
     }
 }

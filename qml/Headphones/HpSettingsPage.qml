@@ -123,13 +123,22 @@ Item {
         }
     }
 
+    // The mask and its dialogs dim the whole window, as the scene's notices do.
+    SceneLayer {
+        id: dialogs
+        owner: page
+    }
     DismissMask {
         id: mask
+        parent: dialogs
+        // Under its dialogs, whatever order they are moved to the layer in.
+        z: -1
         onDismissed: page.closePopups()
     }
     CustomUpdateLogPopup {
         id: firmwareLog
         objectName: "firmwareUpdateLog"
+        parent: dialogs
         anchors.centerIn: parent
         visible: false
         m_model: ListModel { ListElement { name: qsTr("Firmware update log") } }
@@ -138,6 +147,7 @@ Item {
     CustomUpdateLogPopup {
         id: dongleLog
         objectName: "dongleUpdateLog"
+        parent: dialogs
         anchors.centerIn: parent
         visible: false
         m_model: ListModel { ListElement { name: qsTr("Dongle update log") } }

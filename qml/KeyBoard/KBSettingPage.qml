@@ -208,13 +208,22 @@ Item {
         }
     }
 
+    // The mask and its dialogs dim the whole window, as the scene's notices do.
+    SceneLayer {
+        id: dialogs
+        owner: page
+    }
     DismissMask {
         id: mask
+        parent: dialogs
+        // Under its dialogs, whatever order they are moved to the layer in.
+        z: -1
         onDismissed: page.closePopups()
     }
     CustomPopup {
         id: resetPopup
         objectName: "kbFactoryResetPopup"
+        parent: dialogs
         visible: false
         m_title: qsTr("Factory reset")
         m_prompt: qsTr("All personalized settings will be deleted. Are you sure you want to factory reset?")
@@ -226,6 +235,7 @@ Item {
     CustomUpdateLogPopup {
         id: firmwareLog
         objectName: "firmwareUpdateLogPopup"
+        parent: dialogs
         visible: false
         anchors.centerIn: parent
         m_model: ListModel { ListElement { name: qsTr("Firmware update log") } }
@@ -234,6 +244,7 @@ Item {
     CustomUpdateLogPopup {
         id: dongleLog
         objectName: "dongleUpdateLogPopup"
+        parent: dialogs
         visible: false
         anchors.centerIn: parent
         m_model: ListModel { ListElement { name: qsTr("Dongle update log") } }

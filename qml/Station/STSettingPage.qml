@@ -148,13 +148,22 @@ Item {
         }
     }
 
+    // The mask and its dialogs dim the whole window, as the scene's notices do.
+    SceneLayer {
+        id: dialogs
+        owner: page
+    }
     DismissMask {
         id: mask
+        parent: dialogs
+        // Under its dialogs, whatever order they are moved to the layer in.
+        z: -1
         onDismissed: page.closePopups()
     }
     CustomPopup {
         id: resetPopup
         objectName: "factoryResetPopup"
+        parent: dialogs
         visible: false
         m_title: qsTr("Factory reset")
         m_prompt: qsTr("All personalized settings will be deleted. Are you sure you want to factory reset?")
@@ -169,6 +178,7 @@ Item {
     CustomUpdateLogPopup {
         id: firmwareLog
         objectName: "firmwareUpdateLog"
+        parent: dialogs
         anchors.centerIn: parent
         visible: false
         m_model: ListModel { ListElement { name: qsTr("Firmware update log") } }
@@ -177,6 +187,7 @@ Item {
     CustomUpdateLogPopup {
         id: dongleLog
         objectName: "dongleUpdateLog"
+        parent: dialogs
         anchors.centerIn: parent
         visible: false
         m_model: ListModel { ListElement { name: qsTr("Dongle update log") } }

@@ -12,6 +12,8 @@
   where the device's lights are; the rainbow picture fills only those lights.
 - Home-page pictures of the stations that had none (Device/<model>_<colour>.png.svg).
 - The ZW5 line's spatial-audio rooms (Function/headPhones/spatial_*): near, middle and far apart.
+- The keyboard Performance page's three modes (Function/Performance/*Mode_background): the keyboard
+  lit in the mode's colour, faster streaks the faster the mode.
 
 Colours of the page come from the theme documents (qml/Theme). Run it again after changing a
 profile's layout or colours, or a theme's page colours.
@@ -406,6 +408,99 @@ def spatial_rooms():
         write(IMAGES / "Function" / "headPhones" / (name + ".png.svg"), svg(420, 420, "".join(out)))
 
 
+# --- Keyboard performance modes ---------------------------------------------------------------------
+
+def performance_backgrounds():
+    """The keyboard Performance page behind its mode cards (1392 x 716): the keyboard in perspective,
+    WASD lit in the mode's colour and the other keys as far as the mode drives them, with speed streaks
+    that grow with the mode. The cards and the note take the lowest third, so the drawing keeps above
+    them and the ground stays dark there for the note's text. The page is dark in both themes."""
+    colours = THEMES["day"]
+    modes = {  # file: (colour role, WASD's and other keys' "S" counts, emblem)
+        "hyperCoreMode_background": ("performanceHyperCore", 4, 3, "core"),
+        "firePowerMode_background": ("performanceFire", 4, 2, "flame"),
+        "standardMode_background": ("performanceStandard", 3, 2, "pulse"),
+    }
+    width, height = 1392, 716
+    cx, top, bottom = width / 2, 236, 424           # the keyboard's far and near edges
+    far_half, near_half = 300, 470
+    rows, columns = 5, 15
+    wasd = {(1, 2), (2, 1), (2, 2), (2, 3)}
+
+    def at(u, v):
+        """A point on the keyboard: u across (0..1), v from the far edge to the near one (0..1)."""
+        half = far_half + (near_half - far_half) * v
+        return cx - half + 2 * half * u, top + (bottom - top) * v
+
+    def quad(u0, v0, u1, v1):
+        points = [at(u0, v0), at(u1, v0), at(u1, v1), at(u0, v1)]
+        return "M" + " L".join("%.1f %.1f" % p for p in points) + "Z"
+
+    for name, (role, fast, others, emblem) in modes.items():
+        ink = rgb(colours[role])
+        start, end = rgb(colours[role + "From"]), rgb(colours[role + "To"])
+        out = ['<defs>'
+               '<linearGradient id="ground" x1="0" y1="0" x2="0" y2="1">'
+               '<stop offset="0" stop-color="%s"/><stop offset="0.45" stop-color="%s"/><stop offset="0.62" stop-color="%s"/>'
+               '</linearGradient>'
+               '<radialGradient id="glow"><stop offset="0" stop-color="%s" stop-opacity="0.55"/>'
+               '<stop offset="1" stop-color="%s" stop-opacity="0"/></radialGradient>'
+               '</defs>\n' % (start, end, start, ink, ink)]
+        out.append('<rect width="%d" height="%d" rx="16" fill="url(#ground)"/>\n' % (width, height))
+        # The floor: lines to the far point, fading towards the cards.
+        for k in range(-9, 10):
+            out.append('<path d="M%.1f 170 L%.1f 470" stroke="%s" stroke-opacity="0.14" stroke-width="1.5"/>\n'
+                       % (cx + k * 22, cx + k * 150, ink))
+        for k in range(6):
+            y = 190 + 280 * (k / 6) ** 1.6
+            out.append('<path d="M0 %.1f H%d" stroke="%s" stroke-opacity="%.2f" stroke-width="1.5"/>\n'
+                       % (y, width, ink, 0.06 + 0.02 * k))
+        out.append('<ellipse cx="%.1f" cy="%.1f" rx="560" ry="190" fill="url(#glow)"/>\n' % (cx, (top + bottom) / 2))
+        # Speed streaks from both sides towards the keyboard: more and longer the faster the mode.
+        for i in range(6 * fast):
+            y = 120 + (i * 37) % 300
+            length = 140 + 60 * fast + (i * 53) % 160
+            side = i % 2
+            x0 = 40 + (i * 71) % 180 if side == 0 else width - 40 - (i * 71) % 180 - length
+            out.append('<path d="M%.1f %.1f h%.1f" stroke="%s" stroke-opacity="%.2f" stroke-width="%.1f" '
+                       'stroke-linecap="round"/>\n' % (x0, y, length, ink, 0.25 + 0.1 * (i % 4), 2 + i % 3))
+        # The keyboard: its case, then the keys; WASD in full colour, the others as lit as the mode drives them.
+        out.append('<path d="%s" fill="#0B0D12" stroke="%s" stroke-width="3"/>\n' % (quad(-0.03, -0.08, 1.03, 1.08), ink))
+        lit = 0.15 + 0.18 * others
+        for r in range(rows):
+            for c in range(columns):
+                u0, u1 = (c + 0.1) / columns, (c + 0.9) / columns
+                v0, v1 = (r + 0.12) / rows, (r + 0.88) / rows
+                if (r, c) in wasd:
+                    out.append('<path d="%s" fill="%s"/>\n' % (quad(u0, v0, u1, v1), ink))
+                else:
+                    out.append('<path d="%s" fill="%s" fill-opacity="%.2f" stroke="%s" stroke-opacity="0.5"/>\n'
+                               % (quad(u0, v0, u1, v1), mix(ink, "#1A1D24", 0.55), lit, ink))
+        # The mode's emblem above the keyboard.
+        ex, ey = cx, 135
+        if emblem == "core":
+            for radius, opacity in ((78, 0.35), (56, 0.7), (34, 1.0)):
+                points = " ".join("%.1f,%.1f" % (ex + radius * math.cos(math.pi / 3 * k + math.pi / 6),
+                                                 ey + radius * math.sin(math.pi / 3 * k + math.pi / 6)) for k in range(6))
+                out.append('<polygon points="%s" fill="none" stroke="%s" stroke-opacity="%.2f" stroke-width="4"/>\n'
+                           % (points, ink, opacity))
+            out.append('<circle cx="%.1f" cy="%.1f" r="16" fill="%s"/>\n' % (ex, ey, ink))
+        elif emblem == "flame":
+            def flame(k, dy):
+                """A flame of two tongues, k times the outer one's size, dy below the emblem's middle."""
+                points = [(0, 62), (-48, 58), (-62, 14), (-40, -22), (-30, -40), (-22, -56), (-16, -82),
+                          (4, -58), (12, -40), (6, -18), (16, -28), (24, -40), (24, -54), (48, -26), (56, 24), (0, 62)]
+                p = ["%.1f %.1f" % (ex + k * x, ey + dy + k * y) for x, y in points]
+                return "M%s C%s Z" % (p[0], " ".join(p[1:]))
+            out.append('<path d="%s" fill="%s" fill-opacity="0.45"/>\n' % (flame(1.0, 0), ink))
+            out.append('<path d="%s" fill="%s"/>\n' % (flame(0.58, 24), ink))
+        else:
+            for k, radius in enumerate((26, 52, 78)):
+                out.append('<circle cx="%.1f" cy="%.1f" r="%d" fill="none" stroke="%s" stroke-opacity="%.2f" '
+                           'stroke-width="4"/>\n' % (ex, ey, radius, ink, 1.0 - 0.3 * k))
+        write(IMAGES / "Function" / "Performance" / (name + ".png.svg"), svg(width, height, "".join(out)))
+
+
 # --- Home page --------------------------------------------------------------------------------------
 
 # The edge of every home picture: a mid grey that stands apart from the light and the dark card.
@@ -505,3 +600,4 @@ if __name__ == "__main__":
     station_home_pictures()
     home_pictures()
     spatial_rooms()
+    performance_backgrounds()

@@ -17,25 +17,31 @@ Item {
 
     readonly property var cards: [
         { mode: 1, title: qsTr("Hyper Core"), about: qsTr("Ultra-high frequency power, extreme performance release"),
-          wasd: "S S S S", others: "S S S", hours: "350+h", color: Theme.performanceHyperCore, from: Theme.performanceHyperCoreFrom,
+          wasd: "S S S S", others: "S S S", hours: "350+h", picture: "hyperCoreMode", color: Theme.performanceHyperCore, from: Theme.performanceHyperCoreFrom,
           to: Theme.performanceHyperCoreTo },
         { mode: 2, title: qsTr("Fire"), about: qsTr("High-frequency power, unleashing top-tier gaming performance"),
-          wasd: "S S S S", others: "S S", hours: "450+h", color: Theme.performanceFire, from: Theme.performanceFireFrom, to: Theme.performanceFireTo },
+          wasd: "S S S S", others: "S S", hours: "450+h", picture: "firePowerMode", color: Theme.performanceFire, from: Theme.performanceFireFrom, to: Theme.performanceFireTo },
         { mode: 3, title: qsTr("Standard"), about: qsTr("Balanced power, efficient performance"),
-          wasd: "S S S", others: "S S", hours: "550+h", color: Theme.performanceStandard, from: Theme.performanceStandardFrom,
+          wasd: "S S S", others: "S S", hours: "550+h", picture: "standardMode", color: Theme.performanceStandard, from: Theme.performanceStandardFrom,
           to: Theme.performanceStandardTo }
     ]
     readonly property var shownCard: cards[Math.max(0, Math.min(2, shownMode - 1))]
 
+    // The mode's gradient shows until its picture is drawn.
     Rectangle {
-        id: background
-        objectName: "performanceBackground"
         anchors.fill: parent
         radius: 16 * scaleFactor
         gradient: Gradient {
             GradientStop { position: 0.0; color: scanning.shownCard.from }
             GradientStop { position: 1.0; color: scanning.shownCard.to }
         }
+    }
+    Image {
+        id: background
+        objectName: "performanceBackground"
+        anchors.fill: parent
+        sourceSize: Qt.size(width, height)
+        source: "qrc:/Image/Function/Performance/" + scanning.shownCard.picture + "_background.png"
     }
 
     Text {

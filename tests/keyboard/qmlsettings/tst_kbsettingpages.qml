@@ -102,6 +102,43 @@ Item {
             compare(configure_Manager.calls, [])
         }
 
+        // A log or the reset question dims the whole window, not only the page beside the title bar
+        // and the module tabs, and sits in its middle.
+        function test_dialogsDimTheWindow_data() {
+            return [
+                { tag: "firmware log", dialog: "firmwareUpdateLogPopup", open: function () { kb_set_manager.updateLogs.firmwareUpdateLogPopupOpened() } },
+                { tag: "dongle log", dialog: "dongleUpdateLogPopup", open: function () { kb_set_manager.updateLogs.dongleUpdateLogPopupOpened() } },
+                { tag: "factory reset", dialog: "kbFactoryResetPopup", open: function (page) { mouseClick(findChild(page, "factoryResetButton")) } },
+            ]
+        }
+
+        function test_dialogsDimTheWindow(data) {
+            var page = createTemporaryObject(settingsPage, host, { x: 40, y: 120 })
+            waitForRendering(page)
+            data.open(page)
+            var dialog = findChild(page, data.dialog)
+            verify(dialog.visible)
+            // The mask beside it.
+            var mask = null
+            for (var i = 0; i < dialog.parent.children.length; ++i) {
+                if (dialog.parent.children[i].dismissesOnEscape === true)
+                    mask = dialog.parent.children[i]
+            }
+            verify(mask && mask.visible)
+            var corner = mask.mapToItem(null, 0, 0)
+            compare(Qt.rect(corner.x, corner.y, mask.width, mask.height), Qt.rect(0, 0, host.width, host.height))
+            var middle = dialog.mapToItem(null, dialog.width / 2, dialog.height / 2)
+            fuzzyCompare(middle.x, host.width / 2, 1)
+            fuzzyCompare(middle.y, host.height / 2, 1)
+            // Drawn over the mask, not dimmed by it.
+            var edge = dialog.mapToItem(host, 6, dialog.height / 2)
+            var drawn = grabImage(host).pixel(edge.x, edge.y)
+            verify(Qt.colorEqual(drawn, dialog.color), "drawn " + drawn + ", the dialog is " + dialog.color)
+            // Left with the page: another module shows.
+            page.visible = false
+            verify(!dialog.visible)
+        }
+
         function test_filterPosition_data() {
             return [
                 { tag: "6", level: 6, position: -3 },
@@ -133,9 +170,9 @@ Item {
 
         function test_performanceCards_data() {
             return [
-                { tag: "Standard", mode: 3, auto: false, charged: false, checked: 3 },
-                { tag: "forced by charging", mode: 3, auto: true, charged: true, checked: 1 },
-                { tag: "automatic but on battery", mode: 2, auto: true, charged: false, checked: 2 },
+                { tag: "Standard", mode: 3, auto: false, charged: false, checked: 3, picture: "standardMode" },
+                { tag: "forced by charging", mode: 3, auto: true, charged: true, checked: 1, picture: "hyperCoreMode" },
+                { tag: "automatic but on battery", mode: 2, auto: true, charged: false, checked: 2, picture: "firePowerMode" },
             ]
         }
 
@@ -147,6 +184,12 @@ Item {
             var page = open(performancePage)
             for (var card = 1; card <= 3; ++card)
                 compare(findChild(page, "modeCard" + card).checked, card === data.checked, "card " + card)
+            // The picture of the shown mode fills the page behind the cards.
+            var picture = findChild(page, "performanceBackground")
+            compare(String(picture.source), "qrc:/Image/Function/Performance/" + data.picture + "_background.png")
+            tryCompare(picture, "status", Image.Ready)
+            compare(picture.width, page.width)
+            compare(picture.height, page.height)
         }
 
         // The cards are a radio group: an arrow asks for the mode beside, round at the ends, and

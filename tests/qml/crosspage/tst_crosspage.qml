@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtTest 1.2
 import "qrc:/Mouse"
+import "qrc:/Controls"
 import "../support/fakes"
 
 Item {
@@ -25,6 +26,11 @@ Item {
     Component {
         id: pageComponent
         MsCrossScreenPage { pageIndex: 50 }
+    }
+    // A modal mask of the scene over the page, as a dialog of the main window lays it.
+    Component {
+        id: maskComponent
+        DismissMask { visible: true }
     }
 
     TestCase {
@@ -149,6 +155,37 @@ Item {
             // The binding is back: the manager's later changes still show.
             ms_crossScreen_manager.isCrossScreenEnabled = !data.crossAfter
             compare(child(page, "crossScreenToggle").checked, !data.crossAfter)
+        }
+
+        // The cut switch's tip shows for the pointer on its pill, and never while a modal dialog is
+        // over the page: neither the page's own guide nor a mask of the main window.
+        function test_cutTipUnderModalDialogs_data() {
+            return [
+                { tag: "nothing over the page", shown: true },
+                { tag: "the guide", guide: true, shown: false },
+                { tag: "a mask of the main window", mask: true, shown: false },
+            ]
+        }
+
+        function test_cutTipUnderModalDialogs(data) {
+            var page = open()
+            var pill = child(page, "clipboardItem")
+            var tip = child(page, "clipboardItemTip")
+            verify(shown(pill))
+            if (data.guide) {
+                mouseClick(child(page, "instructionsButton"))
+                tryCompare(child(page, "guideFirstPop"), "opened", true)
+            }
+            if (data.mask)
+                createTemporaryObject(maskComponent, host)
+            mouseMove(pill, pill.width - 4, pill.height / 2)
+            mouseMove(pill, pill.width - 6, pill.height / 2)
+            tryCompare(tip, "visible", data.shown)
+            wait(200)
+            compare(tip.visible, data.shown)
+            if (data.guide)
+                child(page, "guideFirstPop").close()
+            mouseMove(page, 1, page.height - 1)
         }
 
         function test_loadsOnlyAsTheCurrentTab() {

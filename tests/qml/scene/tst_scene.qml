@@ -9,6 +9,9 @@ Item {
     width: 1446
     height: 906
 
+    // The profile panel's tiles: none unless a test fills it.
+    property ListModel deviceConfigModel: ListModel {}
+
     MainView {
         id: scene
     }
@@ -115,6 +118,49 @@ Item {
             verify(!panel.visible)
             verify(!item("hahah").visible)
             verify(!findChild(scene, "profileButton").clicked)
+        }
+
+        // A full panel at either window size: the mask covers the whole plate, and the focus ring of a
+        // tile in the last row or the first column is not cut by the grid's clip.
+        function test_profilePanelFitsItsTiles_data() {
+            return [
+                { tag: "1280 x 800, last tile", width: 1280, height: 800, tile: 23 },
+                { tag: "1280 x 800, first tile", width: 1280, height: 800, tile: 0 },
+                { tag: "2560 x 1600, last tile", width: 2560, height: 1600, tile: 23 },
+            ]
+        }
+
+        function test_profilePanelFitsItsTiles(data) {
+            for (var i = 0; i < 24; ++i)
+                deviceConfigModel.append({ id: i, name: "Profile " + (i + 1), configType: 0 })
+            window.width = data.width
+            window.height = data.height
+            window.scale = Math.min((data.width - 2 * window.shadowWeight) / 1440, (data.height - 2 * window.shadowWeight) / 900)
+            try {
+                mouseClick(findChild(scene, "profileButton"))
+                var plate = item("root_item")
+                var mask = item("hahah")
+                verify(mask.visible)
+                var corner = mask.mapToItem(plate, 0, 0)
+                compare(Qt.rect(corner.x, corner.y, mask.width, mask.height), Qt.rect(0, 0, plate.width, plate.height))
+                var tiles = item("profileTiles")
+                tryVerify(function () { return findChild(tiles, "profileTile" + data.tile) !== null })
+                var tile = item("profileTile" + data.tile)
+                var roving = findChild(tiles, "profileFocus")
+                roving.forceActiveFocus(Qt.TabFocusReason)
+                roving.current = tile
+                var ring = findChild(roving, "focusRing")
+                verify(ring.visible)
+                var at = ring.mapToItem(tiles, 0, 0)
+                verify(at.x >= 0 && at.y >= 0, "ring at " + at.x + ", " + at.y)
+                verify(at.x + ring.width <= tiles.width && at.y + ring.height <= tiles.height,
+                       "ring ends at " + (at.x + ring.width) + ", " + (at.y + ring.height) + " in " + tiles.width + " x " + tiles.height)
+            } finally {
+                item("hahah").dismissed()
+                deviceConfigModel.clear()
+                window.width = 1446
+                window.height = 906
+            }
         }
 
         function test_userCentreOpensOnItsLoginTab() {
