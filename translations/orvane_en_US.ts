@@ -1083,6 +1083,10 @@ perfect balance</translation>
         <source>Open %1</source>
         <translation>Open %1</translation>
     </message>
+    <message>
+        <source>NEW</source>
+        <translation>NEW</translation>
+    </message>
 </context>
 <context>
     <name>DeviceManager</name>

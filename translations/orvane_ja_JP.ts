@@ -1083,6 +1083,10 @@ perfect balance</source>
         <source>Open %1</source>
         <translation>%1 を開く</translation>
     </message>
+    <message>
+        <source>NEW</source>
+        <translation>NEW</translation>
+    </message>
 </context>
 <context>
     <name>DeviceManager</name>

@@ -1083,6 +1083,10 @@ perfect balance</source>
         <source>Open %1</source>
         <translation>打开 %1</translation>
     </message>
+    <message>
+        <source>NEW</source>
+        <translation>新</translation>
+    </message>
 </context>
 <context>
     <name>DeviceManager</name>

@@ -344,6 +344,41 @@ Item {
             tryVerify(function () { return !popup.opened })
         }
 
+        // The "Click to enter" tip from the first hover on: 10 right of and 20 below the pointer,
+        // drawn over the Overview button when it reaches it.
+        function test_enterTipFollowsThePointer_data() {
+            return [
+                { tag: "middle of the card", at: function (card, button) { return Qt.point(300, 200) } },
+                { tag: "beside the Overview button", at: function (card, button) {
+                    var corner = button.mapToItem(card, 0, 0)
+                    return Qt.point(corner.x - 40, corner.y - 16)
+                } },
+            ]
+        }
+
+        function test_enterTipFollowsThePointer(data) {
+            var home = showRows([device("kb1", "Y45", 0)])
+            session.pages.visible = true
+            var card = findChild(home, "centreCard")
+            var button = findChild(home, "overviewButton")
+            var tip = findChild(home, "enterTip")
+            verify(button.visible)
+            var at = data.at(card, button)
+            mouseMove(card, at.x, at.y)
+            tryVerify(function () { return tip.visible })
+            var placed = tip.mapToItem(card, 0, 0)
+            // The pointer lands on whole pixels.
+            fuzzyCompare(placed.x, at.x + 10, 1)
+            fuzzyCompare(placed.y, at.y + 20, 1)
+            // The tip's top edge, above its text.
+            var probe = tip.mapToItem(home, tip.width / 2, 3)
+            var drawn = grabImage(home)
+            verify(Qt.colorEqual(drawn.pixel(probe.x, probe.y), Theme.accent1),
+                   "at " + probe + ": " + drawn.pixel(probe.x, probe.y))
+            mouseMove(home, 1, 1)
+            tryVerify(function () { return !tip.visible })
+        }
+
         function test_overviewFailure() {
             var home = showRows([device("ms1", "JX230", 1)])
             session.pages.visible = true
