@@ -10,6 +10,7 @@
 #include "platform/os/pointersettings.h"
 #include "platform/tolvodevice/basedevice.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -22,10 +23,13 @@ using DeviceReply::dataMap;
 using DeviceReply::number;
 using DeviceReply::text;
 
-// A text read from the device, the settings or a profile, looked up as a source text.
+// A text read from the device, the settings or a profile, looked up as a source text. Button names
+// and the functions assigned to them are the remap page's texts, translated in its context.
 QString trText(const QString &source)
 {
-    return OverviewManager::tr(source.toUtf8().constData());
+    const QByteArray text = source.toUtf8();
+    const QString own = OverviewManager::tr(text.constData());
+    return own != source ? own : QCoreApplication::translate("MSRemapManager", text.constData());
 }
 
 // The connection types devices report (capitalised where a "w" starts them), for lupdate to collect.
