@@ -775,6 +775,10 @@
         <source>Succeed to delete the profile</source>
         <translation>Profile deleted</translation>
     </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
 </context>
 <context>
     <name>CustomButtonGroup</name>
@@ -4415,6 +4419,14 @@ protocol</translation>
     <message>
         <source>ble</source>
         <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>Initial protocol</source>
+        <translation>Initial protocol</translation>
+    </message>
+    <message>
+        <source>Efficient protocol turbo</source>
+        <translation>Efficient protocol turbo</translation>
     </message>
 </context>
 <context>

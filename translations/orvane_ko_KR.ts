@@ -775,6 +775,10 @@
         <source>Succeed to delete the profile</source>
         <translation>프로필을 삭제했습니다</translation>
     </message>
+    <message>
+        <source>Default</source>
+        <translation>기본값</translation>
+    </message>
 </context>
 <context>
     <name>CustomButtonGroup</name>
@@ -4415,6 +4419,14 @@ protocol</source>
     <message>
         <source>ble</source>
         <translation>블루투스</translation>
+    </message>
+    <message>
+        <source>Initial protocol</source>
+        <translation>기본 프로토콜</translation>
+    </message>
+    <message>
+        <source>Efficient protocol turbo</source>
+        <translation>고효율 프로토콜</translation>
     </message>
 </context>
 <context>

@@ -775,6 +775,10 @@
         <source>Succeed to delete the profile</source>
         <translation>配置文件已删除</translation>
     </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
 </context>
 <context>
     <name>CustomButtonGroup</name>
@@ -4414,6 +4418,14 @@ protocol</source>
     <message>
         <source>ble</source>
         <translation>蓝牙</translation>
+    </message>
+    <message>
+        <source>Initial protocol</source>
+        <translation>初始协议</translation>
+    </message>
+    <message>
+        <source>Efficient protocol turbo</source>
+        <translation>高效协议加速</translation>
     </message>
 </context>
 <context>

@@ -775,6 +775,10 @@
         <source>Succeed to delete the profile</source>
         <translation>設定檔已刪除</translation>
     </message>
+    <message>
+        <source>Default</source>
+        <translation>預設</translation>
+    </message>
 </context>
 <context>
     <name>CustomButtonGroup</name>
@@ -4414,6 +4418,14 @@ protocol</source>
     <message>
         <source>ble</source>
         <translation>藍牙</translation>
+    </message>
+    <message>
+        <source>Initial protocol</source>
+        <translation>初始協定</translation>
+    </message>
+    <message>
+        <source>Efficient protocol turbo</source>
+        <translation>高效協定加速</translation>
     </message>
 </context>
 <context>

@@ -428,8 +428,10 @@ void OverviewManager::fillParameterModel()
     const QString mode = modeChip ? m_device->getModeText() : QString();
     QString protocol;
     if (protocolChip)
-        protocol = m_device->getSendPackageType() != 0 ? QStringLiteral("Initial protocol")
-                                                       : QStringLiteral("Efficient protocol turbo");
+        protocol =
+            QString::fromLatin1(m_device->getSendPackageType() != 0
+                                    ? QT_TRANSLATE_NOOP("OverviewManager", "Initial protocol")
+                                    : QT_TRANSLATE_NOOP("OverviewManager", "Efficient protocol turbo"));
 
     const QVariantMap rfReply = m_device->getRFStrengthenSwitch();
     if (!succeeded(rfReply, "getRFStrengthenSwitch error!"))

@@ -108,19 +108,22 @@ class TextFitWalker : public TourWalker
         return nullptr;
     }
 
-    // The pop-up or overlay's rectangle over the title bar's.
-    static QString overTitleBar(PageTour &tour, QQuickItem *root)
+    // A pop-up or overlay over the title bar, or past the window's edges.
+    static QStringList placement(PageTour &tour, QQuickItem *root)
     {
         const QQuickItem *bar = tour.item(QStringLiteral("titleBar"));
         if (!bar || root->objectName() == QLatin1String("homePage"))
             return {};
-        const QRectF over = root->mapRectToScene(QRectF(0, 0, root->width(), root->height())) &
-                            bar->mapRectToScene(QRectF(0, 0, bar->width(), bar->height()));
-        if (over.width() < 1 || over.height() < 1)
-            return {};
-        return QStringLiteral("%1 %2 covers the title bar by %3 px")
-            .arg(tourtext::typeName(root), root->objectName())
-            .arg(qRound(over.height()));
+        QStringList faults;
+        const QString name = tourtext::typeName(root) + QLatin1Char(' ') + root->objectName();
+        const QRectF box = root->mapRectToScene(QRectF(0, 0, root->width(), root->height()));
+        const QRectF over = box & bar->mapRectToScene(QRectF(0, 0, bar->width(), bar->height()));
+        if (over.width() >= 1 && over.height() >= 1)
+            faults << QStringLiteral("%1 covers the title bar by %2 px").arg(name).arg(qRound(over.height()));
+        const QRectF window(0, 0, tour.window()->width(), tour.window()->height());
+        if (!window.adjusted(-1, -1, 1, 1).contains(box))
+            faults << QStringLiteral("%1 runs out of the window").arg(name);
+        return faults;
     }
 
     // The text item's wrap mode as the layout's.
@@ -265,9 +268,8 @@ public:
                 const QString where =
                     QStringLiteral("%1 %2").arg(QLatin1String(screen.name), PageTour::languageTag(language));
                 failures << check(root, where);
-                const QString covered = overTitleBar(tour, root);
-                if (!covered.isEmpty())
-                    failures << where + QLatin1Char(' ') + covered;
+                for (const QString &fault : placement(tour, root))
+                    failures << where + QLatin1Char(' ') + fault;
             }
             forward = !forward;
         }
