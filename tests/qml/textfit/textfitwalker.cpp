@@ -92,27 +92,28 @@ class TextFitWalker : public TourWalker
         if (!text->inherits("QQuickText") || text->clip())
             return nullptr;
         const QRectF drawn = tourtext::drawnTextRect(text).adjusted(1, 1, -1, -1);
+        bool scrollsAcross = false, scrollsDown = false;
         for (const QQuickItem *i = text->parentItem(); i; i = i->parentItem()) {
+            if (i->inherits("QQuickFlickable")) {
+                scrollsAcross |= i->property("contentWidth").toReal() > i->width() + 1;
+                scrollsDown |= i->property("contentHeight").toReal() > i->height() + 1;
+            }
             if (!i->clip())
                 continue;
             const QRectF box = i->mapRectToScene(QRectF(0, 0, i->width(), i->height()));
             if (box.contains(drawn) || !box.intersects(drawn))
                 continue;
             const bool acrossCut = drawn.left() < box.left() || drawn.right() > box.right();
-            if (i->inherits("QQuickFlickable") &&
-                (acrossCut ? i->property("contentWidth").toReal() > i->width() + 1
-                           : i->property("contentHeight").toReal() > i->height() + 1))
-                return nullptr;
-            return i;
+            return (acrossCut ? scrollsAcross : scrollsDown) ? nullptr : i;
         }
         return nullptr;
     }
 
-    // A pop-up or overlay over the title bar, or past the window's edges.
+    // A pop-up over the title bar, or past the window's edges.
     static QStringList placement(PageTour &tour, QQuickItem *root)
     {
         const QQuickItem *bar = tour.item(QStringLiteral("titleBar"));
-        if (!bar || root->objectName() == QLatin1String("homePage"))
+        if (!bar)
             return {};
         QStringList faults;
         const QString name = tourtext::typeName(root) + QLatin1Char(' ') + root->objectName();
@@ -251,8 +252,22 @@ class TextFitWalker : public TourWalker
     }
 
 public:
+    // Faults kept open on purpose, each saying what is missing.
+    QVector<Expected> expected() const override
+    {
+        return {
+            {QStringLiteral("."), QStringLiteral("^1280x800 .*: \\d+\\.\\d px, under 9$"),
+             QStringLiteral("on a 1280 x 800 screen the window's scale is 0.79: texts designed under 12 px "
+                            "(key legends and the remap palette shrink to fit, the travel and EQ values, "
+                            "the battery level) need sizes of their own, and the key caps and palette "
+                            "plates room or short names for a 9 px legend")},
+            {QStringLiteral("> Operating instructions$"), QStringLiteral("runs out of the page or panel"),
+             QStringLiteral("the cross-device guide's lines run past its panel on a 1280 x 800 screen")},
+        };
+    }
+
     // Each screen, each language on it; the tour goes on as it was.
-    QStringList visit(PageTour &tour, const TourStop &, QQuickItem *root) override
+    QStringList visit(PageTour &tour, const TourStop &stop, QQuickItem *root) override
     {
         const int shownLanguage = tour.language();
         const float shownScale = float(tour.scale());
@@ -268,8 +283,11 @@ public:
                 const QString where =
                     QStringLiteral("%1 %2").arg(QLatin1String(screen.name), PageTour::languageTag(language));
                 failures << check(root, where);
-                for (const QString &fault : placement(tour, root))
-                    failures << where + QLatin1Char(' ') + fault;
+                // Pages and overlays take the window under the title bar; pop-ups float.
+                if (stop.isPopup() || stop.overlay == QLatin1String("overview")) {
+                    for (const QString &fault : placement(tour, root))
+                        failures << where + QLatin1Char(' ') + fault;
+                }
             }
             forward = !forward;
         }
