@@ -261,6 +261,9 @@ public:
                             "(key legends and the remap palette shrink to fit, the travel and EQ values, "
                             "the battery level) need sizes of their own, and the key caps and palette "
                             "plates room or short names for a 9 px legend")},
+            {QStringLiteral("/ Remap$"), QStringLiteral("kbCharControl .*, under 9$"),
+             QStringLiteral("the remap palette's plates hold names such as \"NumLk\" only at 6 to 8 px at "
+                            "any size: they need room or shorter names")},
             {QStringLiteral("> Operating instructions$"), QStringLiteral("runs out of the page or panel"),
              QStringLiteral("the cross-device guide's lines run past its panel on a 1280 x 800 screen")},
         };
