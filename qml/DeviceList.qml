@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import Orvane.Device 1.0
 import "DeviceList"
 import "Component/Overview"
@@ -317,28 +318,6 @@ Item {
                 sourceComponent: homePage.count > 0 ? deviceView : emptyView
             }
 
-            Rectangle {
-                id: enterTip
-                objectName: "enterTip"
-                visible: false
-                z: 2
-                height: 26 * scaleFactor
-                width: tipText.implicitWidth + 20
-                radius: 8 * scaleFactor
-                color: Theme.accent1
-                Text {
-                    id: tipText
-                    anchors.centerIn: parent
-                    text: qsTr("Click to enter")
-                    font.pixelSize: 12 * scaleFactor
-                    color: Theme.neutral10
-                }
-                function follow(x, y) {
-                    enterTip.x = Math.max(0, Math.min(x + 10, card.width - width))
-                    enterTip.y = Math.max(0, Math.min(y + 20, card.height - height))
-                }
-            }
-
             AdCarousel {
                 id: carousel
                 objectName: "adCarousel"
@@ -360,22 +339,33 @@ Item {
                 anchors.right: parent.right
                 anchors.margins: 20 * scaleFactor
                 height: 34 * scaleFactor
-                width: newVersionText.implicitWidth + 56 * scaleFactor
+                width: newVersionText.x + newVersionText.implicitWidth + 12 * scaleFactor
                 radius: 30 * scaleFactor
                 color: Theme.color7
                 border.color: newVersionArea.pressed ? Theme.funcColor19 : Theme.funcColor5
-                Image {
+                // A word, not a picture of one: it reads whole in every language.
+                Rectangle {
+                    id: newPill
+                    objectName: "newPill"
                     x: 12 * scaleFactor
                     anchors.verticalCenter: parent.verticalCenter
-                    width: 28 * scaleFactor
+                    width: Math.max(28 * scaleFactor, newPillText.implicitWidth + 12 * scaleFactor)
                     height: 16 * scaleFactor
-                    sourceSize: Qt.size(width, height)
-                    source: newVersionArea.pressed ? "qrc:/Image/Icon/new_pressed.svg"
-                          : newVersionArea.containsMouse ? "qrc:/Image/Icon/new_hover.svg" : "qrc:/Image/Icon/new_normal.svg"
+                    radius: height / 2
+                    color: newVersionArea.pressed ? Theme.funcColor19
+                         : newVersionArea.containsMouse ? Theme.funcColor5 : Theme.funcColor4
+                    Text {
+                        id: newPillText
+                        anchors.centerIn: parent
+                        text: qsTr("NEW")
+                        font.pixelSize: 12 * scaleFactor
+                        font.bold: true
+                        color: Theme.universalBlack
+                    }
                 }
                 Text {
                     id: newVersionText
-                    x: 44 * scaleFactor
+                    x: newPill.x + newPill.width + 4 * scaleFactor
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTr("New version")
                     font.pixelSize: 14 * scaleFactor
@@ -489,6 +479,31 @@ Item {
                 anchors.fill: parent
                 hoverEnabled: true
                 onClicked: overviewLoader.openFor(homePage.selectedRow.deviceType)
+            }
+        }
+
+        // Follows the pointer over the card at (+10, +20), kept inside the card; beside the card
+        // rather than in it, so that it passes over the Overview button too.
+        Rectangle {
+            id: enterTip
+            objectName: "enterTip"
+            visible: false
+            z: 5
+            height: 26 * scaleFactor
+            width: tipText.implicitWidth + 20
+            radius: 8 * scaleFactor
+            color: Theme.accent1
+            Text {
+                id: tipText
+                anchors.centerIn: parent
+                text: qsTr("Click to enter")
+                font.pixelSize: 12 * scaleFactor
+                color: Theme.neutral10
+            }
+            // x and y in the card's coordinates.
+            function follow(x, y) {
+                enterTip.x = card.x + Math.max(0, Math.min(x + 10, card.width - width))
+                enterTip.y = card.y + Math.max(0, Math.min(y + 20, card.height - height))
             }
         }
 
@@ -660,9 +675,12 @@ Item {
                                       : model._typeImageSource + (tile.selected ? "2" : tileArea.containsMouse ? "1" : "0")
                                         + (homePage.lightTheme ? "_day.png" : "_dark.png")
                             }
-                            Text {
+                            // A long name ends in "…" within the tile, whole in its tool tip.
+                            ElidedText {
                                 objectName: "thumbnailName"
-                                anchors.horizontalCenter: parent.horizontalCenter
+                                width: tile.width
+                                // The tile's own area takes the pointer.
+                                ToolTip.visible: truncated && tileArea.containsMouse
                                 horizontalAlignment: Text.AlignHCenter
                                 text: tile.isAd ? model._deviceName + "\n" + model._subTitle : window.getProductName(model._deviceName)
                                 font.pixelSize: 12 * scaleFactor

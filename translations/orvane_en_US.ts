@@ -775,6 +775,10 @@
         <source>Succeed to delete the profile</source>
         <translation>Profile deleted</translation>
     </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
 </context>
 <context>
     <name>CustomButtonGroup</name>
@@ -1082,6 +1086,10 @@ perfect balance</translation>
     <message>
         <source>Open %1</source>
         <translation>Open %1</translation>
+    </message>
+    <message>
+        <source>NEW</source>
+        <translation>NEW</translation>
     </message>
 </context>
 <context>
@@ -4411,6 +4419,14 @@ protocol</translation>
     <message>
         <source>ble</source>
         <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>Initial protocol</source>
+        <translation>Initial protocol</translation>
+    </message>
+    <message>
+        <source>Efficient protocol turbo</source>
+        <translation>Efficient protocol turbo</translation>
     </message>
 </context>
 <context>

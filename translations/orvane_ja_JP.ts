@@ -775,6 +775,10 @@
         <source>Succeed to delete the profile</source>
         <translation>プロファイルを削除しました</translation>
     </message>
+    <message>
+        <source>Default</source>
+        <translation>デフォルト</translation>
+    </message>
 </context>
 <context>
     <name>CustomButtonGroup</name>
@@ -1082,6 +1086,10 @@ perfect balance</source>
     <message>
         <source>Open %1</source>
         <translation>%1 を開く</translation>
+    </message>
+    <message>
+        <source>NEW</source>
+        <translation>NEW</translation>
     </message>
 </context>
 <context>
@@ -4411,6 +4419,14 @@ protocol</source>
     <message>
         <source>ble</source>
         <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>Initial protocol</source>
+        <translation>標準プロトコル</translation>
+    </message>
+    <message>
+        <source>Efficient protocol turbo</source>
+        <translation>高効率プロトコル</translation>
     </message>
 </context>
 <context>

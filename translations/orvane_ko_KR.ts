@@ -775,6 +775,10 @@
         <source>Succeed to delete the profile</source>
         <translation>프로필을 삭제했습니다</translation>
     </message>
+    <message>
+        <source>Default</source>
+        <translation>기본값</translation>
+    </message>
 </context>
 <context>
     <name>CustomButtonGroup</name>
@@ -1082,6 +1086,10 @@ perfect balance</source>
     <message>
         <source>Open %1</source>
         <translation>%1 열기</translation>
+    </message>
+    <message>
+        <source>NEW</source>
+        <translation>NEW</translation>
     </message>
 </context>
 <context>
@@ -4411,6 +4419,14 @@ protocol</source>
     <message>
         <source>ble</source>
         <translation>블루투스</translation>
+    </message>
+    <message>
+        <source>Initial protocol</source>
+        <translation>기본 프로토콜</translation>
+    </message>
+    <message>
+        <source>Efficient protocol turbo</source>
+        <translation>고효율 프로토콜</translation>
     </message>
 </context>
 <context>

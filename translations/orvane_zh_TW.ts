@@ -775,6 +775,10 @@
         <source>Succeed to delete the profile</source>
         <translation>設定檔已刪除</translation>
     </message>
+    <message>
+        <source>Default</source>
+        <translation>預設</translation>
+    </message>
 </context>
 <context>
     <name>CustomButtonGroup</name>
@@ -1082,6 +1086,10 @@ perfect balance</source>
     <message>
         <source>Open %1</source>
         <translation>開啟 %1</translation>
+    </message>
+    <message>
+        <source>NEW</source>
+        <translation>新</translation>
     </message>
 </context>
 <context>
@@ -4410,6 +4418,14 @@ protocol</source>
     <message>
         <source>ble</source>
         <translation>藍牙</translation>
+    </message>
+    <message>
+        <source>Initial protocol</source>
+        <translation>初始協定</translation>
+    </message>
+    <message>
+        <source>Efficient protocol turbo</source>
+        <translation>高效協定加速</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,9 @@ namespace
 {
 constexpr int kPromptMs = 3000;
 
+// The name the devices give their first profile: the title bar shows it translated.
+[[maybe_unused]] const char *const kDeviceProfileNames[] = {QT_TRANSLATE_NOOP("ConfigureManager", "Default")};
+
 using DeviceReply::dataList;
 using DeviceReply::dataMap;
 } // namespace

@@ -10,6 +10,7 @@
 #include "platform/os/pointersettings.h"
 #include "platform/tolvodevice/basedevice.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -22,10 +23,13 @@ using DeviceReply::dataMap;
 using DeviceReply::number;
 using DeviceReply::text;
 
-// A text read from the device, the settings or a profile, looked up as a source text.
+// A text read from the device, the settings or a profile, looked up as a source text. Button names
+// and the functions assigned to them are the remap page's texts, translated in its context.
 QString trText(const QString &source)
 {
-    return OverviewManager::tr(source.toUtf8().constData());
+    const QByteArray text = source.toUtf8();
+    const QString own = OverviewManager::tr(text.constData());
+    return own != source ? own : QCoreApplication::translate("MSRemapManager", text.constData());
 }
 
 // The connection types devices report (capitalised where a "w" starts them), for lupdate to collect.
@@ -424,8 +428,10 @@ void OverviewManager::fillParameterModel()
     const QString mode = modeChip ? m_device->getModeText() : QString();
     QString protocol;
     if (protocolChip)
-        protocol = m_device->getSendPackageType() != 0 ? QStringLiteral("Initial protocol")
-                                                       : QStringLiteral("Efficient protocol turbo");
+        protocol =
+            QString::fromLatin1(m_device->getSendPackageType() != 0
+                                    ? QT_TRANSLATE_NOOP("OverviewManager", "Initial protocol")
+                                    : QT_TRANSLATE_NOOP("OverviewManager", "Efficient protocol turbo"));
 
     const QVariantMap rfReply = m_device->getRFStrengthenSwitch();
     if (!succeeded(rfReply, "getRFStrengthenSwitch error!"))

@@ -77,7 +77,8 @@ Item {
             x: 264 * scaleFactor
             columns: 1
             rows: 24
-            cellWidth: 208 * scaleFactor
+            // Up to the parameter column, 10 before it.
+            cellWidth: 226 * scaleFactor
             model: overview_manager.remapModel
         }
         OverviewSection {

@@ -15,6 +15,14 @@ Item {
     readonly property bool failureShown: failure.visible
     // The pop-up takes the place of this item (the home page's centre card).
     property Item cardItem: overview
+    // How far the card sits below this item's top (the page's, under the title bar): a pop-up
+    // taller than the card grows down from there rather than over the title bar.
+    readonly property real cardTop: {
+        overview.height
+        cardItem.y
+        cardItem.height
+        return cardItem.mapToItem(overview, 0, 0).y
+    }
 
     anchors.fill: parent
 
@@ -46,7 +54,8 @@ Item {
         id: popup
         objectName: "overviewPopup"
         parent: overview.cardItem
-        anchors.centerIn: parent
+        x: (parent.width - width) / 2
+        y: Math.max(-overview.cardTop, (parent.height - height) / 2)
         width: 736 * scaleFactor
         // Taller when a language's longer names make the mouse's sections run past the card.
         height: Math.max(542 * scaleFactor, msPanel.visible ? msPanel.contentHeight : 0)

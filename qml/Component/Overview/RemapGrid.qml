@@ -38,7 +38,8 @@ Column {
                 height: 16 * scaleFactor
                 spacing: 10 * scaleFactor
                 ElidedText {
-                    width: 100 * scaleFactor
+                    id: keyText
+                    width: 96 * scaleFactor
                     text: model.key
                     elide: Text.ElideRight
                     font.family: remap.fontName
@@ -48,7 +49,8 @@ Column {
                 ElidedText {
                     objectName: "remapValue"
                     visible: model.state !== "multimedia"
-                    width: 96 * scaleFactor
+                    // The rest of the cell: names like "Roller forward" take most of it.
+                    width: remap.cellWidth - keyText.width - parent.spacing
                     text: model.value
                     elide: Text.ElideRight
                     font.family: remap.fontName

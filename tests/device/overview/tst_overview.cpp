@@ -13,6 +13,7 @@
 #include <QJsonArray>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 using namespace orvane::test;
 
@@ -118,6 +119,8 @@ private slots:
     void defaultPointerLayerKeepsItsOwnFile();
     void mouseRemapRows_data();
     void mouseRemapRows();
+    void mouseRemapRowsInEachLanguage_data();
+    void mouseRemapRowsInEachLanguage();
     void keyboardRemapCountsAndSkipsFn();
     void replyLongerThanRequestStopsAtTheKeys();
     void failedReadsEmitOncePerSection();
@@ -540,6 +543,41 @@ void TestOverview::mouseRemapRows()
     if (!row.isEmpty())
         QCOMPARE(rows.first(), row);
     QCOMPARE(rows.last().at(1), QString("Disable key"));
+}
+
+void TestOverview::mouseRemapRowsInEachLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("first");
+    QTest::addColumn<QString>("disabled");
+
+    QTest::newRow("ja_JP") << "ja_JP" << QStringList{"左クリック", "ホイール上"} << "ボタン無効";
+    QTest::newRow("zh_CN") << "zh_CN" << QStringList{"左键", "滚轮向上"} << "禁用按键";
+    QTest::newRow("zh_TW") << "zh_TW" << QStringList{"左鍵", "滾輪向上"} << "停用按鍵";
+    QTest::newRow("ko_KR") << "ko_KR" << QStringList{"왼쪽 버튼", "휠 위로"} << "버튼 비활성화";
+}
+
+// The buttons and what they do read in the window's language, as on the remap page.
+void TestOverview::mouseRemapRowsInEachLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, first);
+    QFETCH(QString, disabled);
+
+    QTranslator catalogue;
+    QVERIFY(catalogue.load(QStringLiteral(ORVANE_CATALOGUES "/orvane_%1.qm").arg(language)));
+    QCoreApplication::installTranslator(&catalogue);
+    QVERIFY(VirtualDevices::setState(
+        "ms", "KeyInfoList",
+        QVariantMap{
+            {"0", QVariantMap{{"0", QVariantMap{{"KeyType", 6},
+                                                {"KeyInfo", QVariantMap{{"VerticalRoller", 1}}}}}}}}));
+    overview()->setDevice(open("ms"));
+    const Rows rows = rowsOf(overview()->remapModel());
+    QCoreApplication::removeTranslator(&catalogue);
+    QCOMPARE(rows.size(), 9);
+    QCOMPARE(rows.first().mid(0, 2), first);
+    QCOMPARE(rows.last().at(1), disabled);
 }
 
 void TestOverview::keyboardRemapCountsAndSkipsFn()

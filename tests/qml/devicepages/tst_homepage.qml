@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import QtTest 1.2
 import "../support/fakes"
 import "qrc:/Theme"
@@ -342,6 +343,67 @@ Item {
             // A rebuild of the list closes it.
             rebuild([data.row])
             tryVerify(function () { return !popup.opened })
+        }
+
+        // A name longer than its tile, alone in the strip (as wide as the tile): cut at the right
+        // with "…" inside the strip, whole in the tool tip while the pointer is on the tile.
+        function test_longNameInTheStrip_data() {
+            return [
+                { tag: "design size", scale: 1 },
+                { tag: "1280 x 800 screen", scale: 0.79 },
+            ]
+        }
+
+        function test_longNameInTheStrip(data) {
+            scene.scaleFactor = data.scale
+            var home = showRows([device("ms1", "ZK6PRO MAX ZQDW", 1)])
+            var strip = findChild(home, "thumbnails")
+            var tile = findChild(home, "thumbnail_0")
+            var name = findChild(tile, "thumbnailName")
+            verify(name.truncated)
+            var left = name.mapToItem(strip, (name.width - name.contentWidth) / 2, 0).x
+            verify(left >= 0 && left + name.contentWidth <= strip.width,
+                   "drawn from " + left + " to " + (left + name.contentWidth) + " of " + strip.width)
+            mouseMove(tile, tile.width / 2, tile.height / 2)
+            tryVerify(function () { return name.ToolTip.visible })
+            compare(name.ToolTip.text, "ZK6PRO MAX ZQDW")
+            mouseMove(home, 1, 1)
+            tryVerify(function () { return !name.ToolTip.visible })
+        }
+
+        // The "Click to enter" tip from the first hover on: 10 right of and 20 below the pointer,
+        // drawn over the Overview button when it reaches it.
+        function test_enterTipFollowsThePointer_data() {
+            return [
+                { tag: "middle of the card", at: function (card, button) { return Qt.point(300, 200) } },
+                { tag: "beside the Overview button", at: function (card, button) {
+                    var corner = button.mapToItem(card, 0, 0)
+                    return Qt.point(corner.x - 40, corner.y - 16)
+                } },
+            ]
+        }
+
+        function test_enterTipFollowsThePointer(data) {
+            var home = showRows([device("kb1", "Y45", 0)])
+            session.pages.visible = true
+            var card = findChild(home, "centreCard")
+            var button = findChild(home, "overviewButton")
+            var tip = findChild(home, "enterTip")
+            verify(button.visible)
+            var at = data.at(card, button)
+            mouseMove(card, at.x, at.y)
+            tryVerify(function () { return tip.visible })
+            var placed = tip.mapToItem(card, 0, 0)
+            // The pointer lands on whole pixels.
+            fuzzyCompare(placed.x, at.x + 10, 1)
+            fuzzyCompare(placed.y, at.y + 20, 1)
+            // The tip's top edge, above its text.
+            var probe = tip.mapToItem(home, tip.width / 2, 3)
+            var drawn = grabImage(home)
+            verify(Qt.colorEqual(drawn.pixel(probe.x, probe.y), Theme.accent1),
+                   "at " + probe + ": " + drawn.pixel(probe.x, probe.y))
+            mouseMove(home, 1, 1)
+            tryVerify(function () { return !tip.visible })
         }
 
         function test_overviewFailure() {

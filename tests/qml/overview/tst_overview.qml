@@ -120,6 +120,27 @@ Item {
             verify(!text.visible)
         }
 
+        // The mouse's remap column reaches to the parameters: a function such as "Roller forward"
+        // shows whole, not cut with room to spare.
+        function test_mouseRemapValueShowsWhole() {
+            var remap = overview_manager.remapModel
+            remap.append({ key: "Forward", value: "Roller forward", state: "remap", url: "" })
+            popup.openFor(1)
+            tryVerify(function () { return popup.opened })
+            var shown = null
+            var stack = [panel("mouseTab")]
+            while (stack.length && !shown) {
+                var it = stack.pop()
+                if (it.objectName === "remapValue" && it.text === "Roller forward")
+                    shown = it
+                for (var i = 0; i < it.children.length; ++i)
+                    stack.push(it.children[i])
+            }
+            remap.remove(remap.count - 1)
+            verify(shown)
+            verify(!shown.truncated, "cut at " + shown.width + " px")
+        }
+
         function test_segmentSwitch() {
             popup.openFor(1)
             tryVerify(function () { return popup.opened })

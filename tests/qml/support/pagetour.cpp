@@ -772,9 +772,9 @@ qreal effectiveOpacity(const QQuickItem *item)
     return opacity;
 }
 
-QRectF shownTextRect(const QQuickItem *item)
+QRectF drawnTextRect(const QQuickItem *item)
 {
-    // The drawn text: its content placed inside the padding as its alignments say.
+    // Its content placed inside the padding as its alignments say.
     const qreal w = item->property("contentWidth").toReal();
     const qreal h = item->property("contentHeight").toReal();
     const qreal left = item->property("leftPadding").toReal();
@@ -794,7 +794,12 @@ QRectF shownTextRect(const QQuickItem *item)
         y += roomH - h;
     else if (vertical & Qt::AlignVCenter)
         y += (roomH - h) / 2;
-    QRectF rect = item->mapRectToScene(QRectF(x, y, w, h));
+    return item->mapRectToScene(QRectF(x, y, w, h));
+}
+
+QRectF shownTextRect(const QQuickItem *item)
+{
+    QRectF rect = drawnTextRect(item);
     if (item->clip())
         rect &= item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
     for (const QQuickItem *i = item->parentItem(); i; i = i->parentItem()) {

@@ -176,6 +176,8 @@ bool hasToolTip(const QQuickItem *text);
 QString typeName(const QObject *object);
 // Shown: visible, not see-through, inside the window and every clipping ancestor.
 bool shown(const QQuickItem *item);
+// The item's drawn text in window coordinates, wherever it falls.
+QRectF drawnTextRect(const QQuickItem *item);
 // The part of the item's drawn text that shows, in window coordinates; empty when none does.
 QRectF shownTextRect(const QQuickItem *item);
 qreal effectiveOpacity(const QQuickItem *item);

@@ -1,26 +1,149 @@
+#include "app/viewhandler.h"
+#include "app/windowscale.h"
 #include "pagetour.h"
 
 #include <QQmlProperty>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QScreen>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QTextOption>
 
-// Every module page and overlay in each of the five languages at 1440 x 900: a text that does not
-// fit is elided with its full text in a tool tip, no line breaks inside a word, no text runs out of
-// its page or panel, and no two controls side by side cover each other.
+// Every page, overlay and pop-up in each of the five languages, with the window as the program
+// sizes it on a 1280 x 800 and on a 2560 x 1600 screen: a text that does not fit is elided with its
+// full text in a tool tip, nothing cuts a text off without that, no line breaks inside a word, no
+// text runs out of its page or panel or is drawn under 9 px, no two controls side by side cover each
+// other, and no pop-up covers the title bar.
 class TextFitWalker : public TourWalker
 {
+    // The smallest text a user reads at arm's length.
+    static constexpr qreal kSmallestPixels = 9.0;
+
+    struct Screen {
+        const char *name;
+        QSize size;
+    };
+    static constexpr Screen kScreens[] = {{"1280x800", {1280, 800}}, {"2560x1600", {2560, 1600}}};
+
+    // The scale the program gives its window on that screen, at the screen's dots per inch.
+    static float scaleOn(const PageTour &tour, const Screen &screen)
+    {
+        const auto *window = qobject_cast<const ViewHandler *>(tour.window());
+        return WindowScale::fitScale(screen.size, window->baseSize(),
+                                     float(window->screen()->logicalDotsPerInch() / 96.0));
+    }
+
+    static void setScale(PageTour &tour, float scale)
+    {
+        qobject_cast<ViewHandler *>(tour.window())->setScale(scale);
+    }
+
+    // The text laid out in that font as the Text item lays it out: its width and height.
+    static QSizeF laidOut(const QQuickItem *text, const QFont &font)
+    {
+        QTextLayout layout(tourtext::text(text), font);
+        const QTextOption option = wrapping(text);
+        layout.setTextOption(option);
+        qreal width = 0, height = 0;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            if (option.wrapMode() != QTextOption::NoWrap)
+                line.setLineWidth(text->width());
+            width = qMax(width, line.naturalTextWidth());
+            height += line.height();
+        }
+        layout.endLayout();
+        return {width, height * text->property("lineHeight").toReal()};
+    }
+
+    // The pixel size a text is drawn at: its font's, or for a text that shrinks to fit its box
+    // (fontSizeMode) the largest that fits, down to its minimumPixelSize.
+    static int drawnPixelSize(const QQuickItem *text)
+    {
+        QFont font = text->property("font").value<QFont>();
+        const int fit = text->property("fontSizeMode").toInt(); // 1 across, 2 down, 3 both
+        if (fit == 0 || font.pixelSize() <= 0)
+            return font.pixelSize();
+        const int smallest = text->property("minimumPixelSize").toInt();
+        for (int size = font.pixelSize(); size > smallest; --size) {
+            font.setPixelSize(size);
+            const QSizeF needs = laidOut(text, font);
+            if ((!(fit & 1) || needs.width() <= text->width()) &&
+                (!(fit & 2) || needs.height() <= text->height()))
+                return size;
+        }
+        return smallest;
+    }
+
+    // The height of the text's letters as drawn, in window pixels.
+    static qreal pixelSize(const QQuickItem *text)
+    {
+        const QFont font = text->property("font").value<QFont>();
+        const qreal size = font.pixelSize() > 0
+                               ? drawnPixelSize(text)
+                               : font.pointSizeF() * text->window()->screen()->logicalDotsPerInch() / 72.0;
+        return size * text->mapRectToScene(QRectF(0, 0, 1, 1)).height();
+    }
+
+    // The item around the text that clips part of it off, with no way to scroll to the rest.
+    static const QQuickItem *cutBy(const QQuickItem *text)
+    {
+        if (!text->inherits("QQuickText") || text->clip())
+            return nullptr;
+        const QRectF drawn = tourtext::drawnTextRect(text).adjusted(1, 1, -1, -1);
+        bool scrollsAcross = false, scrollsDown = false;
+        for (const QQuickItem *i = text->parentItem(); i; i = i->parentItem()) {
+            if (i->inherits("QQuickFlickable")) {
+                scrollsAcross |= i->property("contentWidth").toReal() > i->width() + 1;
+                scrollsDown |= i->property("contentHeight").toReal() > i->height() + 1;
+            }
+            if (!i->clip())
+                continue;
+            const QRectF box = i->mapRectToScene(QRectF(0, 0, i->width(), i->height()));
+            if (box.contains(drawn) || !box.intersects(drawn))
+                continue;
+            const bool acrossCut = drawn.left() < box.left() || drawn.right() > box.right();
+            return (acrossCut ? scrollsAcross : scrollsDown) ? nullptr : i;
+        }
+        return nullptr;
+    }
+
+    // A pop-up over the title bar, or past the window's edges.
+    static QStringList placement(PageTour &tour, QQuickItem *root)
+    {
+        const QQuickItem *bar = tour.item(QStringLiteral("titleBar"));
+        if (!bar)
+            return {};
+        QStringList faults;
+        const QString name = tourtext::typeName(root) + QLatin1Char(' ') + root->objectName();
+        const QRectF box = root->mapRectToScene(QRectF(0, 0, root->width(), root->height()));
+        const QRectF over = box & bar->mapRectToScene(QRectF(0, 0, bar->width(), bar->height()));
+        if (over.width() >= 1 && over.height() >= 1)
+            faults << QStringLiteral("%1 covers the title bar by %2 px").arg(name).arg(qRound(over.height()));
+        const QRectF window(0, 0, tour.window()->width(), tour.window()->height());
+        if (!window.adjusted(-1, -1, 1, 1).contains(box))
+            faults << QStringLiteral("%1 runs out of the window").arg(name);
+        return faults;
+    }
+
+    // The text item's wrap mode as the layout's.
+    static QTextOption wrapping(const QQuickItem *text)
+    {
+        QTextOption option;
+        const int mode = text->property("wrapMode").toInt();
+        option.setWrapMode(mode == 0   ? QTextOption::NoWrap
+                           : mode == 3 ? QTextOption::WrapAnywhere
+                           : mode == 4 ? QTextOption::WrapAtWordBoundaryOrAnywhere
+                                       : QTextOption::WordWrap);
+        return option;
+    }
+
     // Where the lines of a wrapped text end, laid out as the Text item lays them out.
     static QVector<int> lineEnds(const QQuickItem *text, const QString &plain)
     {
         QTextLayout layout(plain, text->property("font").value<QFont>());
-        QTextOption option;
-        const int mode = text->property("wrapMode").toInt();
-        option.setWrapMode(mode == 3   ? QTextOption::WrapAnywhere
-                           : mode == 4 ? QTextOption::WrapAtWordBoundaryOrAnywhere
-                                       : QTextOption::WordWrap);
-        layout.setTextOption(option);
+        layout.setTextOption(wrapping(text));
         QVector<int> ends;
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
@@ -102,6 +225,14 @@ class TextFitWalker : public TourWalker
                 failures << tourtext::describe(text) + QStringLiteral(": runs out of the page or panel");
             if (text->property("truncated").toBool() && !tourtext::hasToolTip(text))
                 failures << tourtext::describe(text) + QStringLiteral(": cut short without a tool tip");
+            if (const QQuickItem *box = cutBy(text))
+                failures << tourtext::describe(text) + QStringLiteral(": cut off by its %1 with no \u2026")
+                                                           .arg(tourtext::typeName(box));
+            const qreal pixels = pixelSize(text);
+            if (pixels < kSmallestPixels - 0.01)
+                failures
+                    << tourtext::describe(text) +
+                           QStringLiteral(": %1 px, under %2").arg(pixels, 0, 'f', 1).arg(kSmallestPixels);
             const QString broken = brokenWord(text);
             if (!broken.isEmpty())
                 failures << tourtext::describe(text) + QStringLiteral(": breaks inside \"%1\"").arg(broken);
@@ -121,24 +252,51 @@ class TextFitWalker : public TourWalker
     }
 
 public:
-    // The module pages and the overlays.
-    bool takes(const TourStop &stop) const override
+    // Faults kept open on purpose, each saying what is missing.
+    QVector<Expected> expected() const override
     {
-        return !stop.isPopup() && stop.overlay != QLatin1String("home");
+        return {
+            {QStringLiteral("."), QStringLiteral("^1280x800 .*: \\d+\\.\\d px, under 9$"),
+             QStringLiteral("on a 1280 x 800 screen the window's scale is 0.79: texts designed under 12 px "
+                            "(key legends and the remap palette shrink to fit, the travel and EQ values, "
+                            "the battery level) need sizes of their own, and the key caps and palette "
+                            "plates room or short names for a 9 px legend")},
+            {QStringLiteral("/ Remap$"), QStringLiteral("kbCharControl .*, under 9$"),
+             QStringLiteral("the remap palette's plates hold names such as \"NumLk\" only at 6 to 8 px at "
+                            "any size: they need room or shorter names")},
+            {QStringLiteral("> Operating instructions$"), QStringLiteral("runs out of the page or panel"),
+             QStringLiteral("the cross-device guide's lines run past its panel on a 1280 x 800 screen")},
+        };
     }
 
-    // Each language in turn; the tour goes on in the one it was in.
-    QStringList visit(PageTour &tour, const TourStop &, QQuickItem *root) override
+    // Each screen, each language on it; the tour goes on as it was.
+    QStringList visit(PageTour &tour, const TourStop &stop, QQuickItem *root) override
     {
-        const int shown = tour.language();
+        const int shownLanguage = tour.language();
+        const float shownScale = float(tour.scale());
         QStringList failures;
-        for (int language = 0; language < 5; ++language) {
-            tour.setLanguage(language);
-            tour.settle();
-            failures << check(root, PageTour::languageTag(language));
+        bool forward = true;
+        for (const Screen &screen : kScreens) {
+            setScale(tour, scaleOn(tour, screen));
+            // Back down the languages on the next screen: one language change fewer.
+            for (int step = 0; step < 5; ++step) {
+                const int language = forward ? step : 4 - step;
+                tour.setLanguage(language);
+                tour.settle();
+                const QString where =
+                    QStringLiteral("%1 %2").arg(QLatin1String(screen.name), PageTour::languageTag(language));
+                failures << check(root, where);
+                // Pages and overlays take the window under the title bar; pop-ups float.
+                if (stop.isPopup() || stop.overlay == QLatin1String("overview")) {
+                    for (const QString &fault : placement(tour, root))
+                        failures << where + QLatin1Char(' ') + fault;
+                }
+            }
+            forward = !forward;
         }
         // The page's texts are made again in that language: the tour goes on once they are.
-        tour.setLanguage(shown);
+        setScale(tour, shownScale);
+        tour.setLanguage(shownLanguage);
         tour.settle();
         return failures;
     }
