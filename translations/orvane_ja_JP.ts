@@ -1320,6 +1320,10 @@ perfect balance</source>
         <source>Update</source>
         <translation>アップデート</translation>
     </message>
+    <message>
+        <source>New version</source>
+        <translation>新バージョン</translation>
+    </message>
 </context>
 <context>
     <name>ForgetPassword</name>
@@ -6239,21 +6243,6 @@ protocol</source>
     <message>
         <source>Log Out</source>
         <translation>ログアウト</translation>
-    </message>
-</context>
-<context>
-    <name>VersionCard</name>
-    <message>
-        <source>Update</source>
-        <translation>アップデート</translation>
-    </message>
-    <message>
-        <source>Current Version: </source>
-        <translation>現在のバージョン： </translation>
-    </message>
-    <message>
-        <source>Update log</source>
-        <translation>更新履歴</translation>
     </message>
 </context>
 <context>
