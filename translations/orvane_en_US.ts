@@ -1328,6 +1328,10 @@ perfect balance</translation>
         <source>Update</source>
         <translation>Update</translation>
     </message>
+    <message>
+        <source>New version</source>
+        <translation>New version</translation>
+    </message>
 </context>
 <context>
     <name>ForgetPassword</name>
@@ -6255,21 +6259,6 @@ protocol</translation>
     <message>
         <source>Log Out</source>
         <translation>Log Out</translation>
-    </message>
-</context>
-<context>
-    <name>VersionCard</name>
-    <message>
-        <source>Update</source>
-        <translation>Update</translation>
-    </message>
-    <message>
-        <source>Current Version: </source>
-        <translation>Current Version: </translation>
-    </message>
-    <message>
-        <source>Update log</source>
-        <translation>Update log</translation>
     </message>
 </context>
 <context>

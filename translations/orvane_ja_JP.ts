@@ -1328,6 +1328,10 @@ perfect balance</source>
         <source>Update</source>
         <translation>アップデート</translation>
     </message>
+    <message>
+        <source>New version</source>
+        <translation>新バージョン</translation>
+    </message>
 </context>
 <context>
     <name>ForgetPassword</name>
@@ -6255,21 +6259,6 @@ protocol</source>
     <message>
         <source>Log Out</source>
         <translation>ログアウト</translation>
-    </message>
-</context>
-<context>
-    <name>VersionCard</name>
-    <message>
-        <source>Update</source>
-        <translation>アップデート</translation>
-    </message>
-    <message>
-        <source>Current Version: </source>
-        <translation>現在のバージョン： </translation>
-    </message>
-    <message>
-        <source>Update log</source>
-        <translation>更新履歴</translation>
     </message>
 </context>
 <context>

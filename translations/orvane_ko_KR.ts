@@ -1328,6 +1328,10 @@ perfect balance</source>
         <source>Update</source>
         <translation>업데이트</translation>
     </message>
+    <message>
+        <source>New version</source>
+        <translation>새 버전</translation>
+    </message>
 </context>
 <context>
     <name>ForgetPassword</name>
@@ -6255,21 +6259,6 @@ protocol</source>
     <message>
         <source>Log Out</source>
         <translation>로그아웃</translation>
-    </message>
-</context>
-<context>
-    <name>VersionCard</name>
-    <message>
-        <source>Update</source>
-        <translation>업데이트</translation>
-    </message>
-    <message>
-        <source>Current Version: </source>
-        <translation>현재 버전: </translation>
-    </message>
-    <message>
-        <source>Update log</source>
-        <translation>업데이트 내역</translation>
     </message>
 </context>
 <context>

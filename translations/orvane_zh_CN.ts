@@ -1328,6 +1328,10 @@ perfect balance</source>
         <source>Update</source>
         <translation>更新</translation>
     </message>
+    <message>
+        <source>New version</source>
+        <translation>新版本</translation>
+    </message>
 </context>
 <context>
     <name>ForgetPassword</name>
@@ -6254,21 +6258,6 @@ protocol</source>
     <message>
         <source>Log Out</source>
         <translation>退出登录</translation>
-    </message>
-</context>
-<context>
-    <name>VersionCard</name>
-    <message>
-        <source>Update</source>
-        <translation>更新</translation>
-    </message>
-    <message>
-        <source>Current Version: </source>
-        <translation>当前版本： </translation>
-    </message>
-    <message>
-        <source>Update log</source>
-        <translation>更新日志</translation>
     </message>
 </context>
 <context>

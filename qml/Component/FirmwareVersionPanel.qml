@@ -2,13 +2,16 @@ import QtQuick 2.15
 import "../Controls"
 import "../Theme"
 
-// The firmware of a device or of its receiver on a settings page: its current version, "Update"
-// (the version check) and "Update log". The page decides what the buttons call.
+// The firmware of a device or of its receiver on the settings page of every device kind: its icon
+// and title, the version the device reported, "Update log" and "Update", which carries the mark of
+// a newer published firmware. The page gives its kind's texts and decides what the buttons call.
 Rectangle {
     id: panel
 
     property string title: ""
+    property url iconSource: Theme.device_firmware_update
     property string version: ""
+    property string updateLabel: qsTr("Update")
     property bool badge: false
     property bool buttonsShown: true
     property bool updateEnabled: true
@@ -20,24 +23,39 @@ Rectangle {
     radius: 16 * scaleFactor
     color: Theme.color7
 
+    // A screen reader names the buttons with the card they belong to: a page may show two.
+    Accessible.role: Accessible.Grouping
+    Accessible.name: panel.title
+
+    Image {
+        id: icon
+        objectName: "firmwareIcon"
+        x: 20 * scaleFactor
+        anchors.verticalCenter: heading.verticalCenter
+        width: 24 * scaleFactor
+        height: 24 * scaleFactor
+        sourceSize: Qt.size(width, height)
+        source: panel.iconSource
+    }
     ElidedText {
         id: heading
-        x: 20 * scaleFactor
+        objectName: "firmwareTitle"
+        anchors.left: icon.right
+        anchors.leftMargin: 8 * scaleFactor
+        anchors.right: buttons.visible ? buttons.left : parent.right
+        anchors.rightMargin: 20 * scaleFactor
         y: 18 * scaleFactor
-        width: parent.width - buttons.width - 60 * scaleFactor
-        elide: Text.ElideRight
-        text: "⟳  " + panel.title
+        text: panel.title
         color: Theme.color1
         font.pixelSize: 16 * scaleFactor
         font.bold: true
     }
     ElidedText {
-        objectName: "currentVersion"
-        anchors.left: heading.left
+        objectName: "versionText"
+        anchors.left: icon.left
+        anchors.right: heading.right
         anchors.top: heading.bottom
-        anchors.topMargin: 10 * scaleFactor
-        width: heading.width
-        elide: Text.ElideRight
+        anchors.topMargin: 12 * scaleFactor
         text: qsTr("Current Version: ") + panel.version
         color: Theme.neutral4
         font.pixelSize: 13 * scaleFactor
@@ -52,24 +70,25 @@ Rectangle {
 
         PillButton {
             objectName: "updateLogButton"
-            height: 34 * scaleFactor
             text: qsTr("Update log")
-            plateColor: Theme.backgroundColor
-            hoverPlateColor: Theme.themeOneColor0
+            textColor: Theme.color1
+            hoverPlateColor: Theme.themeOneColor
+            hoverTextColor: Theme.inkOnPrimary
             onClicked: panel.logClicked()
         }
         PillButton {
             objectName: "updateButton"
-            height: 34 * scaleFactor
-            text: qsTr("Update")
+            text: panel.updateLabel
             enabled: panel.updateEnabled
             opacity: enabled ? 1 : 0.5
-            plateColor: Theme.auxiliaryColor
+            textColor: panel.badge ? Theme.accentText : Theme.color1
             hoverPlateColor: Theme.themeOneColor
-            textColor: Theme.universalWhite
             hoverTextColor: Theme.inkOnPrimary
+            Accessible.description: panel.badge ? qsTr("New version") : ""
             onClicked: panel.updateClicked()
+
             Image {
+                objectName: "updateBadge"
                 visible: panel.badge
                 anchors.right: parent.right
                 anchors.top: parent.top

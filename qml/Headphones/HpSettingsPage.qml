@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "Settings"
+import "../Component"
 import "../Controls"
 import "../Theme"
 
@@ -71,7 +72,7 @@ Item {
             readonly property real margin: 30 * scaleFactor
             readonly property bool wired: hp_settings_manager.isWired
 
-            VersionCard {
+            FirmwareVersionPanel {
                 id: devicePanel
                 objectName: "hpVersionDisplayPanel"
                 x: parent.margin
@@ -79,9 +80,8 @@ Item {
                 width: parent.wired ? parent.width - 2 * parent.margin
                                     : (parent.width - 2 * parent.margin - 20 * scaleFactor) / 2
                 title: qsTr("Firmware Update")
-                iconSource: Theme.device_firmware_update
                 badge: device_manager_HL && device_manager_HL.firmwareCheck.firmwareUpdated
-                versionText: {
+                version: {
                     var fw = hp_settings_manager.curFWVersion
                     var trans = hp_settings_manager.curTransFWVersion
                     if (fw === "")
@@ -94,7 +94,7 @@ Item {
                 onLogClicked: hp_settings_manager.updateLogs.openFirmwareUpdateLogPopup()
             }
 
-            VersionCard {
+            FirmwareVersionPanel {
                 objectName: "hpWirelessVersionPanel"
                 visible: !parent.wired
                 anchors.left: devicePanel.right
@@ -105,9 +105,9 @@ Item {
                 iconSource: Theme.dongle_firmware_update
                 updateEnabled: !hp_settings_manager.isWired
                 badge: device_manager_HL && device_manager_HL.firmwareCheck.dongleUpdated
-                versionText: hp_settings_manager.curDongleTransVersion === ""
-                             ? hp_settings_manager.curDongleVersion
-                             : hp_settings_manager.curDongleVersion + " - " + hp_settings_manager.curDongleTransVersion
+                version: hp_settings_manager.curDongleTransVersion === ""
+                         ? hp_settings_manager.curDongleVersion
+                         : hp_settings_manager.curDongleVersion + " - " + hp_settings_manager.curDongleTransVersion
                 onUpdateClicked: hp_settings_manager.getRemoteDongleVersion()
                 onLogClicked: hp_settings_manager.updateLogs.openDongleUpdateLogPopup()
             }

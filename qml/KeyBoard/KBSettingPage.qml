@@ -109,6 +109,7 @@ Item {
                 visible: !page.wired
                 width: page.half
                 title: qsTr("Dongle Firmware Update")
+                iconSource: Theme.dongle_firmware_update
                 version: !page.settings ? ""
                          : page.settings.curDongleVersion + (page.settings.curDongleTransVersion !== ""
                                                              ? " - " + page.settings.curDongleTransVersion : "")

@@ -72,12 +72,14 @@ Item {
 
         Row {
             id: firmwareRow
+            // Over a receiver two cards side by side, each no wider than half the row.
+            readonly property real half: Math.min(692 * scaleFactor, (width - spacing) / 2)
             width: parent.width
             spacing: 8 * scaleFactor
 
             FirmwareVersionPanel {
                 objectName: "msFirmwareUpdatePanel"
-                width: page.hasManager && ms_set_manager.isWired ? firmwareRow.width : 692 * scaleFactor
+                width: page.hasManager && ms_set_manager.isWired ? firmwareRow.width : firmwareRow.half
                 title: qsTr("Firmware Update")
                 version: {
                     if (!page.hasManager)
@@ -95,8 +97,9 @@ Item {
             FirmwareVersionPanel {
                 objectName: "msDongleFirmwareUpdatePanel"
                 visible: page.hasManager && !ms_set_manager.isWired
-                width: 692 * scaleFactor
+                width: firmwareRow.half
                 title: qsTr("Dongle Firmware Update")
+                iconSource: Theme.dongle_firmware_update
                 version: !page.hasManager ? ""
                          : ms_set_manager.curDongleVersion + (ms_set_manager.curDongleTransVersion !== ""
                                                               ? " - " + ms_set_manager.curDongleTransVersion : "")

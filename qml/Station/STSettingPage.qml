@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "StSettings"
+import "../Component"
 import "../Headphones/Settings"
 import "../Controls"
 import "../Theme"
@@ -71,18 +72,16 @@ Item {
             readonly property bool resetShown: !Capabilities.has(st_setting_manager, "noFactoryReset")
                                                && !(Capabilities.has(st_setting_manager, "resetNeedsBand") && !bandShown)
 
-            VersionCard {
+            FirmwareVersionPanel {
                 id: firmware
                 objectName: "stFirmwareUpdatePanel"
                 x: body.margin
                 y: 20 * scaleFactor
                 width: body.width - 2 * body.margin
                 title: qsTr("Firmware Update")
-                iconSource: Theme.device_firmware_update
                 updateLabel: st_setting_manager.isRestore ? qsTr("Restore") : qsTr("Update")
                 badge: device_manager_HL && device_manager_HL.firmwareCheck.dongleUpdated
-                auxiliaryLabel: badge
-                versionText: {
+                version: {
                     var text = st_setting_manager.curFWVersion
                     if (st_setting_manager.curTransFWVersion !== "")
                         text += " - " + st_setting_manager.curTransFWVersion

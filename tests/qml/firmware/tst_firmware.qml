@@ -2,6 +2,11 @@ import QtQuick 2.15
 import QtTest 1.2
 import "qrc:/Controls"
 import "qrc:/Component"
+import "qrc:/Theme"
+import "qrc:/KeyBoard" as KeyBoard
+import "qrc:/Mouse" as Mouse
+import "qrc:/Headphones" as Headphones
+import "qrc:/Station" as Station
 import "../support/fakes"
 
 Item {
@@ -10,17 +15,12 @@ Item {
     height: 906
 
     property real scaleFactor: 1
-    property QtObject kb_set_manager: FakeSettingsManager {}
-    property QtObject ms_set_manager: FakeSettingsManager {}
-    property QtObject hp_settings_manager: FakeSettingsManager {}
+    property QtObject kb_set_manager: FakeFirmwareSettings {}
+    property QtObject ms_set_manager: FakeFirmwareSettings {}
+    property QtObject hp_settings_manager: FakeFirmwareSettings {}
     property QtObject st_setting_manager: null
-    // What the offers' device pictures ask of the window.
-    property QtObject device_list_HL: QtObject {
-        function getDeviceImg(name) { return name }
-    }
-    property QtObject window: QtObject {
-        function getProdColorType(name) { return 1 }
-    }
+    property QtObject device_manager_HL: FakeDeviceManager {}
+    property QtObject device_list_HL: FakeDeviceList {}
 
     Loader {
         id: fontManager
@@ -29,7 +29,7 @@ Item {
 
     Component {
         id: stationComponent
-        FakeSettingsManager {}
+        FakeFirmwareSettings {}
     }
 
     Item {
@@ -88,6 +88,160 @@ Item {
             compare(closed.count, 1)
             compare(started.count, 0)
             compare(qmlWarnings.take(), [])
+        }
+    }
+
+    Component {
+        id: keyboardPage
+        KeyBoard.KBSettingPage { pageIndex: 4 }
+    }
+    Component {
+        id: mousePage
+        Mouse.MsSettingPage { width: 1392; height: 716; pageIndex: 24 }
+    }
+    Component {
+        id: headsetPage
+        Headphones.HpSettingsPage { width: 1392; height: 716; pageIndex: 43 }
+    }
+    Component {
+        id: stationPage
+        Station.STSettingPage { width: 1392; height: 716; pageIndex: 28 }
+    }
+    Component {
+        id: referenceCard
+        FirmwareVersionPanel { width: 600; title: "Firmware Update"; version: "1.0" }
+    }
+
+    // The firmware card of every device kind's settings page, for the device and for its receiver:
+    // one look, its kind's version line, the buttons by pointer and by keyboard, and the mark of a
+    // newer firmware following the version check.
+    TestCase {
+        name: "FirmwareCard"
+        when: windowShown
+
+        property var pages: ({ keyboard: keyboardPage, mouse: mousePage, headset: headsetPage, station: stationPage })
+
+        function cleanup() {
+            st_setting_manager = null
+            device_manager_HL.firmwareCheck.firmwareUpdated = false
+            device_manager_HL.firmwareCheck.dongleUpdated = false
+            compare(qmlWarnings.take(), [])
+        }
+
+        function test_card_data() {
+            return [
+                { tag: "keyboard", page: "keyboard", manager: "kb_set_manager", index: 4, wired: true,
+                  card: "firmwareUpdatePanel", title: "Firmware Update", icon: "device_firmware_update",
+                  versions: { curFWVersion: "V1.0.2", curTransFWVersion: "1.1" },
+                  line: "Current Version: V1.0.2 - 1.1", changed: { curFWVersion: "V1.0.3" },
+                  changedLine: "Current Version: V1.0.3 - 1.1", flag: "firmwareUpdated",
+                  update: "getRemoteFWVersion()", log: "openFirmwareUpdateLogPopup()" },
+                { tag: "keyboard receiver", page: "keyboard", manager: "kb_set_manager", index: 4, wired: false,
+                  card: "dongleFirmwareUpdatePanel", title: "Dongle Firmware Update", icon: "dongle_firmware_update",
+                  versions: { curDongleVersion: "0.5" }, line: "Current Version: 0.5",
+                  changed: { curDongleTransVersion: "0.2" }, changedLine: "Current Version: 0.5 - 0.2",
+                  flag: "dongleUpdated", update: "getRemoteDongleVersion()", log: "openDongleUpdateLogPopup()" },
+                { tag: "mouse, second part only", page: "mouse", manager: "ms_set_manager", index: 24, wired: true,
+                  card: "msFirmwareUpdatePanel", title: "Firmware Update", icon: "device_firmware_update",
+                  versions: { curTransFWVersion: "2.0" }, line: "Current Version: 2.0",
+                  changed: { curFWVersion: "1.4" }, changedLine: "Current Version: 1.4 - 2.0",
+                  flag: "firmwareUpdated", update: "getRemoteFWVersion()", log: "openFirmwareUpdateLogPopup()" },
+                { tag: "mouse receiver", page: "mouse", manager: "ms_set_manager", index: 24, wired: false,
+                  card: "msDongleFirmwareUpdatePanel", title: "Dongle Firmware Update", icon: "dongle_firmware_update",
+                  versions: { curDongleVersion: "1.2", curDongleTransVersion: "0.9" }, line: "Current Version: 1.2 - 0.9",
+                  changed: { curDongleTransVersion: "" }, changedLine: "Current Version: 1.2",
+                  flag: "dongleUpdated", update: "getRemoteDongleVersion()", log: "openDongleUpdateLogPopup()" },
+                { tag: "headset", page: "headset", manager: "hp_settings_manager", index: 43, wired: true,
+                  card: "hpVersionDisplayPanel", title: "Firmware Update", icon: "device_firmware_update",
+                  versions: { curFWVersion: "1.0.1" }, line: "Current Version: 1.0.1",
+                  changed: { curTransFWVersion: "2.0" }, changedLine: "Current Version: 1.0.1 - 2.0",
+                  flag: "firmwareUpdated", update: "getRemoteFWVersion()", log: "openFirmwareUpdateLogPopup()" },
+                { tag: "headset receiver", page: "headset", manager: "hp_settings_manager", index: 43, wired: false,
+                  card: "hpWirelessVersionPanel", title: "Dongle Firmware Update", icon: "dongle_firmware_update",
+                  versions: { curDongleVersion: "3.1" }, line: "Current Version: 3.1",
+                  changed: { curDongleVersion: "3.2" }, changedLine: "Current Version: 3.2",
+                  flag: "dongleUpdated", update: "getRemoteDongleVersion()", log: "openDongleUpdateLogPopup()" },
+                // The station's mark follows the receiver flag of the version check.
+                { tag: "station with a screen", page: "station", manager: "st_setting_manager", index: 28, wired: true,
+                  card: "stFirmwareUpdatePanel", title: "Firmware Update", icon: "device_firmware_update",
+                  versions: { curFWVersion: "0.13", curTransFWVersion: "1.0" }, line: "Current Version: 0.13 - 1.0",
+                  changed: { curScreenVersion: "3.0" }, changedLine: "Current Version: 0.13 - 1.0 - 3.0",
+                  flag: "dongleUpdated", update: "getRemoteFWVersion()", log: "openFirmwareUpdateLogPopup()" },
+            ]
+        }
+
+        // What makes the card look as it does, all kinds alike.
+        function look(card) {
+            var update = findChild(card, "updateButton")
+            var log = findChild(card, "updateLogButton")
+            var title = findChild(card, "firmwareTitle")
+            var line = findChild(card, "versionText")
+            return [card.height, card.radius, String(card.color), findChild(card, "firmwareIcon").width,
+                    title.font.pixelSize, title.font.bold, String(title.color), line.font.pixelSize, String(line.color),
+                    update.height, String(update.plateColor), String(update.textColor), String(update.hoverPlateColor),
+                    String(update.hoverTextColor), log.height, String(log.plateColor), String(log.textColor),
+                    String(log.hoverPlateColor), String(log.hoverTextColor)]
+        }
+
+        function test_card(data) {
+            if (data.page === "station")
+                st_setting_manager = createTemporaryObject(stationComponent, host)
+            var manager = host[data.manager]
+            manager.isWired = data.wired
+            var fields = ["curFWVersion", "curTransFWVersion", "curDongleVersion", "curDongleTransVersion",
+                          "curScreenVersion"]
+            fields.forEach(function (field) { manager[field] = data.versions[field] || "" })
+            device_manager_HL.pages.pageIndex = data.index
+            mouseMove(host, host.width - 1, host.height - 1)
+            var page = createTemporaryObject(pages[data.page], plate)
+            verify(page)
+            waitForRendering(page)
+            manager.calls = []
+
+            var card = findChild(page, data.card)
+            verify(card.visible)
+            var right = card.mapToItem(page, card.width, 0).x
+            verify(right <= page.width, "the card ends at " + right + ", past the page's " + page.width)
+            compare(look(card), look(createTemporaryObject(referenceCard, plate)))
+            var icon = findChild(card, "firmwareIcon")
+            compare(String(icon.source), Theme[data.icon])
+            compare(icon.status, Image.Ready)
+            compare(findChild(card, "firmwareTitle").text, data.title)
+            compare(card.Accessible.name, data.title)
+            var line = findChild(card, "versionText")
+            compare(line.text, data.line)
+            verify(!line.truncated)
+            for (var field in data.changed)
+                manager[field] = data.changed[field]
+            compare(line.text, data.changedLine)
+
+            var update = findChild(card, "updateButton")
+            var log = findChild(card, "updateLogButton")
+            // The version check finds a newer firmware, then the device has it.
+            var badge = findChild(card, "updateBadge")
+            verify(!badge.visible)
+            compare(update.Accessible.description, "")
+            device_manager_HL.firmwareCheck[data.flag] = true
+            verify(badge.visible)
+            compare(String(update.label.color), String(Theme.accentText))
+            compare(update.Accessible.description, "New version")
+            device_manager_HL.firmwareCheck[data.flag] = false
+            verify(!badge.visible)
+            compare(String(update.label.color), String(Theme.color1))
+
+            // Pointer, then keyboard: Tab goes from "Update log" to "Update", Space and Enter click.
+            compare(update.Accessible.name, "Update")
+            compare(log.Accessible.name, "Update log")
+            mouseClick(update)
+            mouseClick(log)
+            log.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Tab)
+            verify(update.activeFocus)
+            keyClick(Qt.Key_Space)
+            keyClick(Qt.Key_Backtab)
+            verify(log.activeFocus)
+            keyClick(Qt.Key_Return)
+            compare(manager.calls, [data.update, data.log, data.update, data.log])
         }
     }
 
