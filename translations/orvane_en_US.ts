@@ -3550,6 +3550,18 @@ It is recommended to disable it on non-glass surface</translation>
         <source>Save</source>
         <translation>Save</translation>
     </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>Rename %1</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>Delete %1</translation>
+    </message>
+    <message>
+        <source>New macro</source>
+        <translation>New macro</translation>
+    </message>
 </context>
 <context>
     <name>MagicalSoundEffects</name>
@@ -4912,6 +4924,10 @@ protocol</translation>
     <message>
         <source>hour</source>
         <translation>hour</translation>
+    </message>
+    <message>
+        <source>Recorded Content</source>
+        <translation>Recorded Content</translation>
     </message>
 </context>
 <context>

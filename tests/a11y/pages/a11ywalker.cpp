@@ -44,11 +44,11 @@ bool isRole(QAccessible::Role role, std::initializer_list<QAccessible::Role> rol
 // Roles of something a user operates.
 bool operable(QAccessible::Role role)
 {
-    return isRole(role,
-                  {QAccessible::Button, QAccessible::CheckBox, QAccessible::RadioButton, QAccessible::Slider,
-                   QAccessible::SpinBox, QAccessible::Dial, QAccessible::ComboBox, QAccessible::PageTab,
-                   QAccessible::ListItem, QAccessible::EditableText, QAccessible::ButtonMenu,
-                   QAccessible::ButtonDropDown, QAccessible::Link, QAccessible::Cell, QAccessible::TreeItem});
+    return isRole(role, {QAccessible::Button, QAccessible::CheckBox, QAccessible::RadioButton,
+                         QAccessible::Slider, QAccessible::SpinBox, QAccessible::Dial, QAccessible::ComboBox,
+                         QAccessible::PageTab, QAccessible::ListItem, QAccessible::EditableText,
+                         QAccessible::ButtonMenu, QAccessible::ButtonDropDown, QAccessible::Link,
+                         QAccessible::Cell, QAccessible::TreeItem, QAccessible::MenuItem});
 }
 
 // Roles of a list whose items the arrows move through.
