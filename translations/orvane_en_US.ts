@@ -3562,6 +3562,18 @@ It is recommended to disable it on non-glass surface</translation>
         <source>Save</source>
         <translation>Save</translation>
     </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>Rename %1</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>Delete %1</translation>
+    </message>
+    <message>
+        <source>New macro</source>
+        <translation>New macro</translation>
+    </message>
 </context>
 <context>
     <name>MagicalSoundEffects</name>
@@ -4932,6 +4944,10 @@ protocol</translation>
     <message>
         <source>hour</source>
         <translation>hour</translation>
+    </message>
+    <message>
+        <source>Recorded Content</source>
+        <translation>Recorded Content</translation>
     </message>
 </context>
 <context>

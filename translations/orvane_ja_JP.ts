@@ -3562,6 +3562,18 @@ It is recommended to disable it on non-glass surface</source>
         <source>Save</source>
         <translation>保存</translation>
     </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>%1の名前を変更</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>%1を削除</translation>
+    </message>
+    <message>
+        <source>New macro</source>
+        <translation>新しいマクロ</translation>
+    </message>
 </context>
 <context>
     <name>MagicalSoundEffects</name>
@@ -4932,6 +4944,10 @@ protocol</source>
     <message>
         <source>hour</source>
         <translation>時間</translation>
+    </message>
+    <message>
+        <source>Recorded Content</source>
+        <translation>記録内容</translation>
     </message>
 </context>
 <context>

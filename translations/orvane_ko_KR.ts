@@ -3562,6 +3562,18 @@ It is recommended to disable it on non-glass surface</source>
         <source>Save</source>
         <translation>저장</translation>
     </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>%1 이름 바꾸기</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>%1 삭제</translation>
+    </message>
+    <message>
+        <source>New macro</source>
+        <translation>새 매크로</translation>
+    </message>
 </context>
 <context>
     <name>MagicalSoundEffects</name>
@@ -4932,6 +4944,10 @@ protocol</source>
     <message>
         <source>hour</source>
         <translation>시간</translation>
+    </message>
+    <message>
+        <source>Recorded Content</source>
+        <translation>녹화 내용</translation>
     </message>
 </context>
 <context>

@@ -3562,6 +3562,18 @@ It is recommended to disable it on non-glass surface</source>
         <source>Save</source>
         <translation>儲存</translation>
     </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>重新命名%1</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>刪除%1</translation>
+    </message>
+    <message>
+        <source>New macro</source>
+        <translation>新增巨集</translation>
+    </message>
 </context>
 <context>
     <name>MagicalSoundEffects</name>
@@ -4931,6 +4943,10 @@ protocol</source>
     <message>
         <source>hour</source>
         <translation>小時</translation>
+    </message>
+    <message>
+        <source>Recorded Content</source>
+        <translation>錄製內容</translation>
     </message>
 </context>
 <context>

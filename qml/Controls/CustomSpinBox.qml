@@ -71,9 +71,11 @@ Item {
         text: "\u2212"
         font.pixelSize: 16 * scaleFactor
         color: box.enabled && box.value > box.from ? Theme.color2 : Theme.color5
+        // Up and Down in the field do the same from the keyboard.
         MouseArea {
             anchors.fill: parent
             anchors.margins: -6 * scaleFactor
+            Accessible.ignored: true
             onClicked: box.step(-1)
         }
     }
@@ -107,9 +109,11 @@ Item {
         text: "+"
         font.pixelSize: 16 * scaleFactor
         color: box.enabled && box.value < box.to ? Theme.color2 : Theme.color5
+        // Up and Down in the field do the same from the keyboard.
         MouseArea {
             anchors.fill: parent
             anchors.margins: -6 * scaleFactor
+            Accessible.ignored: true
             onClicked: box.step(1)
         }
     }

@@ -3,7 +3,8 @@
 
 Starts an X server, a session bus and, through it, the accessibility bus (at-spi2-core) of its
 own, then orvane on the built-in scenario in a fresh home; python3-pyatspi must find the
-application, its window and the home page's device buttons by name. Nothing of the user's session
+application, its window and the home page's device buttons by name, and, on the mouse's parameters
+page, a number field as a spin box with its value and range. Nothing of the user's session
 (display, buses, home) is used.
 
 Usage: tst_atspi.py ORVANE_BINARY SCENARIO_JSON
@@ -19,6 +20,8 @@ import time
 
 # The devices of the built-in scenario, as the home page names them.
 EXPECTED_DEVICES = ["Y45", "JX230", "ZW5", "NQF4 PLUS"]
+# The mouse among them, whose parameters page has a number field.
+MOUSE = "JX230"
 # How long the program may take to come up and to show its devices on a loaded machine.
 START_LIMIT_S = 60
 
@@ -91,6 +94,51 @@ def tree(node, depth=0):
         except Exception:
             continue
         yield from tree(child, depth + 1)
+
+
+def find(window, role, name=None):
+    for node in tree(window):
+        try:
+            if node.getRole() == role and (name is None or node.name == name):
+                return node
+        except Exception:
+            continue
+    return None
+
+
+def press(window, role, name):
+    """Presses the named control as a screen reader does (its "Press" action)."""
+    node = wait_until(lambda: find(window, role, name), START_LIMIT_S, "%s %r" % (role, name))
+    if node is None:
+        return False
+    actions = node.queryAction()
+    names = [actions.getName(i) for i in range(actions.nActions)]
+    if "Press" not in names:
+        fail("%r offers no Press, only %s" % (name, names))
+        return False
+    actions.doAction(names.index("Press"))
+    return True
+
+
+def check_number_field(window):
+    """A field for a whole number is a spin box with its value and range: the mouse's lines per
+    scroll, 0 to 100, on its parameters page."""
+    import pyatspi  # main() has imported it, once our buses were named
+    if not press(window, pyatspi.ROLE_PUSH_BUTTON, MOUSE) or \
+            not press(window, pyatspi.ROLE_PAGE_TAB, "Parameters"):
+        return
+    field = wait_until(lambda: find(window, pyatspi.ROLE_SPIN_BUTTON, "Lines per scroll"), START_LIMIT_S,
+                       "the spin box \"Lines per scroll\"")
+    if field is None:
+        shown = sorted({"%s %r" % (n.getRoleName(), n.name) for n in tree(window)
+                        if n.getRoleName() in ("text", "entry", "spin button")})
+        fail("the fields shown are " + ", ".join(shown))
+        return
+    value = field.queryValue()
+    figures = (value.currentValue, value.minimumValue, value.maximumValue)
+    print("Lines per scroll: %s in %s..%s" % figures, flush=True)
+    if figures[1:] != (0.0, 100.0) or not 0 <= figures[0] <= 100:
+        fail("Lines per scroll reads %s in %s..%s, not a value in 0..100" % figures)
 
 
 def main():
@@ -202,6 +250,7 @@ def main():
         print("window: %r (%s)" % (window.name, window.getRoleName()), flush=True)
         if not window.name:
             fail("the main window has no name")
+        check_number_field(window)
         return 1 if failures else 0
     finally:
         stop_all()

@@ -44,11 +44,11 @@ bool isRole(QAccessible::Role role, std::initializer_list<QAccessible::Role> rol
 // Roles of something a user operates.
 bool operable(QAccessible::Role role)
 {
-    return isRole(role,
-                  {QAccessible::Button, QAccessible::CheckBox, QAccessible::RadioButton, QAccessible::Slider,
-                   QAccessible::SpinBox, QAccessible::Dial, QAccessible::ComboBox, QAccessible::PageTab,
-                   QAccessible::ListItem, QAccessible::EditableText, QAccessible::ButtonMenu,
-                   QAccessible::ButtonDropDown, QAccessible::Link, QAccessible::Cell, QAccessible::TreeItem});
+    return isRole(role, {QAccessible::Button, QAccessible::CheckBox, QAccessible::RadioButton,
+                         QAccessible::Slider, QAccessible::SpinBox, QAccessible::Dial, QAccessible::ComboBox,
+                         QAccessible::PageTab, QAccessible::ListItem, QAccessible::EditableText,
+                         QAccessible::ButtonMenu, QAccessible::ButtonDropDown, QAccessible::Link,
+                         QAccessible::Cell, QAccessible::TreeItem, QAccessible::MenuItem});
 }
 
 // Roles of a list whose items the arrows move through.
@@ -693,18 +693,6 @@ class A11yWalker : public TourWalker
     }
 
 public:
-    // Faults kept open on purpose, each naming what the control lacks.
-    QVector<Expected> expected() const override
-    {
-        return {
-            {QStringLiteral("/ Parameters$"), QStringLiteral("wheelLineField"),
-             QStringLiteral(
-                 "Mouse/Parameter/AddReduceButton.qml: the lines field needs the spin box role with its "
-                 "range (value, minimumValue 0, maximumValue 100); TextField puts its own role back "
-                 "whenever a screen reader starts listening")},
-        };
-    }
-
     QStringList begin(PageTour &) override
     {
         // As a screen reader that is on from the start.

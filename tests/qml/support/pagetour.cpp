@@ -62,9 +62,11 @@ void collect(QQuickItem *item, const std::function<bool(QQuickItem *)> &keep, QV
 const char *const kLanguageTags[] = {"zh_CN", "en_US", "zh_TW", "ja_JP", "ko_KR"};
 
 // The pop-ups of the pages and overlays: the page (its objectName), the control that opens it and
-// the pop-up (objectNames; "a|b": whichever shows; "*": an unnamed Popup), and the name of its stop. A page
-// shows some only for some devices; the tour takes those it finds. A pop-up closes with Escape; a page within
-// a page (closer named) with its own button.
+// the pop-up (objectNames; "a > b": the controls clicked in turn, each shown by the click before, "right:a"
+// a right click; "a|b":
+// whichever shows; "*": an unnamed Popup), and the name of its stop. A page shows some only for some
+// devices; the tour takes those whose first control it finds. A pop-up closes with Escape; a page within a
+// page (closer named) with its own button.
 struct PopupRow {
     const char *page;
     const char *opener;
@@ -75,19 +77,38 @@ struct PopupRow {
     // something else in another state); none when it always does.
     const char *when = nullptr;
 };
+// What a device's firmware check answers: the offer of its family (wired or through the receiver), or a
+// notice (the latest already, none found or the check refused, a wired connection needed).
+constexpr const char kFirmwareNotices[] = "fwUpGrade|dongleUpGrade|msFwUpGrade|dongleMsUpGrade|hsFwUpGrade|"
+                                          "dongleHsUpGrade|stUpGrade|dongleStUpGrade|lastVersion|noVersion|"
+                                          "upGradeConnectWiredTip";
 const PopupRow kPopups[] = {
     {"kbLightingPage", "effect_0", "addLayer", "Add effect"},
     {"kbTravelDistancePage", "calibrationButton", "calibrationPage", "Calibration", "returnTravelButton"},
+    // A keyboard without macros shows the tab with nothing under it.
+    {"kbRemapPage", "tab_Macro > macroAdd", "macroSettingPopup", "Macro editor", nullptr, "macros !== null"},
+    {"kbRemapPage", "tab_Macro > macroDelete", "macroDeletePopup", "Delete macro", nullptr,
+     "macros !== null"},
+    // Over the editor, which the next page closes.
+    {"kbRemapPage", "tab_Macro > macroEdit > right:eventCell_0", "eventMenu", "Macro editor > Event menu",
+     nullptr, "macros && macros.macroInfoModel.rowCount() > 0"},
+    {"msRemapPage", "subTab_Macro > macroDelete", "macroDeletePopup", "Delete macro", nullptr,
+     "hasMacroManager && ms_macro_manager.macroInfoModel.rowCount() > 0"},
+    {"msRemapPage", "subTab_Macro > macroRowArea > right:eventCell_0", "eventMenu", "Event menu", nullptr,
+     "hasMacroManager && ms_macro_manager.macroInfoModel.rowCount() > 0"},
     {"kbSettingPage", "factoryResetButton", "kbFactoryResetPopup", "Factory reset"},
     {"kbSettingPage", "updateLogButton", "firmwareUpdateLogPopup", "Update log"},
+    {"kbSettingPage", "updateButton", kFirmwareNotices, "Firmware update"},
     {"msSettingPage", "factoryResetButton", "factoryResetPopup", "Factory reset"},
     {"msSettingPage", "updateLogButton", "msFirmwareUpdateLogPopup", "Update log"},
     {"msCrossScreenPage", "instructionsButton", "*", "Operating instructions"},
     {"stSettingPage", "factoryResetButton", "factoryResetPopup", "Factory reset"},
     {"stSettingPage", "updateLogButton", "firmwareUpdateLog", "Update log"},
+    {"stSettingPage", "updateButton", kFirmwareNotices, "Firmware update"},
     {"srDisplayPage", "renameButton", "renamePopup", "Rename"},
     {"srDisplayPage", "deleteButton", "deletePopup", "Delete"},
     {"hpSettingsPage", "updateLogButton", "firmwareUpdateLog", "Update log"},
+    {"hpSettingsPage", "updateButton", kFirmwareNotices, "Firmware update"},
     // A custom effect is saved in place, with no name asked for.
     {"hpAudioPage", "saveButton", "nameDialog", "Save effect", nullptr,
      "hp_audio_manager.effects.currentCategory !== 2"},
@@ -240,13 +261,13 @@ void PageTour::waitForDevices(int quietMs, int limitMs) const
         limitMs);
 }
 
-bool PageTour::click(QQuickItem *target)
+bool PageTour::click(QQuickItem *target, Qt::MouseButton button)
 {
     if (!target || !target->isVisible())
         return false;
     const QPoint at = target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
     QTest::mouseMove(m_view, at);
-    QTest::mouseClick(m_view, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseClick(m_view, button, Qt::NoModifier, at);
     return true;
 }
 
@@ -478,9 +499,8 @@ QVector<TourStop> PageTour::popupsOf(const TourStop &stop) const
     if (!page || stop.isPopup() || m_shown != stop.name)
         return found;
     for (const PopupRow &row : kPopups) {
-        QQuickItem *opener = page->objectName() == QLatin1String(row.page)
-                                 ? findItem(page, QString::fromLatin1(row.opener))
-                                 : nullptr;
+        const QString first = QString::fromLatin1(row.opener).section(QStringLiteral(" > "), 0, 0);
+        QQuickItem *opener = page->objectName() == QLatin1String(row.page) ? findItem(page, first) : nullptr;
         if (opener && row.when) {
             QQmlExpression state(qmlContext(page), page, QString::fromLatin1(row.when));
             if (!state.evaluate().toBool())
@@ -524,15 +544,44 @@ QQuickItem *PageTour::openPopup(const TourStop &stop)
 {
     // As a walker left the page: a control made again (a language put back) is clicked once it is.
     settle();
-    QQuickItem *page = m_shownRoot;
-    QQuickItem *opener = page ? findItem(page, stop.opener) : nullptr;
-    if (!click(opener)) {
-        m_error = QStringLiteral("no %1 to open the pop-up with").arg(stop.opener);
-        return nullptr;
+    QPointer<QQuickItem> page = m_shownRoot;
+    // Each control after the first is one the click before shows: on the page, or in the window
+    // over it.
+    for (QString step : stop.opener.split(QStringLiteral(" > "))) {
+        const bool right = step.startsWith(QLatin1String("right:"));
+        if (right)
+            step = step.mid(6);
+        QQuickItem *opener = nullptr;
+        waitFor(
+            [&] {
+                opener = page ? findItem(page, step) : nullptr;
+                if (!opener)
+                    opener = item(step);
+                return opener != nullptr;
+            },
+            3000);
+        if (!click(opener, right ? Qt::RightButton : Qt::LeftButton)) {
+            m_error = QStringLiteral("no %1 to open the pop-up with").arg(step);
+            return nullptr;
+        }
     }
+    // A firmware check answers once the device has told its versions, slow through a receiver.
     QQuickItem *shown = nullptr;
-    if (!waitFor([&] { return (shown = shownPopup(stop)) != nullptr; }, 5000))
-        m_error = QStringLiteral("%1 did not open %2").arg(stop.opener, stop.popup);
+    if (!waitFor([&] { return (shown = shownPopup(stop)) != nullptr; }, 15000)) {
+        // What did open instead, for the failure to name.
+        QStringList open;
+        QVector<QQuickItem *> items{m_view->contentItem()};
+        for (int i = 0; i < items.size(); ++i) {
+            items << items[i]->childItems().toVector();
+            for (QObject *popup : items[i]->children()) {
+                if (popup->inherits("QQuickPopup") && popup->property("opened").toBool())
+                    open << (popup->objectName().isEmpty() ? tourtext::typeName(popup) : popup->objectName());
+            }
+        }
+        m_error =
+            QStringLiteral("%1 did not open %2 (open: %3)")
+                .arg(stop.opener, stop.popup, open.isEmpty() ? QStringLiteral("none") : open.join(", "));
+    }
     return shown;
 }
 

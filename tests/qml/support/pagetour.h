@@ -67,7 +67,7 @@ public:
     // The first shown item of that objectName in the window, or under `within`.
     QQuickItem *item(const QString &objectName, QQuickItem *within = nullptr) const;
     // A click in the middle of the item, as a user's; false for an item not shown.
-    bool click(QQuickItem *item);
+    bool click(QQuickItem *item, Qt::MouseButton button = Qt::LeftButton);
 
     // Closes the overlays and goes back to the home page.
     bool goHome();

@@ -38,6 +38,9 @@ Rectangle {
     radius: 30 * scaleFactor
     color: Theme.color7
 
+    // Tab goes round the editor's controls, never to the page under the mask.
+    FocusTrap {}
+
     // Clicks inside do not reach the mask below.
     MouseArea {
         anchors.fill: parent
@@ -73,13 +76,33 @@ Rectangle {
                 radius: 12 * scaleFactor
                 color: current ? Theme.themeOneColor : Theme.backgroundColor
 
-                MouseArea {
+                // A click or Space shows the macro; a double click or F2 renames it.
+                ClickArea {
+                    objectName: "popupMacroRowArea"
                     anchors.fill: parent
+                    accessibleName: model.name
+                    accessibleRole: Accessible.RadioButton
+                    current: row.current
+                    ringRadius: row.radius
                     onClicked: {
                         popup.stopRecording()
                         popup.currentRow = index
                         popup.manager.getMacroAtIndex(index)
                     }
+                    onDoubleClicked: row.rename()
+                    Keys.onPressed: function(event) {
+                        if (event.key === Qt.Key_F2) {
+                            event.accepted = true
+                            row.rename()
+                        }
+                    }
+                }
+
+                function rename() {
+                    nameInput.text = model.name
+                    nameInput.visible = true
+                    nameInput.forceActiveFocus()
+                    nameInput.selectAll()
                 }
 
                 ElidedText {
@@ -93,20 +116,8 @@ Rectangle {
                     elide: Text.ElideRight
                     font.family: fontManager.item.oppoSansM.name
                     font.pixelSize: 14 * scaleFactor
-                    color: Theme.color2
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: {
-                            popup.currentRow = index
-                            popup.manager.getMacroAtIndex(index)
-                        }
-                        onDoubleClicked: {
-                            nameInput.text = model.name
-                            nameInput.visible = true
-                            nameInput.forceActiveFocus()
-                            nameInput.selectAll()
-                        }
-                    }
+                    // The current row's plate is the primary colour in both themes.
+                    color: row.current ? Theme.inkOnPrimary : Theme.color2
                 }
 
                 TextInput {
@@ -118,9 +129,11 @@ Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
                     visible: false
                     selectByMouse: true
+                    Accessible.role: Accessible.EditableText
+                    Accessible.name: qsTr("Rename %1").arg(model.name)
                     font.family: fontManager.item.oppoSansM.name
                     font.pixelSize: 14 * scaleFactor
-                    color: Theme.color2
+                    color: row.current ? Theme.inkOnPrimary : Theme.color2
                     onTextEdited: {
                         var cut = MacroText.cutToBytes(text, 16)
                         if (cut !== text)
@@ -145,8 +158,10 @@ Rectangle {
                     height: 24 * scaleFactor
                     sourceSize: Qt.size(width, height)
                     source: Theme.macro_delete_normal
-                    MouseArea {
+                    ClickArea {
                         anchors.fill: parent
+                        accessibleName: qsTr("Delete %1").arg(model.name)
+                        accessibleRole: Accessible.Button
                         onClicked: {
                             popup.stopRecording()
                             popup.macroDeleted(index)
@@ -167,9 +182,12 @@ Rectangle {
             source: createArea.pressed ? Theme.create_new_macro_btn_pressed
                                        : createArea.containsMouse ? Theme.create_new_macro_btn_hover
                                                                   : Theme.create_new_macro_btn_normal
-            MouseArea {
+            ClickArea {
                 id: createArea
                 anchors.fill: parent
+                accessibleName: qsTr("New macro")
+                accessibleRole: Accessible.Button
+                ringRadius: width / 2
                 hoverEnabled: true
                 onClicked: {
                     popup.stopRecording()
@@ -269,5 +287,9 @@ Rectangle {
                 }
             }
         }
+    }
+
+    FocusTrap {
+        atEnd: true
     }
 }

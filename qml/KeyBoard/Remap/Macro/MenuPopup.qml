@@ -1,9 +1,12 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../../../Theme"
+import "../../../Controls"
 
 // The right-click menu of one recorded event: modify it, add a key, a delay or a move after it, or
-// delete it. The panel does the work; the menu says what was chosen.
+// delete it. The panel does the work; the menu says what was chosen. It takes the keyboard when it
+// opens: Up and Down (or Tab) go through its entries, Right or Enter on "add" shows what to add,
+// Escape closes it.
 Popup {
     id: menu
 
@@ -20,6 +23,8 @@ Popup {
     padding: 4 * scaleFactor
     width: 112 * scaleFactor
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
+    focus: true
+    onOpened: modifyEntry.focusEntry()
     onClosed: subMenu.visible = false
 
     background: Rectangle {
@@ -33,7 +38,10 @@ Popup {
         id: entry
         property alias text: label.text
         property alias hovered: area.containsMouse
+        property alias group: area.group
         signal chosen
+        readonly property bool focused: area.activeFocus
+        function focusEntry() { area.forceActiveFocus(Qt.TabFocusReason) }
         width: menu.availableWidth
         height: 30 * scaleFactor
         radius: 6 * scaleFactor
@@ -47,10 +55,14 @@ Popup {
             font.pixelSize: 13 * scaleFactor
             color: Theme.color2
         }
-        MouseArea {
+        ClickArea {
             id: area
             anchors.fill: parent
             hoverEnabled: true
+            accessibleName: label.text.replace("\u203A", "").trim()
+            accessibleRole: Accessible.MenuItem
+            arrows: Qt.Vertical
+            ringRadius: entry.radius
             onClicked: entry.chosen()
         }
     }
@@ -62,7 +74,9 @@ Popup {
         Column {
             id: entries
             Entry {
+                id: modifyEntry
                 objectName: "menuModify"
+                group: entries
                 text: qsTr("modify")
                 onChosen: {
                     menu.close()
@@ -72,15 +86,20 @@ Popup {
             Entry {
                 id: addEntry
                 objectName: "menuAdd"
+                group: entries
                 text: qsTr("add") + "  \u203A"
+                Keys.onRightPressed: chosen()
                 onHoveredChanged: if (hovered) subMenu.visible = true
                 onChosen: {
                     subMenu.visible = true
                     menu.addBtnClicked()
+                    if (focused)
+                        addKeyEntry.focusEntry()
                 }
             }
             Entry {
                 objectName: "menuDelete"
+                group: entries
                 text: qsTr("delete")
                 onHoveredChanged: if (hovered) subMenu.visible = false
                 onChosen: {
@@ -108,7 +127,10 @@ Popup {
                 x: 4 * scaleFactor
                 y: 4 * scaleFactor
                 Entry {
+                    id: addKeyEntry
                     objectName: "menuAddKey"
+                    group: subColumn
+                    Keys.onLeftPressed: addEntry.focusEntry()
                     width: subMenu.width - 8 * scaleFactor
                     text: qsTr("key")
                     onChosen: {
@@ -118,6 +140,7 @@ Popup {
                 }
                 Entry {
                     objectName: "menuAddDelay"
+                    group: subColumn
                     width: subMenu.width - 8 * scaleFactor
                     text: qsTr("delay")
                     onChosen: {
@@ -127,6 +150,7 @@ Popup {
                 }
                 Entry {
                     objectName: "menuAddCoordinate"
+                    group: subColumn
                     width: subMenu.width - 8 * scaleFactor
                     text: qsTr("coordinate")
                     onChosen: {

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import "../../../Theme"
 import "../../../Controls"
+import "../../../Component"
 import "../../../Controls/MacroText.js" as MacroText
 
 // The events of the macro being edited, one cell each. While not recording a cell can be made
@@ -37,6 +38,24 @@ Item {
 
     function cellItem(index) {
         return gridView.itemAtIndex(index)
+    }
+
+    // What a screen reader says for a cell: the words and figures it shows, or the event's name
+    // where it shows a picture.
+    function spokenName(cell) {
+        var words = []
+        var collect = function(item) {
+            for (var i = 0; i < item.children.length; ++i) {
+                var child = item.children[i]
+                if (!child.visible)
+                    continue
+                if (child.text !== undefined && String(child.text).trim() !== "")
+                    words.push(String(child.text).trim())
+                collect(child)
+            }
+        }
+        collect(cell)
+        return words.length > 0 ? words.join(" ") : cell.eventName
     }
 
     function openMenu(index, cell) {
@@ -167,6 +186,8 @@ Item {
             readonly property string picture: panel.eventPicture(model.type, model.keyCode, model.name)
             readonly property bool showsName: picture === "" && (model.type === 0 || model.type === 1
                                               || (panel.mouseDevice && (model.type === 4 || model.type === 5)))
+            readonly property int eventIndex: index
+            readonly property string eventName: model.name
             readonly property alias delayField: delayInput
             readonly property alias xField: xInput
             readonly property alias yField: yInput
@@ -435,6 +456,26 @@ Item {
             else if (wheel.angleDelta.x < 0)
                 panel.recordInput(4, "rightwheel", 1, true)
         }
+    }
+
+    // The events from the keyboard: arrows move, Space makes one current (and edits a delay or a
+    // move, as a double click does), the Menu key opens its menu.
+    RovingFocus {
+        objectName: "eventFocus"
+        container: gridView.contentItem
+        label: qsTr("Recorded Content")
+        ringRadius: 8 * scaleFactor
+        enabled: !panel.recording
+        accepts: function(item) { return item.objectName.indexOf("eventCell_") === 0 }
+        nameOf: panel.spokenName
+        onActivated: function(item) {
+            panel.currentCell = item.eventIndex
+            if (item.isDelay)
+                item.edit("delay")
+            else if (item.isMove)
+                item.edit("x")
+        }
+        Keys.onMenuPressed: if (current) panel.openMenu(current.eventIndex, current)
     }
 
     MenuPopup {
