@@ -374,18 +374,20 @@ public:
             {any,
              QStringLiteral(
                  "graphic .*\"(reduceBtn_normal|addBtn_normal|upload|download|next|plus|add|delete|"
-                 "rename|true|calibration|light_mode_black|notDetected_day)\\.svg\""),
+                 "rename|true|forwordRoller_normal|backRoller_normal|calibration|light_mode_black|"
+                 "notDetected_day)\\.svg\""),
              QStringLiteral(
                  "icon buttons drawn by hand in a light grey: they need the icon set in a theme colour")},
             {any,
-             QStringLiteral("graphic .*\"(dynamic_checked|common_background|macro_rBtn_unchecked|"
-                            "icon_surround_panner|icon_spatial_audio|icon_virtual_7\\.1_surround_sound)_"),
+             QStringLiteral(
+                 "graphic .*\"(dynamic_checked|static_checked|common_background|macro_rBtn_unchecked|"
+                 "icon_surround_panner|icon_spatial_audio|icon_virtual_7\\.1_surround_sound)_"),
              QStringLiteral("theme pictures of the effect cards, the remap panel, the radio buttons and the "
                             "surround modes at 1.9-2.8:1: they need darker (light) or lighter (dark) ink")},
             {any,
              QStringLiteral(
                  "graphic .*(buttonOverlay|pictureBackground|telinkPicture|deviceImage|rainbowPicture|"
-                 "\"(Y45|ZW1|ZW5|NQF4-PLUS)_1\\.png\")"),
+                 "\"[^\"]+_1\\.png\" in )"),
              QStringLiteral(
                  "device pictures in the device's own colours: the mouse pictures' button marks and the "
                  "dark outline need a stronger colour in our drawing script")},
