@@ -374,7 +374,8 @@ public:
             {any,
              QStringLiteral(
                  "graphic .*\"(reduceBtn_normal|addBtn_normal|upload|download|next|plus|add|delete|"
-                 "rename|true|forwordRoller_normal|backRoller_normal|calibration|light_mode_black|"
+                 "rename|true|(forwordRoller|backRoller|leftRoller|rightRoller|clicked)_normal|calibration|"
+                 "light_mode_black|"
                  "notDetected_day)\\.svg\""),
              QStringLiteral(
                  "icon buttons drawn by hand in a light grey: they need the icon set in a theme colour")},
