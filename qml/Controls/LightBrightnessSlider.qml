@@ -49,7 +49,8 @@ AccessibleSlider {
             width: 24 * slider.scaleFactor
             height: width
             sourceSize: Qt.size(width, height)
-            source: "qrc:/Image/Function/Lighting/light_brightness.svg"
+            source: Theme.dark ? "qrc:/Image/Function/Lighting/light_brightness_dark.svg"
+                               : "qrc:/Image/Function/Lighting/light_brightness_day.svg"
         }
 
         Text {

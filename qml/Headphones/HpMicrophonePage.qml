@@ -59,7 +59,6 @@ Item {
                     fillMode: Image.PreserveAspectCrop
                     // Never above the file's 1200 x 300: Qt would enlarge it to cover a wider place.
                     sourceSize: Qt.size(Math.min(width, 1200), Math.min(height, 300))
-                    opacity: 0.35
                 }
 
                 Row {

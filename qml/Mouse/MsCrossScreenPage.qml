@@ -806,8 +806,8 @@ Item {
             width: 24 * scaleFactor
             height: 24 * scaleFactor
             sourceSize: Qt.size(width, height)
-            source: Theme.dark ? "qrc:Image/Function/mouseCrossScreen/exchange_arrows_dark.svg"
-                               : "qrc:Image/Function/mouseCrossScreen/exchange_arrows.svg"
+            // Dark arrows on the light button in both themes.
+            source: "qrc:Image/Function/mouseCrossScreen/exchange_arrows.svg"
         }
         ClickArea {
             id: exchangeArea

@@ -369,4 +369,6 @@ QtObject {
     property color performanceCard: "#E6FFFFFF"
     property color performanceCardHover: "#F2FFFFFF"
     property color screenPageText: "#656565"
+    // The sensor-angle dial's track: 3:1 on the card in either theme.
+    property color dialTrack: "#7C7F88"
 }

@@ -11,7 +11,8 @@
   picture: the picture is the page's colour around the device, the device itself, and see-through
   where the device's lights are; the rainbow picture fills only those lights.
 - Home-page pictures of the stations that had none (Device/<model>_<colour>.png.svg).
-- The ZW5 line's spatial-audio rooms (Function/headPhones/spatial_*): near, middle and far apart.
+- The headsets' spatial-audio rooms (Function/headPhones/spatial_*): near, middle and far apart, and
+  the ZW1 line's surround panner and virtual 7.1 (surround_panner_*, virtual_surround_sound_*).
 - The keyboard Performance page's three modes (Function/Performance/*Mode_background): the keyboard
   lit in the mode's colour, faster streaks the faster the mode.
 
@@ -387,6 +388,9 @@ def spatial_rooms():
         "spatial_movie_far_background": ("funcColor19", 92),
         "spatial_movie_middle_background": ("funcColor19", 140),
         "spatial_movie_near_background": ("funcColor19", 186),
+        # The ZW1 line's surround panner and virtual 7.1 in the same drawing.
+        "surround_panner_background": ("auxiliaryColor", 140),
+        "virtual_surround_sound_background": ("funcColor19", 140),
     }
     for name, (role, distance) in pictures.items():
         ink = rgb(THEMES["day"][role])

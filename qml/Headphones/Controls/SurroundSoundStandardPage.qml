@@ -10,14 +10,16 @@ Item {
     readonly property int submodule: hp_surround_manager.currentSubmoduleIndex
     readonly property var titles: [qsTr("Surround panner"), qsTr("Spatial audio"), qsTr("Virtual 7.1 surround sound")]
     readonly property var icons: ["icon_surround_panner", "icon_spatial_audio", "icon_virtual_7.1_surround_sound"]
-    readonly property var backgrounds: ["surround_panner_background.gif", "spatial_audio_far_background.gif",
-                                        "virtual_surround_sound_background.gif"]
+    // Drawn on nothing: the page's own colour shows around them in either theme.
+    readonly property var backgrounds: ["surround_panner_background.png", "spatial_audio_far_background.png",
+                                        "virtual_surround_sound_background.png"]
 
-    AnimatedImage {
+    Image {
         anchors.centerIn: parent
         width: 420 * scaleFactor
         height: 420 * scaleFactor
         fillMode: Image.PreserveAspectFit
+        sourceSize: Qt.size(width, height)
         source: "qrc:/Image/Function/headPhones/" + body.backgrounds[Math.max(0, Math.min(2, body.submodule))]
         scale: body.submodule !== 1 ? 1 : hp_surround_manager.spatialAudioOption === 1 ? 1.71
                                     : hp_surround_manager.spatialAudioOption === 2 ? 1.27 : 1

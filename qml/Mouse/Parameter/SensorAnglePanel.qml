@@ -49,12 +49,15 @@ ParamCard {
         Canvas {
             id: arcs
             anchors.fill: parent
+            // Drawn again in the other theme's colours.
+            readonly property bool dark: Theme.dark
+            onDarkChanged: requestPaint()
             onPaint: {
                 var ctx = getContext("2d")
                 ctx.reset()
                 var c = width / 2, r = width / 2 - 8 * scaleFactor
                 ctx.lineWidth = 6 * scaleFactor
-                ctx.strokeStyle = Theme.universalBlack2
+                ctx.strokeStyle = Theme.dialTrack
                 ctx.beginPath(); ctx.arc(c, c, r, 0.78 * Math.PI, 1.4 * Math.PI); ctx.stroke()
                 ctx.beginPath(); ctx.arc(c, c, r, 1.6 * Math.PI, 2.23 * Math.PI); ctx.stroke()
                 ctx.strokeStyle = Theme.auxiliaryColor

@@ -223,10 +223,10 @@ private slots:
         int lightColours, lightPictures, darkColours, darkPictures;
         const QVariantMap light = themeEntries(engine, Light, &lightColours, &lightPictures);
         const QVariantMap dark = themeEntries(engine, Dark, &darkColours, &darkPictures);
-        QCOMPARE(light.size(), 323);
+        QCOMPARE(light.size(), 324);
         QCOMPARE(light.keys(), dark.keys());
-        QCOMPARE(lightColours, 178);
-        QCOMPARE(darkColours, 178);
+        QCOMPARE(lightColours, 179);
+        QCOMPARE(darkColours, 179);
         QCOMPARE(lightPictures, 145);
         QCOMPARE(darkPictures, 145);
     }

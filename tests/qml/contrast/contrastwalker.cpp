@@ -2,17 +2,227 @@
 
 #include <QFile>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTextDocument>
 #include <QtTest>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 // Every text of every module page and overlay reads against what is actually drawn behind it, in the
 // light and the dark theme: a contrast ratio of at least 4.5:1, 3:1 for text of 24 px and more
-// (WCAG 2 AA). Disabled texts are exempt, as WCAG exempts inactive controls.
+// (WCAG 2 AA). Every graphic that carries meaning (pictures and drawings, switches, sliders, dials)
+// stands out at 3:1 from what is drawn around it (WCAG 1.4.11). Disabled items are exempt, as WCAG
+// exempts inactive controls; a picture that only decorates says so with `property bool decorative:
+// true`.
 class ContrastWalker : public TourWalker
 {
+    // A graphic item as grabbed: its pixels in the window and where it lies.
+    struct Graphic {
+        QQuickItem *item;
+        QRect area;
+    };
+
+    // Linear light of an 8-bit sRGB channel.
+    static double linear(int channel)
+    {
+        static const std::array<double, 256> table = [] {
+            std::array<double, 256> t{};
+            for (int i = 0; i < 256; ++i) {
+                const double v = i / 255.0;
+                t[i] = v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+            }
+            return t;
+        }();
+        return table[channel];
+    }
+
+    static double luminance(QRgb c)
+    {
+        return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
+    }
+
+    static double ratio(QRgb a, QRgb b)
+    {
+        const double la = luminance(a), lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    }
+
+    static bool near(QRgb a, QRgb b, int tolerance)
+    {
+        return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance &&
+               std::abs(qBlue(a) - qBlue(b)) <= tolerance;
+    }
+
+public:
+    // How far a graphic stands out: `shown` is the window with it, `behind` without it (both
+    // RGB32). Its pixels are those that differ; each is compared with what lies behind it, or,
+    // where the graphic fills its whole area with a ground of its own (a picture on its own
+    // square), with that ground. The figure is the ratio that the most contrasting fifth of its
+    // pixels reaches: the colour that carries it, not the anti-aliased edges nor a lone dot.
+    // Negative when the graphic draws too little to judge (covered, empty, see-through).
+    static double graphicRatio(const QImage &shown, const QImage &behind, const QRect &area)
+    {
+        const QRect inside = area & shown.rect() & behind.rect();
+        QVector<QPoint> drawn;
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            const QRgb *s = reinterpret_cast<const QRgb *>(shown.constScanLine(y));
+            const QRgb *b = reinterpret_cast<const QRgb *>(behind.constScanLine(y));
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                if (!near(s[x], b[x], 2))
+                    drawn << QPoint(x, y);
+            }
+        }
+        const int all = inside.width() * inside.height();
+        if (drawn.size() < 8)
+            return -1;
+        // A ground of its own: one colour over most of a graphic that covers its whole area.
+        bool ground = false;
+        QRgb groundColour = 0;
+        if (drawn.size() >= all * 95 / 100) {
+            QHash<QRgb, int> count;
+            for (const QPoint &p : qAsConst(drawn))
+                ++count[shown.pixel(p) & 0xF8F8F8];
+            auto most = std::max_element(count.cbegin(), count.cend());
+            if (*most >= drawn.size() / 3) {
+                ground = true;
+                groundColour = most.key();
+            }
+        }
+        QVector<double> ratios;
+        ratios.reserve(drawn.size());
+        for (const QPoint &p : qAsConst(drawn)) {
+            const QRgb s = shown.pixel(p);
+            if (!ground)
+                ratios << ratio(s, behind.pixel(p));
+            else if (!near(s & 0xF8F8F8, groundColour, 8))
+                ratios << ratio(s, groundColour | 0x040404);
+        }
+        if (ratios.size() < 8)
+            return ground ? 1.0 : -1;
+        std::sort(ratios.begin(), ratios.end(), std::greater<double>());
+        return ratios.at(ratios.size() / 5);
+    }
+
+private:
+    // Pictures and drawings, and the switches, sliders and dials of Qt's controls drawn of plain
+    // items.
+    static bool isGraphic(const QQuickItem *item)
+    {
+        if (item->property("decorative").toBool())
+            return false;
+        if (item->inherits("QQuickImage"))
+            return item->property("status").toInt() == 1; // Image.Ready
+        return item->inherits("QQuickCanvasItem") || item->inherits("QQuickShape") ||
+               item->inherits("QQuickSwitch") || item->inherits("QQuickSlider") ||
+               item->inherits("QQuickRangeSlider") || item->inherits("QQuickDial");
+    }
+
+    static void graphics(QQuickItem *item, QVector<QQuickItem *> *out)
+    {
+        for (QQuickItem *child : item->childItems()) {
+            if (!child->isVisible())
+                continue;
+            if (isGraphic(child))
+                out->append(child);
+            graphics(child, out);
+        }
+    }
+
+    // The part of the item inside the window and its clipping ancestors, in the grab's pixels.
+    static QRect shownArea(const QQuickItem *item, qreal dpr)
+    {
+        QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        for (const QQuickItem *i = item->parentItem(); i; i = i->parentItem()) {
+            if (i->clip())
+                rect &= i->mapRectToScene(QRectF(0, 0, i->width(), i->height()));
+        }
+        if (const QQuickWindow *w = item->window())
+            rect &= QRectF(0, 0, w->width(), w->height());
+        if (!rect.isValid())
+            return {};
+        return QRectF(rect.topLeft() * dpr, rect.size() * dpr).toAlignedRect();
+    }
+
+    static QString describeGraphic(const QQuickItem *item)
+    {
+        QStringList way;
+        for (const QQuickItem *i = item->parentItem(); i && way.size() < 4; i = i->parentItem()) {
+            const QString type = tourtext::typeName(i);
+            way.prepend(i->objectName().isEmpty() ? type : type + QLatin1Char(' ') + i->objectName());
+        }
+        QString own = tourtext::typeName(item);
+        if (!item->objectName().isEmpty())
+            own += QLatin1Char(' ') + item->objectName();
+        const QString source = item->property("source").toUrl().fileName();
+        if (!source.isEmpty())
+            own += QStringLiteral(" \"") + source + QLatin1Char('"');
+        return QStringLiteral("graphic %1 in %2").arg(own, way.join(QStringLiteral(" > ")));
+    }
+
+    // Graphics that do not overlap are taken away together: a few grabs a stop, each the ground of
+    // the graphics taken away in it. Texts stay away throughout: a label over a picture is measured
+    // as a text.
+    static QStringList measureGraphics(PageTour &tour, QQuickItem *root, const QString &theme)
+    {
+        const qreal dpr = tour.window()->effectiveDevicePixelRatio();
+        QVector<QQuickItem *> found;
+        if (isGraphic(root))
+            found << root;
+        graphics(root, &found);
+        QVector<Graphic> all;
+        for (QQuickItem *item : qAsConst(found)) {
+            if (tourtext::effectiveOpacity(item) < 0.05 || !enabled(item))
+                continue;
+            const QRect area = shownArea(item, dpr);
+            if (area.width() >= 3 && area.height() >= 3)
+                all << Graphic{item, area};
+        }
+        QVector<QVector<Graphic>> groups;
+        for (const Graphic &g : qAsConst(all)) {
+            auto apart = [&](const QVector<Graphic> &group) {
+                return std::none_of(group.begin(), group.end(), [&](const Graphic &other) {
+                    return other.area.adjusted(-1, -1, 1, 1).intersects(g.area);
+                });
+            };
+            auto group = std::find_if(groups.begin(), groups.end(), apart);
+            if (group == groups.end())
+                groups.append({g});
+            else
+                group->append(g);
+        }
+
+        const QVector<QQuickItem *> texts = tourtext::texts(tour.window()->contentItem());
+        QVector<qreal> textOpacity;
+        for (QQuickItem *text : texts) {
+            textOpacity << text->opacity();
+            text->setOpacity(0);
+        }
+        const QImage shown = tour.window()->grabWindow().convertToFormat(QImage::Format_RGB32);
+        QStringList failures;
+        for (const QVector<Graphic> &group : qAsConst(groups)) {
+            QVector<qreal> opacity;
+            for (const Graphic &g : group) {
+                opacity << g.item->opacity();
+                g.item->setOpacity(0);
+            }
+            const QImage behind = tour.window()->grabWindow().convertToFormat(QImage::Format_RGB32);
+            for (int i = 0; i < group.size(); ++i)
+                group[i].item->setOpacity(opacity[i]);
+            for (const Graphic &g : group) {
+                const double figure = graphicRatio(shown, behind, g.area);
+                if (figure >= 0 && figure < 3.0)
+                    failures << QStringLiteral("%1 %2: %3:1 (needs 3:1) against what is drawn around it")
+                                    .arg(theme, describeGraphic(g.item))
+                                    .arg(figure, 0, 'f', 2);
+            }
+        }
+        for (int i = 0; i < texts.size(); ++i)
+            texts[i]->setOpacity(textOpacity[i]);
+        return failures;
+    }
     // The colours a text draws in: its own, and those its rich text names.
     static QVector<QColor> inks(const QQuickItem *text)
     {
@@ -123,7 +333,7 @@ class ContrastWalker : public TourWalker
         }
         if (checked == 0)
             failures << theme + QStringLiteral(": the stop shows no text");
-        return failures;
+        return failures + measureGraphics(tour, root, theme);
     }
 
 public:
@@ -145,6 +355,51 @@ public:
         if (!onlyDark.isEmpty())
             failures << QStringLiteral("dark only: ") + onlyDark.join(QLatin1Char(' '));
         return failures;
+    }
+
+    // Graphics still below 3:1; each group names what it needs.
+    QVector<Expected> expected() const override
+    {
+        const QString any = QStringLiteral(".");
+        return {
+            {any, QStringLiteral("graphic .*\"(toggleBtn_off_day|headPhoneToggleBtn_on)\\.svg\""),
+             QStringLiteral(
+                 "the switches' off track (light) and the headset's on track are hand-drawn pictures "
+                 "at 1.3-1.9:1; they need a drawing of our scripts in theme colours")},
+            {any,
+             QStringLiteral("graphic (.*\"color_slider_(un)?filled_track\\.png\"|AccessibleSlider |"
+                            "StLightBrightnessPanel )"),
+             QStringLiteral(
+                 "slider tracks at 1.1-2.8:1 against their card: they need a track colour of 3:1")},
+            {any,
+             QStringLiteral(
+                 "graphic .*\"(reduceBtn_normal|addBtn_normal|upload|download|next|plus|add|delete|"
+                 "rename|true|(forwordRoller|backRoller|leftRoller|rightRoller|clicked)_normal|calibration|"
+                 "light_mode_black|"
+                 "notDetected_day)\\.svg\""),
+             QStringLiteral(
+                 "icon buttons drawn by hand in a light grey: they need the icon set in a theme colour")},
+            {any,
+             QStringLiteral(
+                 "graphic .*\"(dynamic_checked|static_checked|common_background|macro_rBtn_unchecked|"
+                 "icon_surround_panner|icon_spatial_audio|icon_virtual_7\\.1_surround_sound)_"),
+             QStringLiteral("theme pictures of the effect cards, the remap panel, the radio buttons and the "
+                            "surround modes at 1.9-2.8:1: they need darker (light) or lighter (dark) ink")},
+            {any,
+             QStringLiteral(
+                 "graphic .*(buttonOverlay|pictureBackground|telinkPicture|deviceImage|rainbowPicture|"
+                 "\"[^\"]+_1\\.png\" in )"),
+             QStringLiteral(
+                 "device pictures in the device's own colours: the mouse pictures' button marks and the "
+                 "dark outline need a stronger colour in our drawing script")},
+            {any,
+             QStringLiteral(
+                 "graphic .*\"(blackParamager_common|soundEffect|gamingHyperCodeMode_background)\\.png\""),
+             QStringLiteral("shipped photographs and backgrounds, not ours to redraw")},
+            {any, QStringLiteral("graphic CanvasItem in .*KeyLevelGauge"),
+             QStringLiteral(
+                 "the travel gauge's scale is drawn at 1.5-1.7:1: it needs a track colour of 3:1")},
+        };
     }
 
     // Light, then dark; the tour goes on in the light theme.
