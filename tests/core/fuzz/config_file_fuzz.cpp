@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdint>
@@ -18,7 +19,11 @@ void quietMessages(QtMsgType, const QMessageLogContext &, const QString &) {}
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    home = new QTemporaryDir;
+    // On a memory file system when there is one: the store syncs every file it writes, and a disk's
+    // sync costs more than the rest of an input.
+    const QString shm = QStringLiteral("/dev/shm");
+    home = QFileInfo(shm).isWritable() ? new QTemporaryDir(shm + QStringLiteral("/config_file_fuzz-XXXXXX"))
+                                       : new QTemporaryDir;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home->path()));
     QCoreApplication::setOrganizationName(QStringLiteral("Tolvo"));
     QCoreApplication::setApplicationName(QStringLiteral("Orvane"));
