@@ -38,6 +38,9 @@ bool isCurrentSizeAllowed(qint8 encodingFlag, qint32 totalSize, qint32 currentSi
            currentSize <= JQNetworkPackage::maximumCompressedSize(totalSize);
 }
 
+// Deflate expands its input at most 1032-fold.
+constexpr qint64 maximumInflateRatio = 1032;
+
 // Inflates a block in qCompress form (4-byte big-endian length, then a zlib stream). The announced
 // length must not exceed `limit` (the block's total), a piece shorter than its total must not exceed
 // `pieceLimit`, and the stream must give exactly that many bytes. Memory grows with the output actually
@@ -90,7 +93,9 @@ bool inflateBounded(const QByteArray &input, qint64 limit, qint64 pieceLimit, QB
             if (capacity >= room) {
                 break; // more than announced
             }
-            capacity = qMin(room, capacity * 2);
+            // A stream that filled the first buffer is real: room at once for all its bytes can give,
+            // instead of copying the output again at every doubling.
+            capacity = qMin(room, qMax(capacity * 2, (input.size() - 4) * maximumInflateRatio));
             buffer.resize(static_cast<int>(capacity));
         } else if (stream.avail_in == 0 || result == Z_BUF_ERROR) {
             break; // the stream is cut short

@@ -5,21 +5,25 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdint>
 
 namespace
 {
-QTemporaryDir *home = nullptr;
-
 void quietMessages(QtMsgType, const QMessageLogContext &, const QString &) {}
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    home = new QTemporaryDir;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home->path()));
+    // On a memory file system when there is one: the store syncs every file it writes, and a disk's
+    // sync costs more than the rest of an input. Removed at exit: a memory folder left behind keeps
+    // its memory.
+    const QString shm = QStringLiteral("/dev/shm");
+    static const QTemporaryDir home((QFileInfo(shm).isWritable() ? shm : QDir::tempPath()) +
+                                    QStringLiteral("/config_file_fuzz-XXXXXX"));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path()));
     QCoreApplication::setOrganizationName(QStringLiteral("Tolvo"));
     QCoreApplication::setApplicationName(QStringLiteral("Orvane"));
     static QCoreApplication application(*argc, *argv);

@@ -18,18 +18,22 @@ bool filesGiven = false;
 
 void decodeAndJoin(const QByteArray &input)
 {
-    QByteArray buffer = input;
+    const char *data = input.constData();
+    qint64 offset = 0;
     QSharedPointer<JQNetworkPackage> first;
-    while (!buffer.isEmpty()) {
-        const qint64 missing = JQNetworkPackage::bytesMissingForPackage(buffer);
+    while (offset < input.size()) {
+        const qint64 available = input.size() - offset;
+        const qint64 missing = JQNetworkPackage::bytesMissingForPackage(data + offset, available);
         if (missing > 0) {
             break;
         }
         if (missing < 0) {
-            buffer.remove(0, 1);
+            ++offset;
             continue;
         }
-        const auto package = JQNetworkPackage::takePackageFromBuffer(buffer);
+        qint64 consumed = 0;
+        const auto package = JQNetworkPackage::takePackageFromBuffer(data + offset, available, &consumed);
+        offset += consumed;
         if (package->hasDecodeError()) {
             continue;
         }
@@ -84,9 +88,10 @@ void receiveThroughConnection(const QByteArray &input, Caps caps)
     settings->readyToDeleteCallback = [](const QPointer<JQNetworkConnect> &) {};
 
     auto connect = JQNetworkConnect::createSocketlessConnect(settings, [](const QByteArray &) {});
-    // A request of our own, so that replies in the input find a waiting entry.
+    // A request of our own, so that replies in the input find a waiting entry. Without an action it
+    // carries no metadata, whose JSON would cost more than most inputs.
     connect->sendPayloadData(
-        QStringLiteral("fuzz"), QByteArray("x"), {},
+        QString(), QByteArray("x"), {},
         [](const QPointer<JQNetworkConnect> &, const QSharedPointer<JQNetworkPackage> &) {},
         [](const QPointer<JQNetworkConnect> &) {});
     // Split where the first byte says, to cover packages that arrive in parts.

@@ -469,6 +469,18 @@ void PackageTest::compressedBlocksInflateWithinTheirAnnouncedSize_data()
 
     QTest::newRow("three-byte block") << payloadHeader(10, 3, 2).bytes() + "abc" << true;
 
+    // Past the first 64 KiB the output buffer grows to what the stream can give at once.
+    const QByteArray manyZeros = qCompress(QByteArray(200000, '\0'), 4);
+    QTest::newRow("long stream matches its prefix")
+        << payloadHeader(200000, manyZeros.size(), 2).bytes() + manyZeros << false;
+    const QByteArray noise = qCompress(lantest::randomBytes(100000, 5), 4);
+    QTest::newRow("long stream of noise matches its prefix")
+        << payloadHeader(100000, noise.size(), 2).bytes() + noise << false;
+    QByteArray longShortPrefix = manyZeros;
+    longShortPrefix.replace(0, 4, bigEndian32(199999));
+    QTest::newRow("long stream one byte longer than its prefix")
+        << payloadHeader(200000, longShortPrefix.size(), 2).bytes() + longShortPrefix << true;
+
     Header meta;
     const QByteArray json = qCompress(R"({"appendData":{},"targetActionFlag":"x"})", 4);
     meta.metaDataEncodingFlag = 2;
