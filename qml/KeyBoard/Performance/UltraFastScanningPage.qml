@@ -39,6 +39,8 @@ Item {
     Image {
         id: background
         objectName: "performanceBackground"
+        // A backdrop behind the cards: it carries no setting of its own.
+        property bool decorative: true
         anchors.fill: parent
         sourceSize: Qt.size(width, height)
         source: "qrc:/Image/Function/Performance/" + scanning.shownCard.picture + "_background.png"

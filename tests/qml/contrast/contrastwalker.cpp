@@ -375,7 +375,7 @@ public:
              QStringLiteral(
                  "graphic .*\"(reduceBtn_normal|addBtn_normal|upload|download|next|plus|add|delete|"
                  "rename|true|(forwordRoller|backRoller|leftRoller|rightRoller|clicked)_normal|calibration|"
-                 "light_mode_black|"
+                 "light_mode_black|macro_delete_normal_dark|"
                  "notDetected_day)\\.svg\""),
              QStringLiteral(
                  "icon buttons drawn by hand in a light grey: they need the icon set in a theme colour")},
