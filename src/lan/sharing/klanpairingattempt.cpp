@@ -58,7 +58,11 @@ KLanPairingAttempt::KLanPairingAttempt(Role role, const QByteArray &ownKey, Cloc
             finish(Outcome::Lost);
             return;
         }
-        send(step("cancel"));
+        // Both clocks run out at about the same moment: the reason lets the other side record the
+        // same outcome whichever of the two noticed first.
+        QJsonObject cancel = step("cancel");
+        cancel.insert(QStringLiteral("reason"), QStringLiteral("timeout"));
+        send(cancel);
         finish(Outcome::TimedOut);
     });
     mTimer->start(handshakeTimeoutMs);
@@ -200,7 +204,8 @@ void KLanPairingAttempt::handle(const QJsonObject &message)
 {
     const QString name = message.value(QStringLiteral("step")).toString();
     if (name == QLatin1String("cancel")) {
-        finish(Outcome::Declined);
+        const bool timedOut = message.value(QStringLiteral("reason")).toString() == QLatin1String("timeout");
+        finish(timedOut ? Outcome::TimedOut : Outcome::Declined);
         return;
     }
     if (mState.phase == Phase::Comparing && name == QLatin1String("confirm")) {

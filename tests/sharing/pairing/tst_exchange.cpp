@@ -91,6 +91,7 @@ class PairingExchangeTest : public QObject
     Q_OBJECT
 
     ManualClock clock;
+    ManualClock otherClock; // for a computer whose time runs apart
     quint16 port = 0;
     std::unique_ptr<Computer> a;
     std::unique_ptr<Computer> b;
@@ -209,6 +210,27 @@ private slots:
         clock.advance(KLanPairing::quietMs);
         QVERIFY(b->shows(*a));
         QCOMPARE(b->request(*a).lastOutcome, outcomeAtB);
+    }
+
+    // The side whose time ran out first tells the other why: both record a time-out, and the asked
+    // one keeps the stranger away as after its own time-out, not as after a decline.
+    void theOthersTimeOut()
+    {
+        b = std::make_unique<Computer>(QStringLiteral("pc-b"), 2, port, otherClock);
+        a->hears({b->node()});
+        b->hears({a->node()});
+        QTRY_COMPARE(b->pairing.listeningOn(), QStringList{b->address});
+        asked();
+        QVERIFY(a->pairing.confirm(fingerprintOf(*b)));
+        QTRY_VERIFY(b->request(*a).peerConfirmed);
+        clock.advance(KLanPairingAttempt::timeoutMs);
+        QTRY_VERIFY(!b->keyring->isPaired(fingerprintOf(*a)) && b->request(*a).state != State::Confirming);
+        b->hears({a->node()});
+        QVERIFY(!b->shows(*a));
+        otherClock.advance(KLanPairing::quietMs);
+        QVERIFY(b->shows(*a));
+        QCOMPARE(b->request(*a).lastOutcome, Outcome::TimedOut);
+        QTRY_COMPARE(a->request(*b).lastOutcome, Outcome::TimedOut);
     }
 
     // A computer that quits mid-attempt tells the other side, which records a decline, not a lost
