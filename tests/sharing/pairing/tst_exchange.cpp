@@ -199,11 +199,13 @@ private slots:
         QTRY_COMPARE(a->request(*b).lastOutcome, outcomeAtA);
         QCOMPARE(a->request(*b).state, State::WantsToPair);
         QCOMPARE(a->request(*b).code, QString());
-        QCOMPARE(b->shows(*a), bShowsA);
         if (bShowsA) {
             QTRY_COMPARE(b->request(*a).lastOutcome, outcomeAtB);
+            QVERIFY(b->shows(*a));
             return;
         }
+        // B's end runs on its own thread, maybe after A's.
+        QTRY_VERIFY(!b->shows(*a));
         // A stranger let down here keeps away for a minute, and is refused meanwhile.
         QVERIFY(a->pairing.start(fingerprintOf(*b)));
         QTRY_COMPARE(a->request(*b).lastOutcome, Outcome::Lost);
