@@ -109,8 +109,7 @@ void recordCustomLight(QJsonObject &profile, const QVariantMap &value)
         if (i >= 0)
             list.removeAt(i);
         profile.insert(key("customLight"), list);
-        qCDebug(lcConfig).noquote() << "delete id: " << id;
-        qCDebug(lcConfig).noquote() << "delete index:" << i;
+        qCDebug(lcConfig) << "custom light" << id << "deleted from the profile";
         return;
     }
 
@@ -148,7 +147,7 @@ void recordKey(QJsonObject &profile, const QVariantMap &value)
     const int keyId = value.value(key("KeyID")).toInt();
     const int layout = value.value(key("LayoutID")).toInt();
     const int keyType = value.value(key("KeyType")).toInt();
-    const QJsonObject record = updateList(
+    updateList(
         profile, key("key"),
         [keyId, layout](const QJsonObject &entry) {
             return entry.contains(key("KeyID")) && profilejson::number(entry.value(key("KeyID"))) == keyId &&
@@ -162,7 +161,6 @@ void recordKey(QJsonObject &profile, const QVariantMap &value)
             if (storedKeyInfo(keyType, value.value(key("KeyInfo")).toMap(), &info))
                 entry.insert(key("KeyInfo"), info);
         });
-    qCDebug(lcConfig).noquote() << "keyObj: " << record;
 }
 
 void recordRapidTriggerSet(QJsonObject &profile, const QVariantMap &value)
