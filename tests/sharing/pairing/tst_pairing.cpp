@@ -315,10 +315,13 @@ private slots:
                                     QLatin1String("timedOut") &&
                                 r.value(QStringLiteral("state")).toString() == QLatin1String("wantsToPair");
                      }).isEmpty());
-            // B's time did not move: A's cancel ended it there too.
+            // B's time did not move: A's cancel ended it there too, as a time-out, and B, whose user
+            // left A unanswered, keeps A away for a minute.
+            QTRY_VERIFY_WITH_TIMEOUT(!listed(b, QStringLiteral("requests"), a.fingerprint()), 10000);
+            b.probe->writeLine(QStringLiteral("advance %1").arg(60000));
             QVERIFY(!requestIn(b, a.fingerprint(), [](const QJsonObject &r) {
                          return r.value(QStringLiteral("lastOutcome")).toString() ==
-                                    QLatin1String("declined") &&
+                                    QLatin1String("timedOut") &&
                                 r.value(QStringLiteral("state")).toString() == QLatin1String("wantsToPair");
                      }).isEmpty());
             QVERIFY(!listed(a, QStringLiteral("paired"), b.fingerprint()));
