@@ -139,6 +139,10 @@ MouseMoveWatcher::MouseMoveWatcher(std::shared_ptr<PointerMotionSource> source, 
     m_refreshTimer = new Timer(clock, this);
     m_refreshTimer->setSingleShot(true);
     connect(m_refreshTimer, &Timer::timeout, this, &MouseMoveWatcher::refreshScreens);
+
+    m_installRetry = new Timer(clock, this);
+    m_installRetry->setSingleShot(true);
+    connect(m_installRetry, &Timer::timeout, this, &MouseMoveWatcher::tryInstall);
 }
 
 MouseMoveWatcher::~MouseMoveWatcher()
@@ -177,13 +181,31 @@ void MouseMoveWatcher::refreshScreens()
 
 void MouseMoveWatcher::hookMove()
 {
-    // Monitors may have changed while unhooked, unseen: split or joined outputs tell only a listener.
-    if (m_hook->install())
+    m_installTries = 0;
+    tryInstall();
+}
+
+void MouseMoveWatcher::tryInstall()
+{
+    m_installRetry->stop();
+    if (m_hook->install()) {
+        if (m_installTries > 0)
+            qCInfo(lcLan).noquote() << "MouseMoveWatcher: the pointer hook is in place at try" << m_installTries + 1;
+        // Monitors may have changed while unhooked, unseen: split or joined outputs tell only a listener.
         refreshScreens();
+        return;
+    }
+    if (++m_installTries < installTries) {
+        m_installRetry->start(installRetryMs);
+        return;
+    }
+    qCCritical(lcLan).noquote() << "MouseMoveWatcher: the pointer hook could not be installed after"
+                                << installTries << "tries: the screen edges are not watched";
 }
 
 void MouseMoveWatcher::unHookMove()
 {
+    m_installRetry->stop();
     m_samples.clear();
     m_direction = -1;
     m_resetTimer->start(resetMs);

@@ -70,6 +70,9 @@ public:
     static constexpr int stripWidth = 20;
     static constexpr int resetMs = 200;
     static constexpr int refreshMs = 1000;
+    // A hook the X server refused (busy, a connection limit) is tried again this often, this many times.
+    static constexpr int installRetryMs = 500;
+    static constexpr int installTries = 10;
 
     // clock runs the strip's reset and the screens' refresh after a desktop change.
     MouseMoveWatcher(std::shared_ptr<PointerMotionSource> source, Clock &clock, QObject *parent = nullptr);
@@ -91,6 +94,7 @@ public slots:
 
 private:
     void dwell(int x, int y, const ScreenInfo &screen, int direction);
+    void tryInstall();
     bool anyScreenContains(int x, int y) const;
 
     std::shared_ptr<PointerMotionSource> m_source;
@@ -101,5 +105,7 @@ private:
     bool m_leftBlocked = true;
     HookMouseMove *m_hook = nullptr;
     Timer *m_refreshTimer = nullptr;
+    Timer *m_installRetry = nullptr;
+    int m_installTries = 0;
     QList<ScreenInfo> m_screens;
 };

@@ -54,10 +54,12 @@ class TestEdgeWatcher : public QObject
     QStringList m_events;
     int m_move = 0;
 
-    void start(const Monitors &monitors, bool blockLeft = false, bool blockRight = false)
+    void start(const Monitors &monitors, bool blockLeft = false, bool blockRight = false,
+               bool refuseHook = false)
     {
         m_source = std::make_shared<FakePointerMotionSource>();
         m_source->screens = ::monitors(monitors);
+        m_source->refuseInstall = refuseHook;
         m_watcher = std::make_unique<MouseMoveWatcher>(m_source, m_clock);
         m_events.clear();
         m_move = 0;
@@ -160,6 +162,41 @@ private slots:
         m_watcher->unHookMove();
         QVERIFY(!m_source->move(1919, 500));
         QVERIFY(!m_source->isInstalled());
+    }
+
+    // An X server that refuses the hook for a moment (busy, at its connection limit) gets it at a
+    // later try; one that never takes it is left after the last try; unhooking ends the tries.
+    void refusedHookIsTriedAgain_data()
+    {
+        QTest::addColumn<int>("refusals");
+        QTest::addColumn<bool>("unhookWhileRefused");
+        QTest::addColumn<bool>("hooked");
+        QTest::newRow("taken at the second try") << 1 << false << true;
+        QTest::newRow("taken at the last try") << MouseMoveWatcher::installTries - 1 << false << true;
+        QTest::newRow("never taken") << MouseMoveWatcher::installTries << false << false;
+        QTest::newRow("unhooked meanwhile") << 1 << true << false;
+    }
+
+    void refusedHookIsTriedAgain()
+    {
+        QFETCH(int, refusals);
+        QFETCH(bool, unhookWhileRefused);
+        QFETCH(bool, hooked);
+
+        start(one(), false, false, true);
+        QVERIFY(!m_source->isInstalled());
+        if (unhookWhileRefused)
+            m_watcher->unHookMove();
+        for (int refused = 1; refused < refusals; ++refused)
+            m_clock.advance(MouseMoveWatcher::installRetryMs);
+        m_source->refuseInstall = false;
+        m_clock.advance(MouseMoveWatcher::installRetryMs * MouseMoveWatcher::installTries);
+        QCOMPARE(m_source->isInstalled(), hooked);
+        if (!hooked)
+            return;
+        QCOMPARE(m_source->installs, refusals + 1);
+        push(at(1919, 500, 81));
+        QCOMPARE(m_events.last(), QStringLiteral("m81 request 3 at 1919,500"));
     }
 
     // After a request the strip stays 200 ms, then hides and the count starts over.
