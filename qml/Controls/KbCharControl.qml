@@ -66,12 +66,14 @@ Button {
     readonly property var shortNames: ({ "NumLk": "Num" })
     readonly property string legend: shortNames[name] !== undefined ? shortNames[name] : name
 
-    ToolTip.visible: hovered && legend !== name
+    // The multimedia characters have a tip of their own.
+    ToolTip.visible: hovered && !multimedia && (legend !== name || label.truncated)
     ToolTip.delay: 500
-    ToolTip.text: alias !== "" ? alias : name
+    ToolTip.text: legend !== name && alias !== "" ? alias : name
 
     contentItem: Item {
-        ElidedText {
+        Text {
+            id: label
             anchors.fill: parent
             anchors.margins: 1 * control.ui
             visible: control.url === ""
@@ -79,8 +81,10 @@ Button {
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            // Two-legend and long names shrink to fit the small plates, but never under 9 px.
+            // Two-legend and long names shrink to fit the small plates, but never under 9 px; past
+            // that they end in "…", whole in the plate's tool tip.
             fontSizeMode: Text.Fit
+            elide: Text.ElideRight
             minimumPixelSize: 9
             lineHeight: 0.9
             font.pixelSize: Math.max(9, 11 * control.ui)

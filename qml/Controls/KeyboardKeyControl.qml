@@ -175,9 +175,16 @@ Button {
                                        || (rightBottomText !== "" && ["remap", "macro", "multimedia"].indexOf(state) >= 0)
                                        || (bottomText !== "" && ["MT", "TGL", "DKS", "RS", "SOCD"].indexOf(state) >= 0)
 
+    // Not over the cap's own pop-ups, which show what the key does.
+    ToolTip.visible: legend.truncated && key.hovered && !hover_popup.visible && !mt_popup.visible
+                     && !level_popup.visible
+    ToolTip.delay: 500
+    ToolTip.text: key.centerText
+
     contentItem: Item {
-        // A legend too long for the cap even at 9 px ends in "…", whole in its tool tip.
-        ElidedText {
+        // A legend too long for the cap even at 9 px ends in "…", whole in the cap's tool tip.
+        Text {
+            id: legend
             objectName: "keyCenterText"
             anchors.centerIn: parent
             anchors.verticalCenterOffset: (key.labelBelow ? -8 : 0) * key.keyScale
@@ -191,6 +198,7 @@ Button {
             fontSizeMode: Text.Fit
             minimumPixelSize: key.legendSize(6)
             lineHeight: key.labelBelow ? 0.85 : 1
+            elide: Text.ElideRight
             verticalAlignment: Text.AlignVCenter
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
