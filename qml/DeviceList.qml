@@ -702,7 +702,8 @@ Item {
                                     anchors.centerIn: parent
                                     visible: tile.reportsLevel
                                     text: tile.batteryLevel
-                                    font.pixelSize: 10 * scaleFactor
+                                    // The level keeps 9 px in a small window.
+                                    font.pixelSize: Math.max(9, 10 * scaleFactor)
                                     color: Theme.color1
                                 }
                                 Image {

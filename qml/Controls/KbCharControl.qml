@@ -61,20 +61,33 @@ Button {
         color: control.plateColor()
     }
 
+    // Names too wide for a one-key plate at 9 px, as such keys are often labelled; the plate's tool
+    // tip and a screen reader still give the whole name.
+    readonly property var shortNames: ({ "NumLk": "Num" })
+    readonly property string legend: shortNames[name] !== undefined ? shortNames[name] : name
+
+    // The multimedia characters have a tip of their own.
+    ToolTip.visible: hovered && !multimedia && (legend !== name || label.truncated)
+    ToolTip.delay: 500
+    ToolTip.text: legend !== name && alias !== "" ? alias : name
+
     contentItem: Item {
         Text {
+            id: label
             anchors.fill: parent
-            anchors.margins: 3 * control.ui
+            anchors.margins: 1 * control.ui
             visible: control.url === ""
-            text: control.name
+            text: control.legend
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            // Two-legend and long names shrink to fit the small plates.
+            // Two-legend and long names shrink to fit the small plates, but never under 9 px; past
+            // that they end in "…", whole in the plate's tool tip.
             fontSizeMode: Text.Fit
-            minimumPixelSize: 6 * control.ui
+            elide: Text.ElideRight
+            minimumPixelSize: 9
             lineHeight: 0.9
-            font.pixelSize: 11 * control.ui
+            font.pixelSize: Math.max(9, 11 * control.ui)
             font.family: control.fonts ? (control.multimedia && control.chinese ? control.fonts.oppoSansM.name
                                                                               : control.fonts.barlowMedium.name) : ""
             color: Theme.color2

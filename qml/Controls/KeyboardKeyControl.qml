@@ -73,6 +73,11 @@ Button {
     hoverEnabled: true
     focusPolicy: Qt.NoFocus
 
+    // A legend's size: the design's, but never under 9 px in a small window.
+    function legendSize(size) {
+        return Math.max(9, size * key.keyScale)
+    }
+
     function fillColor() {
         var s = key.state
         if (key.selected)
@@ -165,21 +170,35 @@ Button {
         }
     }
 
+    // A label under the legend or in its lower corner: the legend moves up to leave it room.
+    readonly property bool labelBelow: state === "travel"
+                                       || (rightBottomText !== "" && ["remap", "macro", "multimedia"].indexOf(state) >= 0)
+                                       || (bottomText !== "" && ["MT", "TGL", "DKS", "RS", "SOCD"].indexOf(state) >= 0)
+
+    // Not over the cap's own pop-ups, which show what the key does.
+    ToolTip.visible: legend.truncated && key.hovered && !hover_popup.visible && !mt_popup.visible
+                     && !level_popup.visible
+    ToolTip.delay: 500
+    ToolTip.text: key.centerText
+
     contentItem: Item {
+        // A legend too long for the cap even at 9 px ends in "…", whole in the cap's tool tip.
         Text {
+            id: legend
             objectName: "keyCenterText"
             anchors.centerIn: parent
-            // The travel label sits under it.
-            anchors.verticalCenterOffset: (key.state === "travel" ? -7 : 0) * key.keyScale
+            anchors.verticalCenterOffset: (key.labelBelow ? -8 : 0) * key.keyScale
             width: parent.width - 4 * key.keyScale
-            height: parent.height - (key.state === "travel" ? 18 : 4) * key.keyScale
+            height: parent.height - (key.labelBelow ? 18 : 4) * key.keyScale
             visible: key.state !== "multimedia"
             text: key.centerText
             font.family: key.keyFont
             font.bold: true
-            font.pixelSize: (key.centerText.length >= 10 ? 9 : 11) * key.keyScale
+            font.pixelSize: key.legendSize(key.centerText.length >= 10 ? 9 : 11)
             fontSizeMode: Text.Fit
-            minimumPixelSize: 6 * key.keyScale
+            minimumPixelSize: key.legendSize(6)
+            lineHeight: key.labelBelow ? 0.85 : 1
+            elide: Text.ElideRight
             verticalAlignment: Text.AlignVCenter
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
@@ -193,7 +212,7 @@ Button {
             visible: key.state === "multimedia" && key.url.toLowerCase().indexOf("profile") >= 0
             text: key.rightTopText
             font.family: key.keyFont
-            font.pixelSize: 9 * key.keyScale
+            font.pixelSize: key.legendSize(9)
             color: key.inkColor()
         }
 
@@ -205,7 +224,7 @@ Button {
                      || (key.state === "multimedia" && key.url.toLowerCase().indexOf("profile") < 0)
             text: key.rightBottomText
             font.family: key.keyFont
-            font.pixelSize: 9 * key.keyScale
+            font.pixelSize: key.legendSize(9)
             color: key.inkColor()
         }
 
@@ -216,7 +235,7 @@ Button {
             visible: ["MT", "TGL", "DKS", "RS", "SOCD"].indexOf(key.state) >= 0
             text: key.bottomText
             font.family: key.keyFont
-            font.pixelSize: 9 * key.keyScale
+            font.pixelSize: key.legendSize(9)
             color: key.state === "RS" || key.state === "SOCD" ? Theme.color1 : key.borderColor()
         }
 
@@ -228,7 +247,7 @@ Button {
             visible: key.state === "travel"
             text: key.traveltext
             font.family: key.keyFont
-            font.pixelSize: 10 * key.keyScale
+            font.pixelSize: key.legendSize(10)
             color: Theme.accentText
         }
 
@@ -241,13 +260,13 @@ Button {
             Text {
                 text: key.pSensitivitytext
                 font.family: key.keyFont
-                font.pixelSize: 8 * key.keyScale
+                font.pixelSize: key.legendSize(8)
                 color: Theme.keySensitivityText
             }
             Text {
                 text: key.rSensitivitytext
                 font.family: key.keyFont
-                font.pixelSize: 8 * key.keyScale
+                font.pixelSize: key.legendSize(8)
                 color: Theme.keySensitivityText
             }
         }
@@ -275,7 +294,7 @@ Button {
             anchors.centerIn: parent
             text: qsTr("Restore")
             font.family: key.popupFont
-            font.pixelSize: 11 * key.keyScale
+            font.pixelSize: key.legendSize(11)
             color: Theme.color2
         }
         MouseArea {

@@ -143,7 +143,8 @@ Item {
                                 delegate: Text {
                                     text: modelData
                                     color: Theme.color4
-                                    font.pixelSize: 11 * scaleFactor
+                                    // The scale's figures keep 9 px in a small window.
+                                    font.pixelSize: Math.max(9, 11 * scaleFactor)
                                 }
                             }
                         }

@@ -67,7 +67,8 @@ Item {
                 anchors.centerIn: parent
                 text: Math.round(slider.value) + " dB"
                 color: Theme.inkOnPrimary
-                font.pixelSize: 10 * scaleFactor
+                // The value keeps 9 px in a small window.
+                font.pixelSize: Math.max(9, 10 * scaleFactor)
             }
         }
     }

@@ -126,9 +126,12 @@ Rectangle {
                     readonly property int type: model.type
                     readonly property int stype: model.stype
                     readonly property real unit: (panel.palette ? panel.palette.unitSize : 0) * panel.ui
-                    x: unit * model.unitX
+                    // The basic layout is 26 keys across and leaves a fifth of the palette empty:
+                    // its plates take that room, for names such as "Pause" at a readable size.
+                    readonly property real unitAcross: style === "basic" ? unit * 1.2 : unit
+                    x: unitAcross * model.unitX
                     y: unit * model.unitY
-                    width: unit * model.unitWidth
+                    width: unitAcross * model.unitWidth
                     height: unit * model.unitHeight
                     style: panel.palette ? panel.palette.style : "basic"
                     state: panel.palette ? panel.palette.editor : "default"

@@ -10,6 +10,7 @@ Item {
     id: slider
     objectName: "travelSlider"
 
+    // Texts designed under 12 px keep 9 px in a small window: Math.max(9, size * ui).
     property real ui: 1
     property real from: 0.05
     property real to: 3.3
@@ -162,7 +163,7 @@ Item {
         anchors.topMargin: 2 * slider.ui
         x: Math.max(0, Math.min(slider.width - width, handle.x + handle.width / 2 - width / 2))
         text: slider.shownValue.toFixed(2) + " mm"
-        font.pixelSize: 11 * slider.ui
+        font.pixelSize: Math.max(9, 11 * slider.ui)
         color: Theme.color4
     }
 }

@@ -11,6 +11,7 @@ import "../../Controls/SliderKeys.js" as SliderKeys
 Item {
     id: slider
 
+    // Texts designed under 12 px keep 9 px in a small window: Math.max(9, size * ui).
     property real ui: 1
     property bool vertical: false
     property bool millimetreMode: false
@@ -187,7 +188,7 @@ Item {
         x: slider.vertical ? slider.width / 2 + 12 * slider.ui : track_area.x + handle.x + handle.width / 2 - width / 2
         y: slider.vertical ? track_area.y + handle.y : track_area.height + 2 * slider.ui
         text: slider.valueText
-        font.pixelSize: 11 * slider.ui
+        font.pixelSize: Math.max(9, 11 * slider.ui)
         color: Theme.color4
     }
 }

@@ -57,7 +57,8 @@ Popup {
             y: 61 * scaleFactor
             width: 657 * scaleFactor
             height: 259 * scaleFactor
-            spacing: 26
+            // Every width here scales: on a small screen the text column stays inside the frame.
+            spacing: 26 * scaleFactor
 
             Image {
                 objectName: "guideArrowBefore"
@@ -76,11 +77,11 @@ Popup {
                 }
             }
             Image {
-                width: 314
-                height: 259
+                width: 314 * scaleFactor
+                height: 259 * scaleFactor
                 sourceSize: Qt.size(width, height)
                 source: pop.picture
-                fillMode: Image.Pad
+                fillMode: Image.PreserveAspectFit
             }
             ScrollView {
                 width: 277 * scaleFactor
@@ -96,10 +97,10 @@ Popup {
                     Row {
                         spacing: 8 * scaleFactor
                         Image {
-                            width: 24
-                            height: 24
+                            width: 24 * scaleFactor
+                            height: 24 * scaleFactor
                             source: pop.modeIcon
-                            sourceSize: Qt.size(24, 24)
+                            sourceSize: Qt.size(width, height)
                         }
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
@@ -114,7 +115,7 @@ Popup {
                         text: pop.conditionsHeading
                         wrapMode: Text.WordWrap
                         lineHeightMode: Text.FixedHeight
-                        lineHeight: 20
+                        lineHeight: 20 * scaleFactor
                         color: Theme.crossText
                         font.family: pop.mediumFont
                         font.pixelSize: 14 * scaleFactor
@@ -128,7 +129,7 @@ Popup {
                         text: pop.helpHeading
                         wrapMode: Text.WordWrap
                         lineHeightMode: Text.FixedHeight
-                        lineHeight: 20
+                        lineHeight: 20 * scaleFactor
                         color: Theme.crossText
                         font.family: pop.mediumFont
                         font.pixelSize: 14 * scaleFactor
@@ -215,7 +216,7 @@ Popup {
                 color: pop.bulletColor
                 font.pixelSize: 14 * scaleFactor
                 lineHeightMode: Text.FixedHeight
-                lineHeight: 22
+                lineHeight: 22 * scaleFactor
             }
             Text {
                 width: parent.width - dot.width
@@ -226,7 +227,7 @@ Popup {
                 font.family: pop.mediumFont
                 font.pixelSize: 14 * scaleFactor
                 lineHeightMode: Text.FixedHeight
-                lineHeight: 22
+                lineHeight: 22 * scaleFactor
             }
         }
     }

@@ -252,23 +252,6 @@ class TextFitWalker : public TourWalker
     }
 
 public:
-    // Faults kept open on purpose, each saying what is missing.
-    QVector<Expected> expected() const override
-    {
-        return {
-            {QStringLiteral("."), QStringLiteral("^1280x800 .*: \\d+\\.\\d px, under 9$"),
-             QStringLiteral("on a 1280 x 800 screen the window's scale is 0.79: texts designed under 12 px "
-                            "(key legends and the remap palette shrink to fit, the travel and EQ values, "
-                            "the battery level) need sizes of their own, and the key caps and palette "
-                            "plates room or short names for a 9 px legend")},
-            {QStringLiteral("/ Remap$"), QStringLiteral("kbCharControl .*, under 9$"),
-             QStringLiteral("the remap palette's plates hold names such as \"NumLk\" only at 6 to 8 px at "
-                            "any size: they need room or shorter names")},
-            {QStringLiteral("> Operating instructions$"), QStringLiteral("runs out of the page or panel"),
-             QStringLiteral("the cross-device guide's lines run past its panel on a 1280 x 800 screen")},
-        };
-    }
-
     // Each screen, each language on it; the tour goes on as it was.
     QStringList visit(PageTour &tour, const TourStop &stop, QQuickItem *root) override
     {
