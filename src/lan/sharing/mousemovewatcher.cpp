@@ -103,12 +103,7 @@ MouseMoveWatcher::MouseMoveWatcher(std::shared_ptr<PointerMotionSource> source, 
 
     m_resetTimer = new Timer(clock, this);
     m_resetTimer->setSingleShot(true);
-    connect(m_resetTimer, &Timer::timeout, this, [this] {
-        m_samples.clear();
-        m_direction = -1;
-        m_resetTimer->stop();
-        emit sig_dialogState(false, 0, 0, 0, 0);
-    });
+    connect(m_resetTimer, &Timer::timeout, this, &MouseMoveWatcher::resetStrip);
 
     // A child, so it moves to the watcher's thread with it and installs from there.
     m_hook = new HookMouseMove(m_source, this);
@@ -179,8 +174,19 @@ void MouseMoveWatcher::refreshScreens()
     }
 }
 
+void MouseMoveWatcher::resetStrip()
+{
+    m_samples.clear();
+    m_direction = -1;
+    m_resetTimer->stop();
+    emit sig_dialogState(false, 0, 0, 0, 0);
+}
+
 void MouseMoveWatcher::hookMove()
 {
+    // The reset an unhook left running would wipe the pushes made after this hook: it happens now.
+    if (m_resetTimer->isActive())
+        resetStrip();
     m_installTries = 0;
     tryInstall();
 }

@@ -95,6 +95,8 @@ public slots:
 private:
     void dwell(int x, int y, const ScreenInfo &screen, int direction);
     void tryInstall();
+    // Hides the strip and starts the count over.
+    void resetStrip();
     bool anyScreenContains(int x, int y) const;
 
     std::shared_ptr<PointerMotionSource> m_source;

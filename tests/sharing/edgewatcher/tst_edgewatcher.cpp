@@ -164,6 +164,21 @@ private slots:
         QVERIFY(!m_source->isInstalled());
     }
 
+    // The manager unhooks and hooks again when it rereads the mouse's computers: pushes made after
+    // that count in full, also when they outlast the reset the unhook started.
+    void rehookKeepsTheNextPushes()
+    {
+        start(one());
+        push(at(1919, 500, 10));
+        m_watcher->unHookMove();
+        m_watcher->hookMove();
+        QCOMPARE(m_events.last(), QStringLiteral("m10 hide"));
+        push(at(1919, 500, 41));
+        m_clock.advance(MouseMoveWatcher::resetMs);
+        push(at(1919, 500, 40));
+        QCOMPARE(m_events.mid(1), (QStringList{"m10 hide", "m11 show 1900,0 20x1080", "m91 request 3 at 1919,500"}));
+    }
+
     // An X server that refuses the hook for a moment (busy, at its connection limit) gets it at a
     // later try; one that never takes it is left after the last try; unhooking ends the tries.
     void refusedHookIsTriedAgain_data()
