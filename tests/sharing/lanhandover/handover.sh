@@ -55,6 +55,7 @@ in_b() { nsenter --net="$LAN_NETNS_B" --uts="${LAN_NETNS_B%/net}/uts" "$@"; }
 in_a() { "$@"; }
 
 has_display() { [ -s "$work/$1/display" ]; }
+xvfb_settled() { has_display "$1" || ! kill -0 "$2" 2>/dev/null; } # host pid
 
 start_host() { # a|b scenario
     local h=$1 scenario=$2 home="$work/$1"
@@ -63,9 +64,23 @@ start_host() { # a|b scenario
     # What the page stores once LAN mode and both switches are turned on.
     printf '{\n    "Language": "en_US",\n    "isLanMode": "true",\n    "isCrossScreenEnabled": "true",\n    "isClipboardEnabled": "true"\n}\n' \
         >"$home/.config/Tolvo/Orvane/configs/config.json"
-    Xvfb -displayfd 1 -noreset -nolisten tcp -screen 0 2560x1600x24 >"$home/display" 2>"$home/xvfb.log" &
-    pids+=($!)
-    wait_for 20 has_display "$h" || fail "Xvfb of $h did not start"
+    # A display number away from the low ones other servers on this machine take, and another one
+    # when the server finds its number or one of its sockets taken (it would answer only some clients).
+    local try xvfb
+    for try in 1 2 3 4 5 6; do
+        : >"$home/display"
+        Xvfb ":$((1000 + RANDOM % 3000))" -displayfd 1 -noreset -nolisten tcp -screen 0 2560x1600x24 \
+            >"$home/display" 2>"$home/xvfb.log" &
+        xvfb=$!
+        pids+=($xvfb)
+        wait_for 20 xvfb_settled "$h" "$xvfb" || fail "Xvfb of $h did not start"
+        if has_display "$h" && ! grep -q 'already running\|already active\|Listener() failed' "$home/xvfb.log"; then
+            break
+        fi
+        kill -KILL "$xvfb" 2>/dev/null
+        wait "$xvfb" 2>/dev/null
+        [ "$try" -lt 6 ] || fail "Xvfb of $h found no free display"
+    done
     echo ":$(head -n 1 "$home/display")" >"$home/dpy"
     "in_$h" env -i PATH="$PATH" HOME="$home" XDG_RUNTIME_DIR="$home/runtime" DISPLAY="$(cat "$home/dpy")" \
         QT_QPA_PLATFORM=xcb QT_QUICK_BACKEND=software ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" \
@@ -176,6 +191,9 @@ echo "pages open after $SECONDS s"
 wait_for 20 peer_found a 198.18.0.1 || fail "pc-a did not find pc-b on the LAN"
 wait_for 20 peer_found b 198.18.0.2 || fail "pc-b did not find pc-a on the LAN"
 echo "peers found after $SECONDS s"
+# Each page reads the mouse's computers again once its peer is found, and hooks the edges anew: a
+# push made while unhooked is not seen, as on a real desktop.
+sleep 1
 if [ -n "${ORVANE_HANDOVER_SHOTS:-}" ]; then
     mkdir -p "$ORVANE_HANDOVER_SHOTS"
     sleep 1
