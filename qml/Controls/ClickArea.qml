@@ -30,7 +30,7 @@ MouseArea {
     }
 
     cursorShape: Qt.PointingHandCursor
-    activeFocusOnTab: enabled
+    activeFocusOnTab: activeFocus || enabled // Qt refuses to drop a focused one
     Accessible.role: accessibleRole
     Accessible.name: accessibleName
     Accessible.focusable: true

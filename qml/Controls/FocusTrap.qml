@@ -36,7 +36,7 @@ Item {
     objectName: "focusTrap"
     width: 0
     height: 0
-    activeFocusOnTab: panel !== null && panel.visible
+    activeFocusOnTab: activeFocus || panel !== null && panel.visible // Qt refuses to drop a focused one
     Accessible.ignored: true
 
     onActiveFocusChanged: {

@@ -20,7 +20,7 @@ Item {
 
     signal activated
 
-    activeFocusOnTab: visible
+    activeFocusOnTab: activeFocus || visible // Qt refuses to drop a focused one
     Accessible.role: Accessible.Button
     Accessible.name: accessibleName
     Accessible.focusable: true

@@ -449,7 +449,7 @@ Item {
         color: checked ? Theme.themeOneColor9 : Theme.color7
         border.width: 1 * page.ui
         border.color: checked ? Theme.themeOneColor : Theme.themeOneColor8
-        activeFocusOnTab: visible
+        activeFocusOnTab: activeFocus || visible // Qt refuses to drop a focused one
         Accessible.role: Accessible.Button
         Accessible.name: knob_button.label
         Accessible.checkable: true

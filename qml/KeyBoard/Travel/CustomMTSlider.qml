@@ -47,7 +47,7 @@ Item {
         return v
     }
 
-    activeFocusOnTab: enabled
+    activeFocusOnTab: activeFocus || enabled // Qt refuses to drop a focused one
     Accessible.role: Accessible.Slider
     Accessible.name: accessibleName
     Accessible.focusable: true

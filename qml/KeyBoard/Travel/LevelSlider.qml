@@ -53,7 +53,7 @@ Item {
     // A finished drag or a step: the level (level mode) or millimetres the user chose.
     signal committed(real value, bool stepped)
 
-    activeFocusOnTab: enabled
+    activeFocusOnTab: activeFocus || enabled // Qt refuses to drop a focused one
     Accessible.role: Accessible.Slider
     Accessible.name: accessibleName
     Accessible.description: valueText

@@ -36,7 +36,7 @@ Item {
 
     // From the keyboard: Left and Right (Up and Down) step along the list, Page Up and Page Down
     // ten steps, Home and End to its ends; each step is sent as a finished drag is.
-    activeFocusOnTab: usable
+    activeFocusOnTab: activeFocus || usable // Qt refuses to drop a focused one
     Accessible.role: Accessible.Slider
     Accessible.name: accessibleName
     Keys.onPressed: function(event) {

@@ -27,7 +27,7 @@ Rectangle {
     border.color: Theme.universalBlack2
     opacity: enabled ? 1 : 0.4
 
-    activeFocusOnTab: enabled
+    activeFocusOnTab: activeFocus || enabled // Qt refuses to drop a focused one
     Accessible.role: Accessible.Button
     Accessible.name: accessibleName
     Accessible.focusable: true

@@ -50,7 +50,7 @@ Item {
 
     height: 360 * ui
 
-    activeFocusOnTab: count > 0 && !m_addMode
+    activeFocusOnTab: activeFocus || count > 0 && !m_addMode // Qt refuses to drop a focused one
     Accessible.role: Accessible.List
     Accessible.name: qsTr("Pictures")
     Accessible.description: entry(current).name !== undefined ? entry(current).name : ""
