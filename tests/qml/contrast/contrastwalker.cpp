@@ -371,14 +371,9 @@ public:
                             "StLightBrightnessPanel )"),
              QStringLiteral(
                  "slider tracks at 1.1-2.8:1 against their card: they need a track colour of 3:1")},
-            {any,
-             QStringLiteral(
-                 "graphic .*\"(reduceBtn_normal|addBtn_normal|upload|download|next|plus|add|delete|"
-                 "rename|true|(forwordRoller|backRoller|leftRoller|rightRoller|clicked)_normal|calibration|"
-                 "light_mode_black|macro_delete_normal_dark|"
-                 "notDetected_day)\\.svg\""),
-             QStringLiteral(
-                 "icon buttons drawn by hand in a light grey: they need the icon set in a theme colour")},
+            {any, QStringLiteral("dark graphic .*\"macro_delete_normal_dark\\.svg\" in .*popupMacroRow"),
+             QStringLiteral("the chosen macro row is the pale primary plate in both themes: its delete "
+                            "picture needs the dark ink its label takes there")},
             {any,
              QStringLiteral(
                  "graphic .*\"(dynamic_checked|static_checked|common_background|macro_rBtn_unchecked|"
