@@ -376,12 +376,6 @@ public:
                             "picture needs the dark ink its label takes there")},
             {any,
              QStringLiteral(
-                 "graphic .*\"(dynamic_checked|static_checked|common_background|macro_rBtn_unchecked|"
-                 "icon_surround_panner|icon_spatial_audio|icon_virtual_7\\.1_surround_sound)_"),
-             QStringLiteral("theme pictures of the effect cards, the remap panel, the radio buttons and the "
-                            "surround modes at 1.9-2.8:1: they need darker (light) or lighter (dark) ink")},
-            {any,
-             QStringLiteral(
                  "graphic .*(buttonOverlay|pictureBackground|telinkPicture|deviceImage|rainbowPicture|"
                  "\"[^\"]+_1\\.png\" in )"),
              QStringLiteral(
