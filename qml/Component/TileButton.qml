@@ -17,10 +17,12 @@ Item {
     width: 22 * scaleFactor
     height: 22 * scaleFactor
 
-    // Greyed alone: the focus ring over it keeps its strength.
+    // Greyed alone: the focus ring over it keeps its strength. A refused button's picture is
+    // inactive; the area above still takes the hover that explains why.
     Image {
         id: picture
         anchors.fill: parent
+        enabled: button.allowed
         sourceSize: Qt.size(width, height)
         opacity: !button.allowed ? 0.3 : area.pressed ? 0.6 : 1
     }

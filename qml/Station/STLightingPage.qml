@@ -92,8 +92,9 @@ Item {
                         height: width
                         sourceSize: Qt.size(width, height)
                         anchors.verticalCenter: parent.verticalCenter
-                        source: selected ? "qrc:/Image/Function/Lighting/light_mode_white.svg"
-                                         : "qrc:/Image/Function/Lighting/light_mode_black.svg"
+                        // The label's ink: white on the chosen plate and on the dark theme's pale one.
+                        source: selected || Theme.dark ? "qrc:/Image/Function/Lighting/light_mode_white.svg"
+                                                       : "qrc:/Image/Function/Lighting/light_mode_black.svg"
                     }
                     Text {
                         id: label

@@ -138,7 +138,7 @@ Item {
                         height: 24 * scaleFactor
                         sourceSize: Qt.size(width, height)
                         source: "qrc:/Image/Function/headPhones/" + body.icons[index]
-                                + (parent.parent.current ? "_checked.svg" : "_normal.svg")
+                                + (parent.parent.current ? "_on_primary.svg" : "_normal.svg")
                     }
                     Text {
                         anchors.verticalCenter: parent.verticalCenter

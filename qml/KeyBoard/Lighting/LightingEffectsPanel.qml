@@ -21,13 +21,12 @@ LightingPanel {
     signal addClicked
     signal deleteRequested(int row)
 
-    // Written out whole so the resource check finds every picture.
+    // Written out whole so the resource check finds every picture. The chosen plate is the pale
+    // primary in both themes: its picture takes the dark ink of its label.
     function icon(dynamic, chosen) {
         if (dynamic)
-            return chosen ? (Theme.dark ? "qrc:/Image/Function/Lighting/dynamic_checked_dark.svg" : "qrc:/Image/Function/Lighting/dynamic_checked_day.svg")
-                          : (Theme.dark ? "qrc:/Image/Function/Lighting/dynamic_normal_dark.svg" : "qrc:/Image/Function/Lighting/dynamic_normal_day.svg")
-        return chosen ? (Theme.dark ? "qrc:/Image/Function/Lighting/static_checked_dark.svg" : "qrc:/Image/Function/Lighting/static_checked_day.svg")
-                      : (Theme.dark ? "qrc:/Image/Function/Lighting/static_normal_dark.svg" : "qrc:/Image/Function/Lighting/static_normal_day.svg")
+            return chosen || !Theme.dark ? "qrc:/Image/Function/Lighting/dynamic_normal_day.svg" : "qrc:/Image/Function/Lighting/dynamic_normal_dark.svg"
+        return chosen || !Theme.dark ? "qrc:/Image/Function/Lighting/static_normal_day.svg" : "qrc:/Image/Function/Lighting/static_normal_dark.svg"
     }
 
     function scrollTo(row) {

@@ -371,20 +371,9 @@ public:
                             "StLightBrightnessPanel )"),
              QStringLiteral(
                  "slider tracks at 1.1-2.8:1 against their card: they need a track colour of 3:1")},
-            {any,
-             QStringLiteral(
-                 "graphic .*\"(reduceBtn_normal|addBtn_normal|upload|download|next|plus|add|delete|"
-                 "rename|true|(forwordRoller|backRoller|leftRoller|rightRoller|clicked)_normal|calibration|"
-                 "light_mode_black|macro_delete_normal_dark|"
-                 "notDetected_day)\\.svg\""),
-             QStringLiteral(
-                 "icon buttons drawn by hand in a light grey: they need the icon set in a theme colour")},
-            {any,
-             QStringLiteral(
-                 "graphic .*\"(dynamic_checked|static_checked|common_background|macro_rBtn_unchecked|"
-                 "icon_surround_panner|icon_spatial_audio|icon_virtual_7\\.1_surround_sound)_"),
-             QStringLiteral("theme pictures of the effect cards, the remap panel, the radio buttons and the "
-                            "surround modes at 1.9-2.8:1: they need darker (light) or lighter (dark) ink")},
+            {any, QStringLiteral("dark graphic .*\"macro_delete_normal_dark\\.svg\" in .*popupMacroRow"),
+             QStringLiteral("the chosen macro row is the pale primary plate in both themes: its delete "
+                            "picture needs the dark ink its label takes there")},
             {any,
              QStringLiteral(
                  "graphic .*(buttonOverlay|pictureBackground|telinkPicture|deviceImage|rainbowPicture|"
