@@ -371,9 +371,6 @@ public:
                             "StLightBrightnessPanel )"),
              QStringLiteral(
                  "slider tracks at 1.1-2.8:1 against their card: they need a track colour of 3:1")},
-            {any, QStringLiteral("dark graphic .*\"macro_delete_normal_dark\\.svg\" in .*popupMacroRow"),
-             QStringLiteral("the chosen macro row is the pale primary plate in both themes: its delete "
-                            "picture needs the dark ink its label takes there")},
             {any,
              QStringLiteral(
                  "graphic .*(buttonOverlay|pictureBackground|telinkPicture|deviceImage|rainbowPicture|"

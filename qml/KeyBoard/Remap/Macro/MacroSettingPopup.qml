@@ -157,7 +157,9 @@ Rectangle {
                     width: 24 * scaleFactor
                     height: 24 * scaleFactor
                     sourceSize: Qt.size(width, height)
-                    source: Theme.macro_delete_normal
+                    // The chosen row is the pale primary in both themes: the dark ink, as its name.
+                    source: row.current ? "qrc:/Image/Function/Remap/macro_delete_normal_day.svg"
+                                        : Theme.macro_delete_normal
                     ClickArea {
                         anchors.fill: parent
                         accessibleName: qsTr("Delete %1").arg(model.name)
