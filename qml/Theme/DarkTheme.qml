@@ -262,6 +262,7 @@ QtObject {
     property string dongle_firmware_update: "qrc:/Image/Function/Setting/dongle_firmware_update_dark.svg"
     property string power_setting: "qrc:/Image/Function/Setting/power_setting_dark.svg"
     property string toggleBtn_off: "qrc:/Image/Function/Setting/toggleBtn_off_dark.svg"
+    property string headPhoneToggleBtn_on: "qrc:/Image/Function/Lighting/headPhoneToggleBtn_on_dark.svg"
     property string power_setting_control: "qrc:/Image/Function/Setting/power_setting_control_dark.svg"
 
     // Title bar

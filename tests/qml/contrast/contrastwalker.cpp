@@ -362,10 +362,6 @@ public:
     {
         const QString any = QStringLiteral(".");
         return {
-            {any, QStringLiteral("graphic .*\"(toggleBtn_off_day|headPhoneToggleBtn_on)\\.svg\""),
-             QStringLiteral(
-                 "the switches' off track (light) and the headset's on track are hand-drawn pictures "
-                 "at 1.3-1.9:1; they need a drawing of our scripts in theme colours")},
             {any,
              QStringLiteral("graphic (.*\"color_slider_(un)?filled_track\\.png\"|AccessibleSlider |"
                             "StLightBrightnessPanel )"),
