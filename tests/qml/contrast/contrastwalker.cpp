@@ -392,9 +392,6 @@ public:
              QStringLiteral(
                  "graphic .*\"(blackParamager_common|soundEffect|gamingHyperCodeMode_background)\\.png\""),
              QStringLiteral("shipped photographs and backgrounds, not ours to redraw")},
-            {any, QStringLiteral("graphic CanvasItem in .*KeyLevelGauge"),
-             QStringLiteral(
-                 "the travel gauge's scale is drawn at 1.5-1.7:1: it needs a track colour of 3:1")},
         };
     }
 
