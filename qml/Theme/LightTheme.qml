@@ -371,6 +371,7 @@ QtObject {
     property color performanceCard: "#E6FFFFFF"
     property color performanceCardHover: "#F2FFFFFF"
     property color screenPageText: "#656565"
-    // The sensor-angle dial's track: 3:1 on the card in either theme.
+    // Tracks of the sensor-angle dial, the sliders, the travel gauge and the switches when off:
+    // 3:1 on the card in either theme.
     property color dialTrack: "#7C7F88"
 }

@@ -362,11 +362,9 @@ public:
     {
         const QString any = QStringLiteral(".");
         return {
-            {any,
-             QStringLiteral("graphic (.*\"color_slider_(un)?filled_track\\.png\"|AccessibleSlider |"
-                            "StLightBrightnessPanel )"),
-             QStringLiteral(
-                 "slider tracks at 1.1-2.8:1 against their card: they need a track colour of 3:1")},
+            {any, QStringLiteral("graphic StLightBrightnessPanel "),
+             QStringLiteral("the station's brightness panel is itself the slider, its lit part a pale "
+                            "gradient at 1.1-2.6:1 on the card: it needs a track of its own at 3:1")},
             {any,
              QStringLiteral(
                  "graphic .*\"(reduceBtn_normal|addBtn_normal|upload|download|next|plus|add|delete|"
