@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import "../Theme"
 import "SliderKeys.js" as SliderKeys
 
 // A Slider whole from the keyboard and to a screen reader. Qt 5.15's accessibility bridge reads a
@@ -16,6 +17,27 @@ Slider {
     // The values the keys go between, in order, when not every step is one the owner takes (a list of
     // delays); empty: every stepSize.
     property var stops: []
+
+    // Qt's own track, in theme colours: its light grey and dark fill fade into the card.
+    background: Rectangle {
+        x: slider.leftPadding + (slider.horizontal ? 0 : (slider.availableWidth - width) / 2)
+        y: slider.topPadding + (slider.horizontal ? (slider.availableHeight - height) / 2 : 0)
+        implicitWidth: slider.horizontal ? 200 : 6
+        implicitHeight: slider.horizontal ? 6 : 200
+        width: slider.horizontal ? slider.availableWidth : implicitWidth
+        height: slider.horizontal ? implicitHeight : slider.availableHeight
+        radius: 3
+        color: Theme.dialTrack
+        scale: slider.horizontal && slider.mirrored ? -1 : 1
+
+        Rectangle {
+            y: slider.horizontal ? 0 : slider.visualPosition * parent.height
+            width: slider.horizontal ? slider.position * parent.width : 6
+            height: slider.horizontal ? 6 : slider.position * parent.height
+            radius: 3
+            color: Theme.auxiliaryColor
+        }
+    }
 
     // One move by delta (a change of the value), as a step of the slider.
     function moveBy(delta) {

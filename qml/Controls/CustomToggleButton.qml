@@ -3,14 +3,14 @@ import QtQuick.Controls 2.15
 import "../Theme"
 import "ButtonKeys.js" as ButtonKeys
 
-// An on/off switch drawn as a picture. A screen reader names it by accessibleName: the owner gives
-// the setting it switches.
+// An on/off switch drawn as a picture of the theme, its track at 3:1 on the card. A screen reader
+// names it by accessibleName: the owner gives the setting it switches.
 Button {
     id: control
 
     property bool headphoneToggle: false
     property string checkedSource: "qrc:/Image/Function/Lighting/toggleBtn_on.svg"
-    property string checkedHeadPhoneSource: "qrc:/Image/Function/Lighting/headPhoneToggleBtn_on.svg"
+    property string checkedHeadPhoneSource: Theme.headPhoneToggleBtn_on
     property string uncheckedSource: Theme.toggleBtn_off
     property string accessibleName: qsTr("On/Off")
 
@@ -39,16 +39,19 @@ Button {
                                  : control.headphoneToggle ? control.checkedHeadPhoneSource : control.checkedSource
         sourceSize: Qt.size(control.width, control.height)
         fillMode: Image.PreserveAspectFit
-        opacity: control.enabled ? 1 : 0.5
+        // The fade runs on a level of its own: a fade of the opacity toward the disabled half kept
+        // going when the switch was enabled meanwhile, and left it faded.
+        property real fadeLevel: 1
+        opacity: (control.enabled ? 1 : 0.5) * fadeLevel
 
         // Each new picture fades in, ending fully drawn.
         onSourceChanged: fade.restart()
         NumberAnimation {
             id: fade
             target: picture
-            property: "opacity"
+            property: "fadeLevel"
             from: 0.7
-            to: control.enabled ? 1 : 0.5
+            to: 1
             duration: 200
         }
     }

@@ -91,12 +91,15 @@ Item {
         color: Theme.color7
     }
 
+    // A tint behind the bar, lighter past the handle: the handle on the hue bar shows where it is.
     Image {
+        property bool decorative: true
         anchors.fill: parent
         source: "qrc:/Image/Function/Lighting/color_slider_filled_track.png"
     }
 
     Image {
+        property bool decorative: true
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.bottom: parent.bottom

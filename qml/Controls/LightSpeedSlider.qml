@@ -73,7 +73,7 @@ Rectangle {
                 width: slider.width
                 height: 10 * panel.scaleFactor
                 radius: height / 2
-                color: Theme.color8
+                color: Theme.dialTrack
 
                 Rectangle {
                     width: slider.visualPosition * parent.width

@@ -262,6 +262,7 @@ QtObject {
     property string dongle_firmware_update: "qrc:/Image/Function/Setting/dongle_firmware_update_day.svg"
     property string power_setting: "qrc:/Image/Function/Setting/power_setting_day.svg"
     property string toggleBtn_off: "qrc:/Image/Function/Setting/toggleBtn_off_day.svg"
+    property string headPhoneToggleBtn_on: "qrc:/Image/Function/Lighting/headPhoneToggleBtn_on_day.svg"
     property string power_setting_control: "qrc:/Image/Function/Setting/power_setting_control_day.svg"
 
     // Title bar
@@ -370,6 +371,7 @@ QtObject {
     property color performanceCard: "#E6FFFFFF"
     property color performanceCardHover: "#F2FFFFFF"
     property color screenPageText: "#656565"
-    // The sensor-angle dial's track: 3:1 on the card in either theme.
+    // Tracks of the sensor-angle dial, the sliders, the travel gauge and the switches when off:
+    // 3:1 on the card in either theme.
     property color dialTrack: "#7C7F88"
 }

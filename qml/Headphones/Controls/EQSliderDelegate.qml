@@ -47,13 +47,13 @@ Item {
             height: slider.availableHeight
             y: slider.topPadding
             radius: width / 2
-            color: Theme.color8
+            color: Theme.dialTrack
             Rectangle {
                 anchors.bottom: parent.bottom
                 width: parent.width
                 height: (1 - slider.visualPosition) * parent.height
                 radius: parent.radius
-                color: Theme.themeOneColor
+                color: Theme.auxiliaryColor
             }
         }
         handle: Rectangle {

@@ -2,7 +2,7 @@ import QtQuick 2.15
 import "../../Theme"
 
 // The live depth of the key being pressed: a half ring filled up to the level (in the warning
-// colour once the key has actuated) and a needle.
+// colour once the key has actuated) and a needle. Ring and fill stand at 3:1 on the card.
 Item {
     id: gauge
     objectName: "keyLevelGauge"
@@ -34,12 +34,12 @@ Item {
             var r = 0.34 * width
             ctx.lineWidth = 27 * gauge.ui
             ctx.lineCap = "round"
-            ctx.strokeStyle = Theme.travelGaugeTrack
+            ctx.strokeStyle = Theme.dialTrack
             ctx.beginPath()
             ctx.arc(cx, cy, r, Math.PI, 2 * Math.PI)
             ctx.stroke()
             if (gauge.level > 0) {
-                ctx.strokeStyle = gauge.level < gauge.triggerLevel ? Theme.themeOneColor : Theme.funcColor4
+                ctx.strokeStyle = gauge.level < gauge.triggerLevel ? Theme.auxiliaryColor : Theme.warnText
                 ctx.beginPath()
                 ctx.arc(cx, cy, r, Math.PI, Math.PI + gauge.level / 255 * Math.PI)
                 ctx.stroke()

@@ -52,7 +52,7 @@ Rectangle {
             width: slider.availableWidth
             height: 6 * scaleFactor
             radius: height / 2
-            color: Theme.backgroundColor
+            color: Theme.dialTrack
             Rectangle {
                 width: slider.visualPosition * parent.width
                 height: parent.height

@@ -223,12 +223,12 @@ private slots:
         int lightColours, lightPictures, darkColours, darkPictures;
         const QVariantMap light = themeEntries(engine, Light, &lightColours, &lightPictures);
         const QVariantMap dark = themeEntries(engine, Dark, &darkColours, &darkPictures);
-        QCOMPARE(light.size(), 324);
+        QCOMPARE(light.size(), 325);
         QCOMPARE(light.keys(), dark.keys());
         QCOMPARE(lightColours, 179);
         QCOMPARE(darkColours, 179);
-        QCOMPARE(lightPictures, 145);
-        QCOMPARE(darkPictures, 145);
+        QCOMPARE(lightPictures, 146);
+        QCOMPARE(darkPictures, 146);
     }
 
     void themePicturesExistAndPair()

@@ -362,15 +362,9 @@ public:
     {
         const QString any = QStringLiteral(".");
         return {
-            {any, QStringLiteral("graphic .*\"(toggleBtn_off_day|headPhoneToggleBtn_on)\\.svg\""),
-             QStringLiteral(
-                 "the switches' off track (light) and the headset's on track are hand-drawn pictures "
-                 "at 1.3-1.9:1; they need a drawing of our scripts in theme colours")},
-            {any,
-             QStringLiteral("graphic (.*\"color_slider_(un)?filled_track\\.png\"|AccessibleSlider |"
-                            "StLightBrightnessPanel )"),
-             QStringLiteral(
-                 "slider tracks at 1.1-2.8:1 against their card: they need a track colour of 3:1")},
+            {any, QStringLiteral("graphic StLightBrightnessPanel "),
+             QStringLiteral("the station's brightness panel is itself the slider, its lit part a pale "
+                            "gradient at 1.1-2.6:1 on the card: it needs a track of its own at 3:1")},
             {any,
              QStringLiteral(
                  "graphic .*(buttonOverlay|pictureBackground|telinkPicture|deviceImage|rainbowPicture|"
@@ -382,9 +376,6 @@ public:
              QStringLiteral(
                  "graphic .*\"(blackParamager_common|soundEffect|gamingHyperCodeMode_background)\\.png\""),
              QStringLiteral("shipped photographs and backgrounds, not ours to redraw")},
-            {any, QStringLiteral("graphic CanvasItem in .*KeyLevelGauge"),
-             QStringLiteral(
-                 "the travel gauge's scale is drawn at 1.5-1.7:1: it needs a track colour of 3:1")},
         };
     }
 

@@ -727,6 +727,18 @@ Item {
             verify(!findChild(toggle, "focusRing").visible)
         }
 
+        // A switch that turns as its card comes alive (enabled while the new picture fades in) ends
+        // drawn in full, not at the disabled half.
+        function test_switchEnabledWhileFadingEndsFullyDrawn() {
+            var toggle = createTemporaryObject(toggleComponent, scene, { enabled: false })
+            owner.on = true
+            toggle.enabled = true
+            wait(400) // past the 200 ms fade
+            var drawn = toggle.contentItem.opacity
+            owner.on = false
+            compare(drawn, 1)
+        }
+
         // Escape closes a modal box as its gentler button does: the window's own Escape cannot reach
         // past a modal pop-up.
         function test_escapeClosesTheBox_data() {
