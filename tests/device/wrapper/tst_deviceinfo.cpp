@@ -246,12 +246,12 @@ void TestDeviceInfo::wrapperGoneMidReportLeavesNothingBehind()
         stop.store(true);
         reports.join();
     });
-    // The library's thread may start late on a busy machine: the wrappers keep coming until reports
-    // have reached some of them (10 s at most).
+    // The reporting thread may start late on a busy machine: the wrappers keep coming until it has
+    // sent and its reports have reached some of them (10 s at most).
     int reached = 0;
     QElapsedTimer time;
     time.start();
-    for (int i = 0; i < 300 || (reached == 0 && time.elapsed() < 10000); ++i) {
+    for (int i = 0; i < 300 || ((sent.load() == 0 || reached == 0) && time.elapsed() < 10000); ++i) {
         auto info = openReceiver();
         QCoreApplication::processEvents();
         if (info->getDeviceDataInfo().batteryValue == "50")

@@ -9,6 +9,10 @@
 
 using namespace orvane::test;
 
+// A unit of the Basic palette is 32 px high and, its 26 keys filling the palette's width, 1.2 times
+// as wide.
+constexpr double basicAcross = 32 * 1.2;
+
 // The window's scale as the page reads it ("window.scale").
 class WindowScale : public QObject
 {
@@ -60,7 +64,7 @@ private slots:
         QTest::newRow("Basic") << 0 << 105 << "basic"
                                << "F1"
                                << QVariantMap{{"name", "F1"}, {"alias", "F1"}, {"code", 0x3A}, {"type", 1}}
-                               << QRectF(2 * 32, 0, 32, 32);
+                               << QRectF(2 * basicAcross, 0, basicAcross, 32);
         QTest::newRow("Extended")
             << 1 << 28 << "multimedia"
             << "📢✕" << QVariantMap{{"alias", "Mute"}, {"url", "mute"}, {"code", 0xE2}, {"type", 2}}
@@ -114,10 +118,11 @@ private slots:
         QQuickItem *f1 = m_s->character("F1");
         window.setScale(2.0);
         QCOMPARE(controls(), built);
-        QCOMPARE(QRectF(f1->x(), f1->y(), f1->width(), f1->height()), QRectF(128, 0, 64, 64));
+        QCOMPARE(QRectF(f1->x(), f1->y(), f1->width(), f1->height()),
+                 QRectF(2 * 2 * basicAcross, 0, 2 * basicAcross, 64));
         QQuickItem *space = m_s->character("Space_L");
         QVERIFY(space);
-        QCOMPARE(space->width(), 6.25 * 32 * 2);
+        QCOMPARE(space->width(), 6.25 * basicAcross * 2);
         m_s->palettePanel.reset();
         m_s->view->rootContext()->setContextProperty("window", nullptr);
     }
