@@ -196,7 +196,8 @@ void MouseMoveWatcher::tryInstall()
     m_installRetry->stop();
     if (m_hook->install()) {
         if (m_installTries > 0)
-            qCInfo(lcLan).noquote() << "MouseMoveWatcher: the pointer hook is in place at try" << m_installTries + 1;
+            qCInfo(lcLan).noquote() << "MouseMoveWatcher: the pointer hook is in place at try"
+                                    << m_installTries + 1;
         // Monitors may have changed while unhooked, unseen: split or joined outputs tell only a listener.
         refreshScreens();
         return;

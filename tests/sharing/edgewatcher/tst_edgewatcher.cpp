@@ -176,7 +176,8 @@ private slots:
         push(at(1919, 500, 41));
         m_clock.advance(MouseMoveWatcher::resetMs);
         push(at(1919, 500, 40));
-        QCOMPARE(m_events.mid(1), (QStringList{"m10 hide", "m11 show 1900,0 20x1080", "m91 request 3 at 1919,500"}));
+        QCOMPARE(m_events.mid(1),
+                 (QStringList{"m10 hide", "m11 show 1900,0 20x1080", "m91 request 3 at 1919,500"}));
     }
 
     // An X server that refuses the hook for a moment (busy, at its connection limit) gets it at a
