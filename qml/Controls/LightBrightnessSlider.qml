@@ -26,19 +26,43 @@ AccessibleSlider {
 
     FocusRing { controlRadius: 8 * slider.scaleFactor }
 
-    background: Rectangle {
-        radius: 8 * slider.scaleFactor
-        color: Theme.insetPlate
-        clip: true
+    // The plate lights up to the value, too pale to read on the card in either theme: the track
+    // under it shows the value at 3:1.
+    background: Item {
+        Rectangle {
+            id: plate
+            property bool decorative: true
+            width: parent.width
+            height: parent.height - 12 * slider.scaleFactor
+            radius: 8 * slider.scaleFactor
+            color: Theme.insetPlate
+            clip: true
+
+            Rectangle {
+                width: slider.visualPosition * parent.width
+                height: parent.height
+                radius: parent.radius
+                gradient: Gradient {
+                    orientation: Gradient.Horizontal
+                    GradientStop { position: 0; color: Theme.brightnessFrom }
+                    GradientStop { position: 1; color: Theme.brightnessTo }
+                }
+            }
+        }
 
         Rectangle {
-            width: slider.visualPosition * parent.width
-            height: parent.height
-            radius: parent.radius
-            gradient: Gradient {
-                orientation: Gradient.Horizontal
-                GradientStop { position: 0; color: Theme.brightnessFrom }
-                GradientStop { position: 1; color: Theme.brightnessTo }
+            objectName: "brightnessTrack"
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 6 * slider.scaleFactor
+            radius: height / 2
+            color: Theme.dialTrack
+
+            Rectangle {
+                width: slider.visualPosition * parent.width
+                height: parent.height
+                radius: parent.radius
+                color: Theme.auxiliaryColor
             }
         }
 
@@ -65,7 +89,7 @@ AccessibleSlider {
         Text {
             objectName: "brightnessValue"
             x: 20 * slider.scaleFactor
-            anchors.bottom: parent.bottom
+            anchors.bottom: plate.bottom
             anchors.bottomMargin: 16 * slider.scaleFactor
             text: Math.round(slider.value) + "%"
             font.bold: true

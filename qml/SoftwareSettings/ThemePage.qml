@@ -166,7 +166,7 @@ Rectangle {
                 width: slider.width
                 height: 10 * scaleFactor
                 radius: height / 2
-                color: Theme.color6
+                color: Theme.dialTrack
 
                 Rectangle {
                     width: slider.visualPosition * parent.width

@@ -62,11 +62,12 @@ Item {
             width: 40 * scaleFactor
             height: 18 * scaleFactor
             radius: 4 * scaleFactor
-            color: Theme.themeOneColor
+            // The pill stands at 3:1 on the card in both themes, its white value at 4.5:1 on it.
+            color: Theme.auxiliaryColor
             Text {
                 anchors.centerIn: parent
                 text: Math.round(slider.value) + " dB"
-                color: Theme.inkOnPrimary
+                color: Theme.universalWhite
                 // The value keeps 9 px in a small window.
                 font.pixelSize: Math.max(9, 10 * scaleFactor)
             }

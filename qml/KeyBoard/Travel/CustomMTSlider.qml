@@ -93,7 +93,8 @@ Item {
         y: 4 * slider.ui
         height: 8 * slider.ui
         radius: height / 2
-        color: Theme.travelGaugeTrack
+        // Track, fill and handle ring stand at 3:1 on the card in both themes.
+        color: Theme.dialTrack
 
         FocusRing {
             shown: slider.activeFocus
@@ -104,7 +105,7 @@ Item {
             width: handle.x + handle.width / 2
             height: parent.height
             radius: parent.radius
-            color: Theme.themeOneColor
+            color: Theme.auxiliaryColor
         }
 
         MouseArea {
@@ -129,7 +130,7 @@ Item {
         radius: width / 2
         anchors.verticalCenter: track.verticalCenter
         color: Theme.color7
-        border.color: Theme.themeOneColor
+        border.color: Theme.auxiliaryColor
         border.width: 3 * slider.ui
         x: slider.dragging ? slider.dragX : slider.positionOf(slider.value) * slider.ui
 

@@ -147,7 +147,8 @@ Item {
             width: slider.vertical ? 6 * slider.ui : parent.width
             height: slider.vertical ? parent.height : 6 * slider.ui
             radius: 3 * slider.ui
-            color: Theme.travelGaugeTrack
+            // Track and handle ring stand at 3:1 on the card in both themes.
+            color: Theme.dialTrack
         }
 
         FocusRing {
@@ -163,7 +164,7 @@ Item {
             height: width
             radius: width / 2
             color: Theme.color7
-            border.color: Theme.themeOneColor
+            border.color: Theme.auxiliaryColor
             border.width: 3 * slider.ui
             x: slider.vertical ? 0 : slider.ratio * (track_area.width - width)
             y: slider.vertical ? (1 - slider.ratio) * (track_area.height - height) : (track_area.height - height) / 2

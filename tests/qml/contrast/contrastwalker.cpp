@@ -16,7 +16,7 @@
 // (WCAG 2 AA). Every graphic that carries meaning (pictures and drawings, switches, sliders, dials)
 // stands out at 3:1 from what is drawn around it (WCAG 1.4.11). Disabled items are exempt, as WCAG
 // exempts inactive controls; a picture that only decorates says so with `property bool decorative:
-// true`.
+// true`, as does a part of a graphic that only decorates it (measured without it).
 class ContrastWalker : public TourWalker
 {
     // A graphic item as grabbed: its pixels in the window and where it lies.
@@ -120,6 +120,21 @@ private:
                item->inherits("QQuickRangeSlider") || item->inherits("QQuickDial");
     }
 
+    // The parts of a graphic that say they only decorate (a plate under a slider's track).
+    static void decorations(QQuickItem *item, QVector<QQuickItem *> *out)
+    {
+        for (QQuickItem *child : item->childItems()) {
+            if (!child->isVisible())
+                continue;
+            if (child->property("decorative").toBool()) {
+                if (!out->contains(child)) // a graphic within a graphic
+                    out->append(child);
+            }
+            else
+                decorations(child, out);
+        }
+    }
+
     static void graphics(QQuickItem *item, QVector<QQuickItem *> *out)
     {
         for (QQuickItem *child : item->childItems()) {
@@ -164,7 +179,7 @@ private:
 
     // Graphics that do not overlap are taken away together: a few grabs a stop, each the ground of
     // the graphics taken away in it. Texts stay away throughout: a label over a picture is measured
-    // as a text.
+    // as a text; so do the decorative parts of a graphic, which carry nothing it needs to show.
     static QStringList measureGraphics(PageTour &tour, QQuickItem *root, const QString &theme)
     {
         const qreal dpr = tour.window()->effectiveDevicePixelRatio();
@@ -194,11 +209,13 @@ private:
                 group->append(g);
         }
 
-        const QVector<QQuickItem *> texts = tourtext::texts(tour.window()->contentItem());
-        QVector<qreal> textOpacity;
-        for (QQuickItem *text : texts) {
-            textOpacity << text->opacity();
-            text->setOpacity(0);
+        QVector<QQuickItem *> away = tourtext::texts(tour.window()->contentItem());
+        for (const Graphic &g : qAsConst(all))
+            decorations(g.item, &away);
+        QVector<qreal> awayOpacity;
+        for (QQuickItem *item : away) {
+            awayOpacity << item->opacity();
+            item->setOpacity(0);
         }
         const QImage shown = tour.window()->grabWindow().convertToFormat(QImage::Format_RGB32);
         QStringList failures;
@@ -219,8 +236,8 @@ private:
                                     .arg(figure, 0, 'f', 2);
             }
         }
-        for (int i = 0; i < texts.size(); ++i)
-            texts[i]->setOpacity(textOpacity[i]);
+        for (int i = 0; i < away.size(); ++i)
+            away[i]->setOpacity(awayOpacity[i]);
         return failures;
     }
     // The colours a text draws in: its own, and those its rich text names.
@@ -362,9 +379,6 @@ public:
     {
         const QString any = QStringLiteral(".");
         return {
-            {any, QStringLiteral("graphic StLightBrightnessPanel "),
-             QStringLiteral("the station's brightness panel is itself the slider, its lit part a pale "
-                            "gradient at 1.1-2.6:1 on the card: it needs a track of its own at 3:1")},
             {any,
              QStringLiteral(
                  "graphic .*(buttonOverlay|pictureBackground|telinkPicture|deviceImage|rainbowPicture|"
