@@ -129,8 +129,7 @@ private:
             if (child->property("decorative").toBool()) {
                 if (!out->contains(child)) // a graphic within a graphic
                     out->append(child);
-            }
-            else
+            } else
                 decorations(child, out);
         }
     }
