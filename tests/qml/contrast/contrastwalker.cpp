@@ -365,17 +365,12 @@ public:
             {any, QStringLiteral("graphic StLightBrightnessPanel "),
              QStringLiteral("the station's brightness panel is itself the slider, its lit part a pale "
                             "gradient at 1.1-2.6:1 on the card: it needs a track of its own at 3:1")},
-            {any,
-             QStringLiteral(
-                 "graphic .*(buttonOverlay|pictureBackground|telinkPicture|deviceImage|rainbowPicture|"
-                 "\"[^\"]+_1\\.png\" in )"),
-             QStringLiteral(
-                 "device pictures in the device's own colours: the mouse pictures' button marks and the "
-                 "dark outline need a stronger colour in our drawing script")},
-            {any,
-             QStringLiteral(
-                 "graphic .*\"(blackParamager_common|soundEffect|gamingHyperCodeMode_background)\\.png\""),
-             QStringLiteral("shipped photographs and backgrounds, not ours to redraw")},
+            {any, QStringLiteral("graphic Image rainbowPicture "),
+             QStringLiteral("the lights' rainbow preview is measured against the colour it covers, not the "
+                            "device drawn round it: its colours are the effect itself")},
+            {any, QStringLiteral("graphic .*\"blackParamager_common\\.png\""),
+             QStringLiteral("the station's shipped wallpaper shown as a choice and a slideshow tile: the "
+                            "photograph is the content, not ours to redraw")},
         };
     }
 
