@@ -65,6 +65,8 @@ Item {
                         clip: true
 
                         Image {
+                            // A faint backdrop behind the curve: it carries no setting of its own.
+                            property bool decorative: true
                             anchors.fill: parent
                             source: "qrc:/Image/Function/headPhones/soundEffect.png"
                             fillMode: Image.PreserveAspectCrop

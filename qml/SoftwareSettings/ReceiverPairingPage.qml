@@ -143,6 +143,8 @@ Rectangle {
                             border.color: Theme.auxiliaryColor
 
                             Image {
+                                // The device's name is written under its card.
+                                property bool decorative: true
                                 anchors.centerIn: parent
                                 width: 180 * scaleFactor
                                 height: 138 * scaleFactor

@@ -59,6 +59,26 @@ def luminance(colour):
     return sum(w * int(c[i:i + 2], 16) / 255 for w, i in ((0.2126, 1), (0.7152, 3), (0.0722, 5)))
 
 
+def contrast(a, b):
+    """WCAG contrast ratio of two colours."""
+    def lum(colour):
+        c = rgb(colour)
+        linear = [(v / 12.92 if v <= 0.04045 else ((v + 0.055) / 1.055) ** 2.4)
+                  for v in (int(c[i:i + 2], 16) / 255 for i in (1, 3, 5))]
+        return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+    high, low = sorted((lum(a), lum(b)), reverse=True)
+    return (high + 0.05) / (low + 0.05)
+
+
+def towards(colour, target, grounds, least=3.3):
+    """colour mixed towards target no further than it takes to stand at `least` from every ground."""
+    for step in range(101):
+        mixed = mix(colour, target, step / 100)
+        if all(contrast(mixed, g) >= least for g in grounds):
+            return mixed
+    return rgb(target)
+
+
 def svg(width, height, body):
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n%s</svg>\n'
             % (width, height, width, height, body))
@@ -70,6 +90,10 @@ def write(path, text):
 
 
 # --- Mice -------------------------------------------------------------------------------------------
+
+# Width of the sides of a mouse in the page's own tone.
+RIM = 20
+
 
 class MouseShape:
     """A mouse seen from above on the 940 x 456 picture of the DPI and remap pages."""
@@ -130,13 +154,13 @@ class MouseShape:
         wheel_top, wheel_bottom = self.y(0.1), self.y(0.25)
         b = {}
         def main_button(side):
-            # The front of the outline down to the split line, closed along the seam.
-            points = [(cx + side * 4, self.top + 10)]
+            # The front of the outline down to the split line, closed beside the wheel.
+            points = [(cx + side * 13, self.top + 10)]
             steps = 14
             for i in range(1, steps + 1):
                 y = self.top + 8 + (split - 10 - self.top - 8) * i / steps
                 points.append((self.edge(y, side) - side * 7, y))
-            points.append((cx + side * 4, split - 10))
+            points.append((cx + side * 13, split - 10))
             d = "M" + " L".join("%.1f %.1f" % p for p in points) + "Z"
             return '<path d="%s" stroke-linejoin="round"/>' % d, (cx + side * 0.5 * self.half, self.y(0.17))
 
@@ -175,26 +199,36 @@ class MouseShape:
 def mouse_background(model, shape, body, dark):
     page = THEMES["dark" if dark else "day"]
     ground = rgb(page["backgroundColor"])
-    light_body = luminance(body) > 0.5
-    # The outline separates the mouse from the page in either theme.
-    if dark:
-        line = mix(body, "#FFFFFF", 0.45) if not light_body else mix(body, "#000000", 0.35)
+    away = "#FFFFFF" if dark else "#000000"
+    # The outline stands at 3:1 from the page. A body that does so itself keeps a thin one; one in
+    # the page's own tone (black on the dark page, white on the light one) gets sides in a colour
+    # that does, so the mouse's shape is still there to see.
+    standing = contrast(body, ground) >= 3.3
+    line = towards(body, away, [ground])
+    seam = towards(body, "#FFFFFF" if luminance(body) < 0.5 else "#000000", [body])
+    parts = []
+    if standing:
+        parts.append('  <ellipse cx="%.1f" cy="%.1f" rx="%.1f" ry="14" fill="#000000" fill-opacity="0.16"/>\n'
+                     % (shape.cx + 6, shape.bottom - 4, shape.half * 0.9))
+    if standing:
+        parts.append('  <path d="%s" fill="%s" stroke="%s" stroke-width="2.5"/>\n' % (shape.outline(), rgb(body), seam))
     else:
-        line = mix(body, "#000000", 0.35) if light_body else mix(body, "#FFFFFF", 0.3)
-    seam = mix(body, "#FFFFFF" if not light_body else "#000000", 0.3)
-    shadow_opacity = "0.45" if dark else "0.16"
-    parts = ['  <ellipse cx="%.1f" cy="%.1f" rx="%.1f" ry="14" fill="#000000" fill-opacity="%s"/>\n'
-             % (shape.cx + 6, shape.bottom - 4, shape.half * 0.9, shadow_opacity),
-             '  <path d="%s" fill="%s" stroke="%s" stroke-width="2.5"/>\n' % (shape.outline(), rgb(body), line),
-             '  <g fill="none" stroke="%s" stroke-width="2" stroke-linecap="round">\n' % seam,
-             '    <path d="M%.1f %.1f V%.1f"/>\n' % (shape.cx, shape.top + 2, shape.split),
-             '    <path d="M%.1f %.1f Q%.1f %.1f %.1f %.1f"/>\n' % (
-                 shape.edge(shape.split, -1) + 3, shape.split, shape.cx, shape.split + 16,
-                 shape.edge(shape.split, 1) - 3, shape.split),
-             '  </g>\n']
+        # Sides in the rim's colour, the top shell in the product's, inset by the rim.
+        sx, sy = (shape.half - RIM) / shape.half, (shape.length - 1.5 * RIM) / shape.length
+        middle = (shape.top + shape.bottom) / 2
+        parts.append('  <path d="%s" fill="%s"/>\n' % (shape.outline(), line))
+        parts.append('  <path d="%s" fill="%s" transform="translate(%.1f %.1f) scale(%.3f %.3f) translate(%.1f %.1f)"/>\n'
+                     % (shape.outline(), rgb(body), shape.cx, middle, sx, sy, -shape.cx, -middle))
+    parts += [
+              '  <g fill="none" stroke="%s" stroke-width="2.5" stroke-linecap="round">\n' % seam,
+              '    <path d="M%.1f %.1f V%.1f"/>\n' % (shape.cx, shape.top + 2, shape.split),
+              '    <path d="M%.1f %.1f Q%.1f %.1f %.1f %.1f"/>\n' % (
+                  shape.edge(shape.split, -1) + 3, shape.split, shape.cx, shape.split + 16,
+                  shape.edge(shape.split, 1) - 3, shape.split),
+              '  </g>\n']
     buttons = shape.buttons()
     keys = model["buttons"]
-    parts.append('  <g fill="%s" stroke="%s" stroke-width="2">\n' % (mix(body, ground, 0.15), seam))
+    parts.append('  <g fill="%s" stroke="%s" stroke-width="2.5">\n' % (rgb(body), seam))
     drawn = set()
     for name in ["Middle"] + [k for k in keys if k not in ("Left", "Right", "Middle", "Scroll up", "Scroll down")]:
         shape_svg = buttons.get(name, (None,))[0]
@@ -207,18 +241,29 @@ def mouse_background(model, shape, body, dark):
     return svg(940, 456, "".join(parts))
 
 
-def mouse_button(shape, name, label):
+def button_ink(bodies):
+    """The colour a lit button is filled with: the accent, darkened or lightened as little as it
+    takes to stand out from every product colour of the mouse."""
     accent = rgb(THEMES["day"]["auxiliaryColor"])
+    candidates = [mix(accent, end, step / 20) for end in ("#000000", "#FFFFFF") for step in range(21)]
+    return max(candidates, key=lambda c: (min(3.3, min(contrast(c, b) for b in bodies)), -abs(luminance(c) - luminance(accent))))
+
+
+def mouse_button(shape, name, label, bodies):
+    accent = rgb(THEMES["day"]["auxiliaryColor"])
+    ink = button_ink(bodies)
     button, (bx, by) = shape.buttons()[name]
     x, y, align_left = label
     # The label's first line: it ends at x (right-aligned) or starts there.
     lx, ly = (x - 8, y + 11) if align_left else (x + 8, y + 11)
     lx = min(max(lx, 4), 936)
-    body = ('  <g fill="%s" fill-opacity="0.35" stroke="%s" stroke-width="2.5">\n    %s\n  </g>\n'
-            '  <path d="M%.1f %.1f L%.1f %.1f" stroke="%s" stroke-width="1.5" fill="none"/>\n'
-            '  <circle cx="%.1f" cy="%.1f" r="4" fill="%s"/>\n'
-            '  <circle cx="%.1f" cy="%.1f" r="3.5" fill="%s"/>\n'
-            % (accent, accent, button, bx, by, lx, ly, accent, bx, by, accent, lx, ly, accent))
+    # The button filled, its edge in the accent; the line to the label in the accent, which stands
+    # out from both themes' pages.
+    body = ('  <g fill="%s" stroke="%s" stroke-width="2.5">\n    %s\n  </g>\n'
+            '  <path d="M%.1f %.1f L%.1f %.1f" stroke="%s" stroke-width="2.5" fill="none"/>\n'
+            '  <circle cx="%.1f" cy="%.1f" r="5" fill="%s" stroke="%s" stroke-width="1.5"/>\n'
+            '  <circle cx="%.1f" cy="%.1f" r="4.5" fill="%s"/>\n'
+            % (ink, accent, button, bx, by, lx, ly, accent, bx, by, accent, ink, lx, ly, accent))
     return svg(940, 456, body)
 
 
@@ -241,11 +286,12 @@ def mice():
             for theme_name in ("day", "dark"):
                 write(folder / ("background_%d_%s.png.svg" % (colour["key"], theme_name)),
                       mouse_background(model, shape, colour["rectColor"], theme_name == "dark"))
+        bodies = [rgb(c["rectColor"]) for c in profile.get("ProductColorType", []) or [{"rectColor": "#1A1A1A"}]]
         for key in layout:
             name = names.get(key.get("keywords"))
             if name is None or name not in shape.buttons():
                 raise SystemExit("%s: no place for the button %s" % (path.name, key.get("keywords")))
-            write(folder / (name + ".svg"), mouse_button(shape, name, (key["x"], key["y"], key.get("alignLeft", True))))
+            write(folder / (name + ".svg"), mouse_button(shape, name, (key["x"], key["y"], key.get("alignLeft", True)), bodies))
         written.append(src)
     return written
 
@@ -324,7 +370,8 @@ def lighting_pictures():
         holes = " ".join(lights)
         for suffix, theme_name in (("_0", "day"), ("_1", "dark")):
             ground = rgb(THEMES[theme_name]["backgroundColor"])
-            body = "#2A2C31" if theme_name == "day" else "#3A3D44"
+            # The device stands at 3:1 from the page: dark grey on the light one, mid grey on the dark.
+            body = towards("#2A2C31" if theme_name == "day" else "#3A3D44", "#FFFFFF", [ground])
             line = "#6B6E77" if theme_name == "day" else "#A6A9B2"
             # The page's colour all round, open where the lights are.
             out = ['<path fill-rule="evenodd" fill="%s" d="M0 0 H652 V350 H0Z %s"/>\n' % (ground, holes)]

@@ -18,6 +18,8 @@ Item {
 
     Image {
         objectName: "performanceBackground"
+        // A backdrop behind the panels: it carries no setting of its own.
+        property bool decorative: true
         anchors.fill: parent
         fillMode: Image.PreserveAspectCrop
         sourceSize: Qt.size(width, height)

@@ -12,6 +12,8 @@ Item {
     readonly property string theme: mode === 5 ? "FuryGaming" : mode === 4 ? "GamingHyperCore" : "HyperCore"
 
     Image {
+        // A backdrop behind the panels: it carries no setting of its own.
+        property bool decorative: true
         anchors.fill: parent
         fillMode: Image.PreserveAspectCrop
         sourceSize: Qt.size(width, height)

@@ -378,17 +378,12 @@ public:
     {
         const QString any = QStringLiteral(".");
         return {
-            {any,
-             QStringLiteral(
-                 "graphic .*(buttonOverlay|pictureBackground|telinkPicture|deviceImage|rainbowPicture|"
-                 "\"[^\"]+_1\\.png\" in )"),
-             QStringLiteral(
-                 "device pictures in the device's own colours: the mouse pictures' button marks and the "
-                 "dark outline need a stronger colour in our drawing script")},
-            {any,
-             QStringLiteral(
-                 "graphic .*\"(blackParamager_common|soundEffect|gamingHyperCodeMode_background)\\.png\""),
-             QStringLiteral("shipped photographs and backgrounds, not ours to redraw")},
+            {any, QStringLiteral("graphic Image rainbowPicture "),
+             QStringLiteral("the lights' rainbow preview is measured against the colour it covers, not the "
+                            "device drawn round it: its colours are the effect itself")},
+            {any, QStringLiteral("graphic .*\"blackParamager_common\\.png\""),
+             QStringLiteral("the station's shipped wallpaper shown as a choice and a slideshow tile: the "
+                            "photograph is the content, not ours to redraw")},
         };
     }
 
