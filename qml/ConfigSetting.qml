@@ -43,9 +43,9 @@ Rectangle {
             pairmanager.setPairState(0)
     }
 
-    // Scaled like everything else, so at any zoom the panel starts below the title bar's buttons.
+    // Below the title bar (94 high, scaled like everything else) with the profile card's 6 gap.
     anchors.fill: parent
-    anchors.topMargin: 84 * scaleFactor
+    anchors.topMargin: 100 * scaleFactor
     anchors.leftMargin: 24 * scaleFactor
     anchors.rightMargin: 24 * scaleFactor
     anchors.bottomMargin: 24 * scaleFactor

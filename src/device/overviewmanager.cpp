@@ -461,7 +461,9 @@ void OverviewManager::fillParameterModel()
 
     m_parameterModel->addItem(tr("Polling rate"), poll, {}, {});
     if (modeChip) {
-        m_parameterModel->addItem(tr("Mode"), mode, {}, {});
+        // A chip that names no mode gets no row: an empty value tells the user nothing.
+        if (!mode.isEmpty())
+            m_parameterModel->addItem(tr("Mode"), mode, {}, {});
         if (protocolChip)
             m_parameterModel->addItem(tr("Communication\nprotocol"), protocol, {}, {});
     }

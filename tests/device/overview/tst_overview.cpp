@@ -151,6 +151,9 @@ void TestOverview::initTestCase()
     devices.append(mouse("p13", "M13", 13, "wired", parameterState()));
     devices.append(mouse("p4", "M4", 4, "wired", parameterState()));
     devices.append(mouse("p3", "M3", 3, "wired", parameterState()));
+    QJsonObject noModeText = parameterState();
+    noModeText.remove("ModeText");
+    devices.append(mouse("p3nomode", "M3", 3, "wired", noModeText));
     devices.append(mouse("p20", "M20", 20, "wired", parameterState()));
     devices.append(mouse("p9", "M9", 9, "wired", parameterState()));
     devices.append(mouse("pzk7", "ZK7PRO", 9, "wireless", parameterState()));
@@ -406,6 +409,8 @@ void TestOverview::parameterRowsByChipAndName_data()
     QTest::newRow("chip 4: mode only") << "p4" << QStringList{"Polling rate", "Mode"} + tail << "250Hz";
     QTest::newRow("chip 3: mode and protocol")
         << "p3" << QStringList{"Polling rate", "Mode", "Communication\nprotocol"} + tail << "250Hz";
+    QTest::newRow("chip 3 naming no mode: protocol only")
+        << "p3nomode" << QStringList{"Polling rate", "Communication\nprotocol"} + tail << "250Hz";
     QTest::newRow("chip 20: neither") << "p20" << QStringList{"Polling rate"} + tail << "1000Hz";
     QTest::newRow("chip 9: one rate") << "p9" << QStringList{"Polling rate", "Mode"} + tail << "250Hz";
     QTest::newRow("chip 9 named ZK7PRO: rate by connection")

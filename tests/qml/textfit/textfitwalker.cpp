@@ -14,7 +14,7 @@
 // sizes it on a 1280 x 800 and on a 2560 x 1600 screen: a text that does not fit is elided with its
 // full text in a tool tip, nothing cuts a text off without that, no line breaks inside a word, no
 // text runs out of its page or panel or is drawn under 9 px, no two controls side by side cover each
-// other, and no pop-up covers the title bar.
+// other, and no page, overlay or pop-up covers the title bar.
 class TextFitWalker : public TourWalker
 {
     // The smallest text a user reads at arm's length.
@@ -109,7 +109,7 @@ class TextFitWalker : public TourWalker
         return nullptr;
     }
 
-    // A pop-up over the title bar, or past the window's edges.
+    // A page, panel or pop-up over the title bar, or past the window's edges.
     static QStringList placement(PageTour &tour, QQuickItem *root)
     {
         const QQuickItem *bar = tour.item(QStringLiteral("titleBar"));
@@ -125,6 +125,26 @@ class TextFitWalker : public TourWalker
         if (!window.adjusted(-1, -1, 1, 1).contains(box))
             faults << QStringLiteral("%1 runs out of the window").arg(name);
         return faults;
+    }
+
+    // What the stop places in the window: My profile and Account lay a layer over the whole window
+    // (a click beside the card closes them), and their card is what must stay under the title bar.
+    static QQuickItem *placed(PageTour &tour, const TourStop &stop, QQuickItem *root)
+    {
+        if (stop.isPopup())
+            return root;
+        const QString card = stop.overlay == QLatin1String("profiles") ? QStringLiteral("profileCard")
+                             : stop.overlay == QLatin1String("account") ? QStringLiteral("userCenterCard")
+                                                                        : QString();
+        QQuickItem *item = card.isEmpty() ? nullptr : tour.item(card, root);
+        return item ? item : root;
+    }
+
+    // The overview's names are read in the language shown when it opens: it is opened again after a
+    // language change, as a user would see it.
+    static QQuickItem *reread(PageTour &tour, const TourStop &stop, QQuickItem *root)
+    {
+        return stop.overlay == QLatin1String("overview") ? tour.visit(stop) : root;
     }
 
     // The text item's wrap mode as the layout's.
@@ -265,21 +285,23 @@ public:
             for (int step = 0; step < 5; ++step) {
                 const int language = forward ? step : 4 - step;
                 tour.setLanguage(language);
+                root = reread(tour, stop, root);
                 tour.settle();
+                if (!root)
+                    return failures << QStringLiteral("%1 %2").arg(QLatin1String(screen.name), tour.error());
                 const QString where =
                     QStringLiteral("%1 %2").arg(QLatin1String(screen.name), PageTour::languageTag(language));
                 failures << check(root, where);
                 // Pages and overlays take the window under the title bar; pop-ups float.
-                if (stop.isPopup() || stop.overlay == QLatin1String("overview")) {
-                    for (const QString &fault : placement(tour, root))
-                        failures << where + QLatin1Char(' ') + fault;
-                }
+                for (const QString &fault : placement(tour, placed(tour, stop, root)))
+                    failures << where + QLatin1Char(' ') + fault;
             }
             forward = !forward;
         }
         // The page's texts are made again in that language: the tour goes on once they are.
         setScale(tour, shownScale);
         tour.setLanguage(shownLanguage);
+        reread(tour, stop, root);
         tour.settle();
         return failures;
     }
