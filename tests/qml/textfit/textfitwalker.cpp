@@ -133,7 +133,7 @@ class TextFitWalker : public TourWalker
     {
         if (stop.isPopup())
             return root;
-        const QString card = stop.overlay == QLatin1String("profiles") ? QStringLiteral("profileCard")
+        const QString card = stop.overlay == QLatin1String("profiles")  ? QStringLiteral("profileCard")
                              : stop.overlay == QLatin1String("account") ? QStringLiteral("userCenterCard")
                                                                         : QString();
         QQuickItem *item = card.isEmpty() ? nullptr : tour.item(card, root);
