@@ -5,6 +5,7 @@ import "DeviceList"
 import "Component/Overview"
 import "Controls"
 import "Theme"
+import "Controls/TextSize.js" as TextSize
 
 // The home page: the rows of the device list as a carousel (the selected row large in the centre
 // card, its neighbours at the sides) over a strip of thumbnails. Advertisement rows (type 99) take
@@ -703,7 +704,7 @@ Item {
                                     visible: tile.reportsLevel
                                     text: tile.batteryLevel
                                     // The level keeps 9 px in a small window.
-                                    font.pixelSize: Math.max(9, 10 * scaleFactor)
+                                    font.pixelSize: TextSize.scaled(10, scaleFactor)
                                     color: Theme.color1
                                 }
                                 Image {

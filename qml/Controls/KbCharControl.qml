@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../Theme"
+import "TextSize.js" as TextSize
 
 // One character of the remap palette. kb_remap_manager makes it, places it and gives it its
 // key-code entry; a click hands it back to the manager, which assigns it or takes it in hand.
@@ -87,7 +88,7 @@ Button {
             elide: Text.ElideRight
             minimumPixelSize: 9
             lineHeight: 0.9
-            font.pixelSize: Math.max(9, 11 * control.ui)
+            font.pixelSize: TextSize.scaled(11, control.ui)
             font.family: control.fonts ? (control.multimedia && control.chinese ? control.fonts.oppoSansM.name
                                                                               : control.fonts.barlowMedium.name) : ""
             color: Theme.color2

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../Theme"
+import "TextSize.js" as TextSize
 
 // One key cap of the on-screen keyboard. kb_service_manager makes it, places it and gives it its
 // key's identity; each keyboard page writes the state and labels it shows.
@@ -75,7 +76,7 @@ Button {
 
     // A legend's size: the design's, but never under 9 px in a small window.
     function legendSize(size) {
-        return Math.max(9, size * key.keyScale)
+        return TextSize.scaled(size, key.keyScale)
     }
 
     function fillColor() {

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import "Controls"
 import "../Controls"
 import "../Theme"
+import "../Controls/TextSize.js" as TextSize
 
 // Module 40 of the ZW5 and ZW1 headsets: equaliser, effects, volume and the line's own panel.
 Item {
@@ -146,7 +147,7 @@ Item {
                                     text: modelData
                                     color: Theme.color4
                                     // The scale's figures keep 9 px in a small window.
-                                    font.pixelSize: Math.max(9, 11 * scaleFactor)
+                                    font.pixelSize: TextSize.scaled(11, scaleFactor)
                                 }
                             }
                         }

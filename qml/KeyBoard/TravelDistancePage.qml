@@ -2,6 +2,7 @@ import QtQuick 2.15
 import "../Theme"
 import "../Controls"
 import "Travel"
+import "../Controls/TextSize.js" as TextSize
 
 // Trigger travel, rapid trigger, dead zone and the live key depth of the selected keys, all read
 // from and written through kb_travelDistance_manager. Values on the sliders are millimetres or
@@ -10,7 +11,6 @@ Item {
     id: page
     objectName: "travelDistancePage"
 
-    // Texts designed under 12 px keep 9 px in a small window: Math.max(9, size * ui).
     property real ui: 1
     property var travel: null
     property bool zizivivaz: false
@@ -148,7 +148,7 @@ Item {
             x: 60 * page.ui
             y: 184 * page.ui
             text: "0"
-            font.pixelSize: Math.max(9, 11 * page.ui)
+            font.pixelSize: TextSize.scaled(11, page.ui)
             color: Theme.color5
         }
 
@@ -157,7 +157,7 @@ Item {
             anchors.rightMargin: 52 * page.ui
             y: 184 * page.ui
             text: "255"
-            font.pixelSize: Math.max(9, 11 * page.ui)
+            font.pixelSize: TextSize.scaled(11, page.ui)
             color: Theme.color5
         }
 
@@ -169,7 +169,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             text: qsTr("Illustration is not displayed correctly,is for reference only")
-            font.pixelSize: Math.max(9, 11 * page.ui)
+            font.pixelSize: TextSize.scaled(11, page.ui)
             color: Theme.color5
         }
     }
@@ -215,13 +215,13 @@ Item {
                 }
                 Text {
                     text: page.zizivivaz ? "0.1" : "0.05"
-                    font.pixelSize: Math.max(9, 10 * page.ui)
+                    font.pixelSize: TextSize.scaled(10, page.ui)
                     color: Theme.color5
                 }
                 Text {
                     anchors.right: travel_slider.right
                     text: "3.3"
-                    font.pixelSize: Math.max(9, 10 * page.ui)
+                    font.pixelSize: TextSize.scaled(10, page.ui)
                     color: Theme.color5
                 }
             }
@@ -296,7 +296,7 @@ Item {
                 width: 280 * page.ui
                 wrapMode: Text.WordWrap
                 text: qsTr("Dynamically adjust trigger and reset travel based on the intent of pressing or releasing the key")
-                font.pixelSize: Math.max(9, 11 * page.ui)
+                font.pixelSize: TextSize.scaled(11, page.ui)
                 color: Theme.color5
             }
         }
@@ -337,7 +337,7 @@ Item {
                 width: parent.width
                 wrapMode: Text.WordWrap
                 text: qsTr("Automatically limit the bottom lift reset stroke to enhance stability and prevent disconnection.")
-                font.pixelSize: Math.max(9, 10 * page.ui)
+                font.pixelSize: TextSize.scaled(10, page.ui)
                 color: Theme.color5
             }
             LevelSlider {
@@ -472,7 +472,7 @@ Item {
                     width: 200 * page.ui
                     wrapMode: Text.WordWrap
                     text: qsTr("Allows RT sensitivity and trigger distance of less than 0.1mm")
-                    font.pixelSize: Math.max(9, 10 * page.ui)
+                    font.pixelSize: TextSize.scaled(10, page.ui)
                     color: Theme.color5
                 }
             }
@@ -510,7 +510,7 @@ Item {
         anchors.left: stroke_panel.left
         visible: travel_slider.shownValue < 0.15
         text: qsTr("When the initial trigger value is less than 0.15mm,false triggering and automatic triggering may occur.Please set it carefully; it is recommended to be greater than 0.15mm.")
-        font.pixelSize: Math.max(9, 11 * page.ui)
+        font.pixelSize: TextSize.scaled(11, page.ui)
         color: Theme.warnText
     }
 
@@ -521,7 +521,7 @@ Item {
         visible: page.rtOn && !page.zizivivaz
                  && (trigger_slider.levelMm < 0.096 || reset_slider.levelMm < 0.096)
         text: qsTr("When the RT value is less than 0.1mm, your finger may vibrate slightly causing continuous failure to trigger. Please set it carefully; it is recommended to be greater than 0.1mm.")
-        font.pixelSize: Math.max(9, 11 * page.ui)
+        font.pixelSize: TextSize.scaled(11, page.ui)
         color: Theme.warnText
     }
 }

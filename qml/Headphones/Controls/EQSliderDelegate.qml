@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../../Theme"
 import "../../Controls"
+import "../../Controls/TextSize.js" as TextSize
 
 // One vertical band slider, -20 to 20 dB.
 Item {
@@ -69,7 +70,7 @@ Item {
                 text: Math.round(slider.value) + " dB"
                 color: Theme.universalWhite
                 // The value keeps 9 px in a small window.
-                font.pixelSize: Math.max(9, 10 * scaleFactor)
+                font.pixelSize: TextSize.scaled(10, scaleFactor)
             }
         }
     }

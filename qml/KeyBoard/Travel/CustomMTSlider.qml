@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import "../../Theme"
 import "../../Controls"
+import "../../Controls/TextSize.js" as TextSize
 
 // The trigger-travel slider: the first 25 pixels of handle travel move 0.01 mm per pixel for fine
 // settings near the top, the rest of the track steps 0.05 mm. Values are millimetres. From the
@@ -10,7 +11,6 @@ Item {
     id: slider
     objectName: "travelSlider"
 
-    // Texts designed under 12 px keep 9 px in a small window: Math.max(9, size * ui).
     property real ui: 1
     property real from: 0.05
     property real to: 3.3
@@ -164,7 +164,7 @@ Item {
         anchors.topMargin: 2 * slider.ui
         x: Math.max(0, Math.min(slider.width - width, handle.x + handle.width / 2 - width / 2))
         text: slider.shownValue.toFixed(2) + " mm"
-        font.pixelSize: Math.max(9, 11 * slider.ui)
+        font.pixelSize: TextSize.scaled(11, slider.ui)
         color: Theme.color4
     }
 }

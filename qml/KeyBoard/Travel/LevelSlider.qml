@@ -2,6 +2,7 @@ import QtQuick 2.15
 import "../../Theme"
 import "../../Controls"
 import "../../Controls/SliderKeys.js" as SliderKeys
+import "../../Controls/TextSize.js" as TextSize
 
 // A key-depth slider with step buttons. In level mode it moves over key-depth levels (0..255 of the
 // physical travel) and shows the level and its millimetres; in millimetre mode (the "Zizivivaz"
@@ -11,7 +12,6 @@ import "../../Controls/SliderKeys.js" as SliderKeys
 Item {
     id: slider
 
-    // Texts designed under 12 px keep 9 px in a small window: Math.max(9, size * ui).
     property real ui: 1
     property bool vertical: false
     property bool millimetreMode: false
@@ -189,7 +189,7 @@ Item {
         x: slider.vertical ? slider.width / 2 + 12 * slider.ui : track_area.x + handle.x + handle.width / 2 - width / 2
         y: slider.vertical ? track_area.y + handle.y : track_area.height + 2 * slider.ui
         text: slider.valueText
-        font.pixelSize: Math.max(9, 11 * slider.ui)
+        font.pixelSize: TextSize.scaled(11, slider.ui)
         color: Theme.color4
     }
 }

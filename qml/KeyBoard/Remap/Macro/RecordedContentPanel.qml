@@ -3,6 +3,7 @@ import "../../../Theme"
 import "../../../Controls"
 import "../../../Component"
 import "../../../Controls/MacroText.js" as MacroText
+import "../../../Controls/TextSize.js" as TextSize
 
 // The events of the macro being edited, one cell each. While not recording a cell can be made
 // current, edited (delays and moves in place) or changed through the menu; while recording, mouse
@@ -33,7 +34,7 @@ Item {
 
     // A cell's text size: the design's, but never under 9 px in a small window.
     function cellFont(size) {
-        return Math.max(9, size * scaleFactor)
+        return TextSize.scaled(size, scaleFactor)
     }
 
     function cellItem(index) {
