@@ -3,7 +3,9 @@
 // manager of the first PC of two (tests/support/scenarios/cross-a.json, offline mode) then switches
 // the mouse to the second. Each round is timed from the 80th push to the "setCurrentDeviceId" line
 // of the device journal, both on CLOCK_MONOTONIC in whole milliseconds; prints every round, then
-// the median and the maximum.
+// the median and the maximum, each judged.
+#include "verdict.h"
+
 #include "core/clock.h"
 #include "core/configengine.h"
 #include "lan/network/lankeyring.h"
@@ -31,6 +33,11 @@
 
 namespace
 {
+// A switch within one frame at 60 Hz is one the hand cannot tell from a single screen; the slowest
+// round may take three.
+constexpr qint64 medianGoalMs = 16;
+constexpr qint64 maximumGoalMs = 50;
+
 void spin(int ms)
 {
     QEventLoop loop;
@@ -82,18 +89,21 @@ public:
             m_process.kill();
         m_process.waitForFinished(5000);
     }
+    // The server picks a free display itself and writes its number on -displayfd: a number chosen
+    // here could be taken, and a server still starting would then answer for another.
     QString start()
     {
-        for (int attempt = 0; attempt < 20; ++attempt) {
-            const QString display =
-                QStringLiteral(":%1").arg(4000 + (QCoreApplication::applicationPid() + 61 * attempt) % 3000);
-            m_process.start(QStringLiteral("Xvfb"), {display, "-displayfd", "1", "-nolisten", "tcp",
-                                                     "-noreset", "-screen", "0", "1920x1080x24"});
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            m_process.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-nolisten", "tcp", "-noreset",
+                                                     "-screen", "0", "1920x1080x24"});
             if (!m_process.waitForStarted(10000))
                 return {};
-            m_process.waitForReadyRead(20000);
-            if (m_process.canReadLine())
-                return display;
+            while (!m_process.canReadLine() && m_process.waitForReadyRead(20000)) {
+            }
+            const QByteArray number = m_process.readLine().trimmed();
+            if (!number.isEmpty())
+                return QStringLiteral(":") + QString::fromLatin1(number);
+            m_process.kill();
             m_process.waitForFinished(5000);
         }
         return {};
@@ -213,14 +223,20 @@ int main(int argc, char *argv[])
         std::printf("round %d: %lld ms\n", round, static_cast<long long>(switched - pushed));
         std::fflush(stdout);
     }
+    using orvane::bench::verdict;
+    std::printf("switches: %d of %d (goal: every one: %s)\n", int(times.size()), rounds,
+                verdict(times.size() == rounds));
     if (times.isEmpty())
-        return 1;
+        return orvane::bench::everyFigure();
     std::sort(times.begin(), times.end());
     const qint64 median = times.size() % 2
                               ? times.at(times.size() / 2)
                               : (times.at(times.size() / 2 - 1) + times.at(times.size() / 2)) / 2;
-    std::printf(
-        "switches: %d of %d, from the 80th push to setCurrentDeviceId: median %lld ms, maximum %lld ms\n",
-        int(times.size()), rounds, static_cast<long long>(median), static_cast<long long>(times.last()));
-    return times.size() == rounds ? 0 : 1;
+    std::printf("from the 80th push to setCurrentDeviceId: median %lld ms (goal <= %lld ms: %s)\n",
+                static_cast<long long>(median), static_cast<long long>(medianGoalMs),
+                verdict(median <= medianGoalMs));
+    std::printf("from the 80th push to setCurrentDeviceId: maximum %lld ms (goal <= %lld ms: %s)\n",
+                static_cast<long long>(times.last()), static_cast<long long>(maximumGoalMs),
+                verdict(times.last() <= maximumGoalMs));
+    return orvane::bench::everyFigure();
 }

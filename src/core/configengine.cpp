@@ -200,6 +200,7 @@ void ConfigEngine::setAppPaths(const QMap<QString, QString> &paths)
 {
     for (const QString &name : pathNames())
         m_paths.insert(name, paths.value(name));
+    m_document = QJsonDocument();
     m_userFile = appConfigPath() + QLatin1Char('/') + m_paths.value(QStringLiteral("AppVer3ConfigPath")) +
                  QStringLiteral("/config.json");
     m_defaultFile = dataDirPath() + QStringLiteral("/default") + QStringLiteral("/config.json");
@@ -219,10 +220,14 @@ bool ConfigEngine::createConfigFile()
         const QJsonDocument onDisk = readUserFile(&why);
         QJsonObject object = onDisk.object();
         const KindCheck check = onDisk.isObject() ? checkKinds(&object, &why) : KindCheck::Rejected;
-        if (check == KindCheck::Unchanged)
+        if (check == KindCheck::Unchanged) {
+            m_document = onDisk;
             return true;
-        if (check == KindCheck::Converted)
-            return writeUserFile(m_userFile, QJsonDocument(object).toJson(QJsonDocument::Indented));
+        }
+        if (check == KindCheck::Converted) {
+            m_document = QJsonDocument(object);
+            return writeUserFile(m_userFile, m_document.toJson(QJsonDocument::Indented));
+        }
         if (!setAsideDamagedFile(why))
             return false;
     }
@@ -282,11 +287,15 @@ QJsonDocument ConfigEngine::currentDocument()
     }
     QJsonObject object = onDisk.object();
     QString why;
+    // The store owns its file: once read, it is kept, as a save keeps what it wrote, so the next
+    // settings read does not open and parse the file again.
     switch (checkKinds(&object, &why)) {
     case KindCheck::Unchanged:
-        return onDisk;
+        m_document = onDisk;
+        return m_document;
     case KindCheck::Converted:
-        return QJsonDocument(object);
+        m_document = QJsonDocument(object);
+        return m_document;
     case KindCheck::Rejected:
         setAsideDamagedFile(why);
         break;

@@ -1,5 +1,5 @@
 // libFuzzer target: arbitrary bytes through the package decoder and joiner, then through a
-// connection's receive routine, once with lowered caps and once with the real ones (received files go
+// connection's receive routine, with lowered caps or with the real ones (received files go
 // to a temporary folder that is emptied each run).
 #include "lan/network/jqnetworkconnect.h"
 #include "lan/network/jqnetworkpackage.h"
@@ -129,7 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray input(reinterpret_cast<const char *>(data), static_cast<int>(size));
     decodeAndJoin(input);
-    receiveThroughConnection(input, Caps::Lowered);
-    receiveThroughConnection(input, Caps::Real);
+    // The last byte picks the caps, so each input costs one connection and the mutations reach both.
+    receiveThroughConnection(input, size > 0 && (data[size - 1] & 1) ? Caps::Real : Caps::Lowered);
     return 0;
 }

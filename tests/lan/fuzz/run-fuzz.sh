@@ -7,5 +7,8 @@ rm -rf "$work"
 mkdir -p "$work/corpus"
 cp "$seeds"/* "$work/corpus/"
 cd "$work"
+# A small quarantine: freed blocks come back soon, so a run does not touch fresh pages at every input
+# (use-after-free is still caught within the last 16 MiB freed).
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=16
 exec "$fuzzer" "$work/corpus" -max_total_time="$seconds" -rss_limit_mb=512 -timeout=10 \
   -artifact_prefix="$work/" -print_final_stats=1
