@@ -99,7 +99,7 @@ int main(int argc, char *argv[])
             root->settings()->flush();
     });
     ViewHandler *view = root->window();
-    view->setSource(QUrl(QStringLiteral("qrc:/MainView.qml")));
+    view->setSource(ViewHandler::mainScene());
     view->show();
     root->applyStoredWindowSettings();
     if (hiddenStart)

@@ -2,16 +2,48 @@
 
 #include "core/applog.h"
 
+#include <QDirIterator>
 #include <QFontDatabase>
 #include <QQmlFile>
 #include <QResource>
+#include <QtConcurrent>
 
 AppFonts::~AppFonts()
 {
+    takeBackgroundFonts();
     for (const Font &font : qAsConst(m_fonts)) {
         if (font.id >= 0)
             QFontDatabase::removeApplicationFont(font.id);
     }
+}
+
+void AppFonts::registerInBackground()
+{
+    m_background = QtConcurrent::run([] {
+        // The system's fonts first: registering into a database not yet read would throw it away
+        // again with each font.
+        QFontDatabase().families();
+        QHash<QString, Font> fonts;
+        QDirIterator files(QStringLiteral(":/Font"), {QStringLiteral("*.ttf"), QStringLiteral("*.otf")},
+                           QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            fonts.insert(path, registerFont(path));
+        }
+        return fonts;
+    });
+}
+
+void AppFonts::takeBackgroundFonts()
+{
+    if (m_background.isCanceled())
+        return;
+    // The font database serialises its users: had the scene asked first, it would have waited as
+    // long for the same work.
+    const QHash<QString, Font> fonts = m_background.result();
+    m_background = {};
+    for (auto it = fonts.constBegin(); it != fonts.constEnd(); ++it)
+        m_fonts.insert(it.key(), it.value());
 }
 
 QString AppFonts::family(const QUrl &file)
@@ -19,10 +51,17 @@ QString AppFonts::family(const QUrl &file)
     const QString path = QQmlFile::urlToLocalFileOrQrc(file);
     if (!path.startsWith(QLatin1Char(':')))
         return QString();
+    takeBackgroundFonts();
     auto known = m_fonts.constFind(path);
     if (known != m_fonts.constEnd())
         return known->family;
+    const Font font = registerFont(path);
+    m_fonts.insert(path, font);
+    return font.family;
+}
 
+AppFonts::Font AppFonts::registerFont(const QString &path)
+{
     Font font;
     const QResource resource(path);
     if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
@@ -37,6 +76,5 @@ QString AppFonts::family(const QUrl &file)
         qCInfo(lcApp) << "Font" << path << "could not be loaded";
     else
         font.family = families.constFirst();
-    m_fonts.insert(path, font);
-    return font.family;
+    return font;
 }

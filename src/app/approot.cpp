@@ -66,6 +66,9 @@ QMap<QString, QString> appPaths()
 
 AppRoot::AppRoot(const PlatformServices &services, Clock &clock)
 {
+    // The font files are read while everything below is built; the scene's first text needs them.
+    m_fonts = std::make_unique<AppFonts>();
+    m_fonts->registerInBackground();
     // The stores and registries everything below is handed.
     m_settings = std::make_unique<ConfigEngine>(clock);
     m_settings->setAppPaths(appPaths());
@@ -96,6 +99,7 @@ AppRoot::AppRoot(const PlatformServices &services, Clock &clock)
     m_window =
         std::make_unique<ViewHandler>(m_settings.get(), m_loginState.get(), m_theme.get(), m_names.get());
     ViewHandler *window = m_window.get();
+    window->preload(ViewHandler::mainScene());
     m_publisher = std::make_unique<ContextPublisher>(window->rootContext());
 
     m_language = new LanguageManager(window->engine(), m_settings.get());
@@ -256,6 +260,8 @@ AppRoot::~AppRoot()
     m_prompts.reset();
     m_configSet.reset();
     m_window.reset();
+    // After the scene that drew with them.
+    m_fonts.reset();
     m_names.reset();
     // What the sessions worked with; the converter of the last device goes with its converters.
     m_converters.reset();
@@ -316,8 +322,7 @@ void AppRoot::publishToScene()
     scene.publish(QStringLiteral("themeManager"), m_theme.get());
     scene.publish(QStringLiteral("login_manager"), m_login.get());
     scene.publish(QStringLiteral("promptManager"), m_prompts.get());
-    // Goes with the window, after its scene.
-    scene.publish(QStringLiteral("appFonts"), new AppFonts(window));
+    scene.publish(QStringLiteral("appFonts"), m_fonts.get());
     publishAbsentManagers(window->rootContext());
 }
 

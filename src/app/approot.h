@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class AppFonts;
 class Clock;
 class ConfigConverters;
 class ConfigEngine;
@@ -87,6 +88,7 @@ private:
     void onWindowClosing();
 
     std::unique_ptr<ContextPublisher> m_publisher;
+    std::unique_ptr<AppFonts> m_fonts;
     std::unique_ptr<ConfigEngine> m_settings;
     std::unique_ptr<DeviceConfigEngine> m_profiles;
     std::unique_ptr<LoginState> m_loginState;

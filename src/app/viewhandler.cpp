@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QJsonValue>
 #include <QMouseEvent>
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlError>
 #include <QScreen>
@@ -85,6 +86,25 @@ ViewHandler::~ViewHandler()
 {
     // The scene goes first, so no binding runs against an object deleted below.
     setSource(QUrl());
+    // Before the engine it loads with, which the view's base deletes as its own child.
+    delete m_preload.data();
+}
+
+QUrl ViewHandler::mainScene()
+{
+    return QUrl(QStringLiteral("qrc:/MainView.qml"));
+}
+
+void ViewHandler::preload(const QUrl &source)
+{
+    // The engine keeps what was loaded by its address, so the view's own component finds it there.
+    delete m_preload.data();
+    m_preload = new QQmlComponent(engine(), source, QQmlComponent::Asynchronous, this);
+    QQmlComponent *component = m_preload;
+    connect(this, &QQuickView::statusChanged, component, [component](QQuickView::Status status) {
+        if (status != QQuickView::Loading)
+            component->deleteLater();
+    });
 }
 
 void ViewHandler::startTheme()

@@ -15,6 +15,7 @@ class ConfigEngine;
 class LoginState;
 class NameMapping;
 class ThemeManager;
+class QQmlComponent;
 class TrayHold;
 
 // The main window: the frameless 1440 x 900 (design pixels) window, its scale, skin and tray
@@ -74,6 +75,12 @@ public:
     // The settings that shape the window at start; called once, after the first show().
     void applyStoredWindowSettings();
 
+    // The program's main scene.
+    static QUrl mainScene();
+    // Compiles source and loads its imports on the engine's loader thread while the caller goes on
+    // building what the scene binds to; setSource(source) then waits only for what is left of it.
+    void preload(const QUrl &source);
+
     QSize baseSize() const { return m_geometry.base; }
     QSize currentSize() const { return m_geometry.current; }
 
@@ -131,6 +138,8 @@ private:
     } m_drag;
     // Goes before the window's own destructor hides it, when this is no longer a ViewHandler.
     std::unique_ptr<TrayHold> m_trayHold;
+    // The scene loading ahead of setSource(), until the view has its own.
+    QPointer<QQmlComponent> m_preload;
 
     int m_skinMode = 0;
     AppInfo *m_appInfo;
