@@ -752,6 +752,7 @@ Item {
         active: false
         sourceComponent: OverviewPopup {
             cardItem: card
+            stripItem: thumbnails
             isSingleModule_: !homePage.stationButtonShown
         }
 
