@@ -93,10 +93,14 @@ Item {
         tab_model.clear()
         var names = remap ? remap.tabs.submoduleNameList : []
         for (var i = 0; i < names.length; ++i) {
+            // No tab that would open onto nothing.
+            if (names[i] === "Macro" && macros === null)
+                continue
             if (builtModules.indexOf(names[i]) >= 0)
                 tab_model.append({ "name": names[i] })
         }
     }
+    onMacrosChanged: rebuildTabs()
 
     function layerEntries() {
         var win = [{ "text": qsTr("Win Default"), "layer": 0 }, { "text": qsTr("Win Fn"), "layer": 1 }]

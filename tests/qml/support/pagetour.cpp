@@ -85,7 +85,7 @@ constexpr const char kFirmwareNotices[] = "fwUpGrade|dongleUpGrade|msFwUpGrade|d
 const PopupRow kPopups[] = {
     {"kbLightingPage", "effect_0", "addLayer", "Add effect"},
     {"kbTravelDistancePage", "calibrationButton", "calibrationPage", "Calibration", "returnTravelButton"},
-    // A keyboard without macros shows the tab with nothing under it.
+    // A keyboard shows the Macro tab only with its macro manager.
     {"kbRemapPage", "tab_Macro > macroAdd", "macroSettingPopup", "Macro editor", nullptr, "macros !== null"},
     {"kbRemapPage", "tab_Macro > macroDelete", "macroDeletePopup", "Delete macro", nullptr,
      "macros !== null"},
