@@ -492,6 +492,7 @@ Item {
         z: 6
         matrixWidth: 140
         visible: page.rotatePanelShown && page.checkedKnob === 5
+        accessibleName: page.knobLabel(qsTr("Click/"), "")
         x: rotate_panel.x + rotate_left.width + rotate_right.width
         y: rotate_panel.y + 50 * page.ui
         buttonItems: page.knobs ? page.knobs.clickedList : []
@@ -508,6 +509,9 @@ Item {
         z: 6
         matrixWidth: 140
         visible: page.scrollPanelShown && action >= 1 && action <= 4 && (action >= 3 || page.rotatePanelShown)
+        accessibleName: action >= 1 && action <= 4
+                        ? page.knobLabel([qsTr("Rotate Left/"), qsTr("Rotate Right/"), qsTr("Scroll Forward/"),
+                                          qsTr("Scroll Backward/")][action - 1], "") : ""
         x: action >= 3 ? scroll_panel.x : action === 2 ? rotate_panel.x + rotate_left.width : rotate_panel.x
         y: action === 3 ? scroll_panel.y + 40 : action === 4 ? scroll_panel.y + 80 : rotate_panel.y + 50
         buttonItems: page.knobs ? page.knobs.rollerList : []

@@ -211,11 +211,13 @@ class TextFitWalker : public TourWalker
         return item ? item : root;
     }
 
-    // The overview's names are read in the language shown when it opens: it is opened again after a
-    // language change, as a user would see it.
+    // The overview's names and a toast's message are read in the language shown when they open:
+    // they are opened again after a language change, as a user would see them.
     static QQuickItem *reread(PageTour &tour, const TourStop &stop, QQuickItem *root)
     {
-        return stop.overlay == QLatin1String("overview") ? tour.visit(stop) : root;
+        return stop.overlay == QLatin1String("overview") || stop.overlay.startsWith(QLatin1String("toast:"))
+                   ? tour.visit(stop)
+                   : root;
     }
 
     // The text item's wrap mode as the layout's.
