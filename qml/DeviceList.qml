@@ -344,6 +344,15 @@ Item {
                 radius: 30 * scaleFactor
                 color: Theme.color7
                 border.color: newVersionArea.pressed ? Theme.funcColor19 : Theme.funcColor5
+                // From the keyboard as from the mouse, named by its words.
+                activeFocusOnTab: visible
+                Accessible.role: Accessible.Button
+                Accessible.name: newPillText.text + " " + newVersionText.text
+                Accessible.onPressAction: homePage.openNewVersion()
+                Keys.onSpacePressed: homePage.openNewVersion()
+                Keys.onReturnPressed: homePage.openNewVersion()
+                Keys.onEnterPressed: homePage.openNewVersion()
+                FocusRing {}
                 // A word, not a picture of one: it reads whole in every language.
                 Rectangle {
                     id: newPill
@@ -752,6 +761,7 @@ Item {
         active: false
         sourceComponent: OverviewPopup {
             cardItem: card
+            stripItem: thumbnails
             isSingleModule_: !homePage.stationButtonShown
         }
 

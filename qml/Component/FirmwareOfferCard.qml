@@ -65,6 +65,8 @@ Rectangle {
         }
         Image {
             objectName: "offerPicture"
+            // The device the offer is for, as its texts name it: a picture that only decorates.
+            property bool decorative: true
             anchors.horizontalCenter: parent.horizontalCenter
             width: card.pictureWidth
             height: card.pictureHeight

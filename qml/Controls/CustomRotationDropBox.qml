@@ -11,6 +11,8 @@ Rectangle {
     property var buttonItems: []
     property real matrixWidth: 110
     property string selectedText: ""
+    // What the list chooses for (the knob action), as a screen reader names it.
+    property string accessibleName: ""
 
     signal buttonClicked(string text, int index)
 
@@ -31,6 +33,7 @@ Rectangle {
 
     activeFocusOnTab: true
     Accessible.role: Accessible.List
+    Accessible.name: accessibleName
     Accessible.focusable: true
     Keys.onUpPressed: chooseNext(-1)
     Keys.onDownPressed: chooseNext(1)

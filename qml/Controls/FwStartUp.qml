@@ -93,8 +93,8 @@ Popup {
             anchors.rightMargin: 20 * scaleFactor
             width: 24 * scaleFactor
             height: 24 * scaleFactor
-            imageView.source: mouseArea.pressed ? Theme.close_clicked
-                                                : hoverd ? Theme.close_hover : Theme.close_normal
+            // The overlays' close cross: the title bar's is too faint on this card.
+            imageView.source: hoverd || mouseArea.pressed ? Theme.overlayClose_hover : Theme.overlayClose_normal
             mouseArea.onClicked: progress.dismiss()
         }
 
@@ -120,6 +120,13 @@ Popup {
             height: 10 * scaleFactor
             radius: 3 * scaleFactor
             color: Theme.backgroundColor
+            // A Tab stop that reads how far the upgrade is: nothing else of the card takes the
+            // keyboard while it runs.
+            activeFocusOnTab: true
+            Accessible.role: Accessible.ProgressBar
+            Accessible.name: qsTr("Please wait while upgrading, currently ") + progress.currentValue + " / "
+                             + progress.maximumValue
+            FocusRing {}
 
             Rectangle {
                 id: fill
@@ -152,11 +159,11 @@ Popup {
             anchors.top: note.bottom
             anchors.topMargin: 8 * scaleFactor
             textFormat: Text.StyledText
-            text: qsTr("Please wait while upgrading, currently ") + "<font color=\"" + Theme.auxiliaryColor + "\">"
+            text: qsTr("Please wait while upgrading, currently ") + "<font color=\"" + Theme.accentText + "\">"
                   + progress.currentValue + "</font> / " + progress.maximumValue
             font.family: fontManager.item.oppoSansM.name
             font.pixelSize: 14 * scaleFactor
-            color: Theme.themeOneColor10
+            color: Theme.color2
         }
     }
 }

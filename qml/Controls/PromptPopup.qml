@@ -25,6 +25,10 @@ Rectangle {
     }
 
     state: "normal"
+    // Read out as it shows; it takes no input, so the keyboard never stops on it.
+    Accessible.role: Accessible.AlertMessage
+    Accessible.name: promptText
+    Accessible.ignored: opacity === 0
     anchors.top: parent ? parent.top : undefined
     anchors.topMargin: (isTip ? 112 : 100) * scaleFactor
     anchors.horizontalCenter: parent ? parent.horizontalCenter : undefined

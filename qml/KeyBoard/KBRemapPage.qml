@@ -93,10 +93,14 @@ Item {
         tab_model.clear()
         var names = remap ? remap.tabs.submoduleNameList : []
         for (var i = 0; i < names.length; ++i) {
+            // No tab that would open onto nothing.
+            if (names[i] === "Macro" && macros === null)
+                continue
             if (builtModules.indexOf(names[i]) >= 0)
                 tab_model.append({ "name": names[i] })
         }
     }
+    onMacrosChanged: rebuildTabs()
 
     function layerEntries() {
         var win = [{ "text": qsTr("Win Default"), "layer": 0 }, { "text": qsTr("Win Fn"), "layer": 1 }]
@@ -488,6 +492,7 @@ Item {
         z: 6
         matrixWidth: 140
         visible: page.rotatePanelShown && page.checkedKnob === 5
+        accessibleName: page.knobLabel(qsTr("Click/"), "")
         x: rotate_panel.x + rotate_left.width + rotate_right.width
         y: rotate_panel.y + 50 * page.ui
         buttonItems: page.knobs ? page.knobs.clickedList : []
@@ -504,6 +509,9 @@ Item {
         z: 6
         matrixWidth: 140
         visible: page.scrollPanelShown && action >= 1 && action <= 4 && (action >= 3 || page.rotatePanelShown)
+        accessibleName: action >= 1 && action <= 4
+                        ? page.knobLabel([qsTr("Rotate Left/"), qsTr("Rotate Right/"), qsTr("Scroll Forward/"),
+                                          qsTr("Scroll Backward/")][action - 1], "") : ""
         x: action >= 3 ? scroll_panel.x : action === 2 ? rotate_panel.x + rotate_left.width : rotate_panel.x
         y: action === 3 ? scroll_panel.y + 40 : action === 4 ? scroll_panel.y + 80 : rotate_panel.y + 50
         buttonItems: page.knobs ? page.knobs.rollerList : []

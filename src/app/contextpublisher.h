@@ -12,6 +12,7 @@ public:
     explicit ContextPublisher(QQmlContext *context) : m_context(context) {}
 
     void publish(const QString &name, QObject *object) override;
+    void withdraw(const QString &name, QObject *object) override;
 
 private:
     QPointer<QQmlContext> m_context;

@@ -472,7 +472,10 @@ void OverviewManager::fillParameterModel()
     m_parameterModel->addItem(tr("Motion sync"), flag("MotionSync"), {}, {});
     m_parameterModel->addItem(tr("Linear correction"), flag("Linear"), {}, {});
     m_parameterModel->addItem(tr("Ripple correction"), flag("Ripple"), {}, {});
-    m_parameterModel->addItem(tr("Lift-off distance(mm)"), lift, {}, {});
+    // An index outside the mouse's list names no height (its parameter page takes none from it
+    // either): no row rather than an empty value.
+    if (!lift.isEmpty())
+        m_parameterModel->addItem(tr("Lift-off distance(mm)"), lift, {}, {});
     m_parameterModel->addItem(tr("Buttons press debounce delay"), text(params, "BtnPressDelay"), {}, {});
     m_parameterModel->addItem(tr("Buttons lift debounce delay"), text(params, "BtnLiftDelay"), {}, {});
     m_parameterModel->addItem(tr("Glass track technology"), flag("GlassOver"), {}, {});

@@ -111,9 +111,10 @@ KBRemapManager::KBRemapManager(QQuickView *view, QmlPublisher *publisher, KBServ
 
 KBRemapManager::~KBRemapManager()
 {
-    // QML must not reach anything of this manager on its way out.
+    // QML must not reach anything of this manager on its way out; the next keyboard's macro
+    // manager, published already, stays.
     if (m_links.publisher)
-        m_links.publisher->publish(kMacroManagerName, nullptr);
+        m_links.publisher->withdraw(kMacroManagerName, m_links.macroManager.data());
     delete m_links.macroManager.data();
 }
 

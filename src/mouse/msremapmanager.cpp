@@ -124,8 +124,9 @@ MSRemapManager::MSRemapManager(QQuickView *view, QmlPublisher *publisher, BaseDe
 
 MSRemapManager::~MSRemapManager()
 {
-    // QML must see no macro manager before it goes.
-    publishMacroManager(m_publisher, nullptr);
+    // QML must see no macro manager before it goes; the next mouse's, published already, stays.
+    if (m_publisher)
+        m_publisher->withdraw(QStringLiteral("ms_macro_manager"), m_macroManager.data());
     delete m_macroManager.data();
 }
 

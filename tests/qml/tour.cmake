@@ -2,7 +2,7 @@ include_guard(GLOBAL)
 
 # The shipped scenarios that bring pages of their own; tours take them and the built-in one.
 set(ORVANE_TOUR_SCENARIOS keyboard-knobs keyboard-lighting mice headset-zw1 headset-other station-screen
-    CACHE INTERNAL "")
+    firmware-update CACHE INTERNAL "")
 # Where the tour of a scenario leaves its walkers' findings (<walker>.json).
 set(ORVANE_TOUR_FINDINGS ${PROJECT_BINARY_DIR}/tour-findings CACHE INTERNAL "")
 
@@ -70,10 +70,11 @@ endfunction()
 # program start per scenario, every stop once, each handed to every walker compiled in.
 function(orvane_add_tour)
   cmake_parse_arguments(ARG "" "" "SOURCES;WALKERS" ${ARGN})
+  # A scenario's update server (its "updateServer" answers) runs in the tour's process.
   orvane_add_test(qml.tour
     SOURCES ${ARG_SOURCES} ${ARG_WALKERS}
     LIBS orvane_app orvane_mouse orvane_keyboard orvane_headset orvane_station orvane_lan_sharing
-         orvane_config Qt5::Quick Qt5::Qml
+         orvane_config orvane_fake_services QuaZip::QuaZip Qt5::Quick Qt5::Qml
     LABELS display
     TIMEOUT 1800
     RESOURCES)

@@ -23,6 +23,21 @@ Item {
         cardItem.height
         return cardItem.mapToItem(overview, 0, 0).y
     }
+    // What the card must leave clear below it (the home page's thumbnails); null for none.
+    property Item stripItem: null
+    // How far the strip's top lies below the card's top: the pop-up ends above it.
+    readonly property real stripTop: {
+        overview.height
+        cardItem.y
+        cardItem.height
+        if (!stripItem)
+            return Infinity
+        stripItem.y
+        return stripItem.mapToItem(cardItem, 0, 0).y
+    }
+    // The height the shown panel wants: more when a language's longer names make the mouse's
+    // sections run past the card.
+    readonly property real wantedHeight: Math.max(542 * scaleFactor, msPanel.visible ? msPanel.contentHeight : 0)
 
     anchors.fill: parent
 
@@ -54,11 +69,12 @@ Item {
         id: popup
         objectName: "overviewPopup"
         parent: overview.cardItem
+        // Between the title bar and the strip; what does not fit there scrolls inside.
+        readonly property real bottomLimit: overview.stripTop - 10 * scaleFactor
         x: (parent.width - width) / 2
-        y: Math.max(-overview.cardTop, (parent.height - height) / 2)
+        y: Math.max(-overview.cardTop, Math.min((parent.height - height) / 2, bottomLimit - height))
         width: 736 * scaleFactor
-        // Taller when a language's longer names make the mouse's sections run past the card.
-        height: Math.max(542 * scaleFactor, msPanel.visible ? msPanel.contentHeight : 0)
+        height: Math.min(overview.wantedHeight, bottomLimit + overview.cardTop)
         modal: false
         closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
         padding: 0
@@ -66,23 +82,46 @@ Item {
             radius: 44 * scaleFactor
             color: Theme.color7
         }
-        onClosed: msPanel.selectIndex_ = 0
+        onClosed: {
+            msPanel.selectIndex_ = 0
+            scroller.contentY = 0
+        }
 
-        KbOverviewPanel {
-            objectName: "kbOverviewPanel"
+        Flickable {
+            id: scroller
+            objectName: "overviewScroller"
             anchors.fill: parent
-            visible: overview.deviceType === 0
-        }
-        MsOverviewPanel {
-            id: msPanel
-            objectName: "msOverviewPanel"
-            anchors.fill: parent
-            visible: overview.deviceType === 1
-        }
-        StOverviewPanel {
-            objectName: "stOverviewPanel"
-            anchors.fill: parent
-            visible: overview.deviceType >= 4 && overview.deviceType <= 6
+            contentWidth: width
+            contentHeight: overview.wantedHeight
+            boundsBehavior: Flickable.StopAtBounds
+            interactive: contentHeight > height
+            clip: interactive
+            ScrollBar.vertical: ScrollBar {
+                policy: scroller.interactive ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+                // Clear of the card's rounded corners.
+                topPadding: 44 * scaleFactor
+                bottomPadding: 44 * scaleFactor
+            }
+
+            KbOverviewPanel {
+                objectName: "kbOverviewPanel"
+                width: scroller.width
+                height: scroller.contentHeight
+                visible: overview.deviceType === 0
+            }
+            MsOverviewPanel {
+                id: msPanel
+                objectName: "msOverviewPanel"
+                width: scroller.width
+                height: scroller.contentHeight
+                visible: overview.deviceType === 1
+            }
+            StOverviewPanel {
+                objectName: "stOverviewPanel"
+                width: scroller.width
+                height: scroller.contentHeight
+                visible: overview.deviceType >= 4 && overview.deviceType <= 6
+            }
         }
 
         OverlayCloseButton {

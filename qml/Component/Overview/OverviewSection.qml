@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import "../../Theme"
 
 // One titled section of an overview panel: a row per model row, the key and, 10 to its right,
@@ -37,24 +38,60 @@ Column {
         Repeater {
             id: rows
             model: section.model
-            Row {
-                spacing: 10 * scaleFactor
+            // Key and value side by side; a key or value that is one word (no space to break at,
+            // as Japanese katakana) and wider than its column goes on a line of its own over the
+            // whole row instead of breaking inside the word.
+            Item {
+                id: row
+                readonly property real rowWidth: section.keyWidth + 10 * scaleFactor + section.valueWidth
+                readonly property bool stacked: (!key.breakable && key.implicitWidth > section.keyWidth)
+                                                || (!value.breakable && value.implicitWidth > section.valueWidth)
+                width: rowWidth
+                height: stacked ? key.height + value.height : Math.max(key.height, value.height)
+
                 Text {
-                    width: section.keyWidth
+                    id: key
+                    readonly property bool breakable: /\s/.test(text)
+                    width: row.stacked ? row.rowWidth : section.keyWidth
                     text: model.key
-                    wrapMode: Text.WordWrap
+                    wrapMode: breakable ? Text.WordWrap : Text.NoWrap
+                    // Only a word wider than the whole row is cut, its full text in the tool tip.
+                    elide: breakable ? Text.ElideNone : Text.ElideRight
+                    ToolTip.text: text
+                    ToolTip.visible: truncated && keyHover.containsMouse
                     font.family: section.fontName
                     font.pixelSize: 14 * scaleFactor
                     color: Theme.color5
+                    MouseArea {
+                        id: keyHover
+                        anchors.fill: parent
+                        enabled: key.truncated
+                        hoverEnabled: true
+                        acceptedButtons: Qt.NoButton
+                    }
                 }
                 Text {
+                    id: value
                     objectName: "sectionValue"
-                    width: section.valueWidth
+                    readonly property bool breakable: /\s/.test(text)
+                    x: row.stacked ? 0 : section.keyWidth + 10 * scaleFactor
+                    y: row.stacked ? key.height : 0
+                    width: row.stacked ? row.rowWidth : section.valueWidth
                     text: section.translateValues ? qsTranslate("OverviewManager", model.value) : model.value
-                    wrapMode: Text.WordWrap
+                    wrapMode: breakable ? Text.WordWrap : Text.NoWrap
+                    elide: breakable ? Text.ElideNone : Text.ElideRight
+                    ToolTip.text: text
+                    ToolTip.visible: truncated && valueHover.containsMouse
                     font.family: section.fontName
                     font.pixelSize: 14 * scaleFactor
                     color: Theme.accentText
+                    MouseArea {
+                        id: valueHover
+                        anchors.fill: parent
+                        enabled: value.truncated
+                        hoverEnabled: true
+                        acceptedButtons: Qt.NoButton
+                    }
                 }
             }
         }

@@ -316,6 +316,9 @@ class A11yWalker : public TourWalker
     // The first element of root in the window's Tab chain.
     static QQuickItem *firstOf(QQuickItem *root)
     {
+        // A pop-up that is one element itself (a knob's option list) is its own first.
+        if (root->activeFocusOnTab() && root->isVisible() && root->isEnabled())
+            return root;
         QQuickItem *first = root->nextItemInFocusChain(true);
         for (int guard = 0; first && guard < 2000; ++guard) {
             if (inside(first, root) && first->objectName() != QLatin1String("focusTrap"))
@@ -393,7 +396,9 @@ class A11yWalker : public TourWalker
         if (!iface)
             return {QStringLiteral("not in the accessibility tree: ") + describe(element)};
         const QAccessible::Role role = iface->role();
-        if (!operable(role) && !composite(role))
+        // A progress bar is where the focus rests while a dialog has nothing to operate (an update
+        // running): it is read with how far it is.
+        if (!operable(role) && !composite(role) && role != QAccessible::ProgressBar)
             faults << QStringLiteral("takes the focus, but a screen reader hears no control (%1): %2")
                           .arg(roleName(role), describe(element));
         if (!inTree(iface))
@@ -705,13 +710,32 @@ public:
         tour.waitForDevices();
         // Controls made while no screen reader listened take their roles now.
         QAccessible::setActive(true);
+        // A message that takes no input (a toast) is not a stop of the keyboard: a screen reader
+        // reads it as an alert, by its text.
+        if (QAccessibleInterface *alert = QAccessible::queryAccessibleInterface(root);
+            alert && alert->role() == QAccessible::AlertMessage) {
+            const QString said = alert->text(QAccessible::Name).simplified();
+            QStringList unsaid;
+            for (QQuickItem *text : tourtext::texts(root)) {
+                if (tourtext::shown(text) && !said.contains(tourtext::text(text).simplified()))
+                    unsaid << tourtext::text(text).simplified();
+            }
+            if (said.isEmpty() || !unsaid.isEmpty())
+                return {QStringLiteral("the alert reads \"%1\", without \"%2\"").arg(said, unsaid.join(' '))};
+            return {};
+        }
         // A module page and the home page share the window with the title bar and module bar; an
         // overlay or pop-up keeps the keyboard inside itself.
         QQuickItem *scope = stop.overlay.isEmpty() || stop.overlay == QLatin1String("home")
                                 ? tour.window()->contentItem()
                                 : root;
-        // A page within a page (a pop-up with a button that closes it) shares the window too.
-        if (stop.isPopup() && stop.closer.isEmpty())
+        // A page within a page (a pop-up with a button that closes it) shares the window too, and so
+        // does a pop-up that is one element of its page's Tab chain (a knob's option list, chosen in
+        // with the arrows).
+        // A modal pop-up keeps the keyboard inside itself whatever closes it.
+        const bool modal = root->parent() && root->parent()->inherits("QQuickPopup") &&
+                           root->parent()->property("modal").toBool();
+        if (stop.isPopup() && (stop.closer.isEmpty() || modal) && !root->activeFocusOnTab())
             scope = root;
 
         // The page may make items again while it is walked (a list filled from a late answer of

@@ -159,6 +159,10 @@ void TestOverview::initTestCase()
     devices.append(mouse("pzk7", "ZK7PRO", 9, "wireless", parameterState()));
     devices.append(mouse("psleep", "M2", 2, "wired", parameterState(255, 250, 5)));
     devices.append(mouse("pzq", "ZK6PRO MAX ZQDW", 2, "wired", parameterState(10, 255, 0)));
+    // A mouse that sends no list of heights: its index names none.
+    QJsonObject noHeights = parameterState(10, 5, 5);
+    noHeights.insert("SupportParameterInfo", QJsonObject{{"supMacro", true}});
+    devices.append(mouse("pzk7nolist", "ZK7PRO", 9, "wireless", noHeights));
     // A station that answers none of the overview's reads.
     devices.append(QJsonObject{{"id", "stsilent"},
                                {"list", QJsonObject{{"path", "sim/stsilent"},
@@ -415,6 +419,10 @@ void TestOverview::parameterRowsByChipAndName_data()
     QTest::newRow("chip 9: one rate") << "p9" << QStringList{"Polling rate", "Mode"} + tail << "250Hz";
     QTest::newRow("chip 9 named ZK7PRO: rate by connection")
         << "pzk7" << QStringList{"Polling rate", "Mode"} + tail << "500Hz";
+    QStringList noLiftOff = tail;
+    noLiftOff.removeOne("Lift-off distance(mm)");
+    QTest::newRow("no height list: no lift-off row")
+        << "pzk7nolist" << QStringList{"Polling rate", "Mode"} + noLiftOff << "500Hz";
 }
 
 void TestOverview::parameterRowsByChipAndName()
@@ -454,7 +462,7 @@ void TestOverview::parameterValues_data()
         << Values{{"Roller speed", "Scroll one page"},
                   {"Sleep time", "Close"},
                   {"Sensor angle", "-6"},
-                  {"Lift-off distance(mm)", ""}};
+                  {"Lift-off distance(mm)", "<none>"}};
     QTest::newRow("ZQDW at height 0")
         << "pzq" << 3 << Values{{"Lift-off distance(mm)", "0.7mm"}, {"Sensor angle", "-1"}};
 }

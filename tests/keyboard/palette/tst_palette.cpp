@@ -1,3 +1,4 @@
+#include "macro/macromanager.h"
 #include "remapsession.h"
 #include "testhome.h"
 
@@ -168,7 +169,7 @@ private slots:
     void nothingOutlivesTheManager()
     {
         QQmlContext *context = m_s->view->rootContext();
-        context->setContextProperty("kb_macro_manager", QVariant::fromValue<QObject *>(m_s->remap.data()));
+        QCOMPARE(context->contextProperty("kb_macro_manager").value<QObject *>(), m_s->remap->macroManager());
         m_s->remap->tabs()->setCharactersPanelIndex(1);
         QList<QPointer<QQuickItem>> made;
         for (QQuickItem *control : controls())
@@ -179,6 +180,18 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         for (const QPointer<QQuickItem> &control : made)
             QVERIFY(control.isNull());
+    }
+
+    // Opening another keyboard makes its managers before the first one's go (they go later): the
+    // first one's leaves the new macro manager published, or the new Macro tab opens onto nothing.
+    void theNextKeyboardsMacroManagerStays()
+    {
+        QQmlContext *context = m_s->view->rootContext();
+        QObject next;
+        context->setContextProperty("kb_macro_manager", QVariant::fromValue<QObject *>(&next));
+        delete m_s->remap.data();
+        QCOMPARE(context->contextProperty("kb_macro_manager").value<QObject *>(), &next);
+        context->setContextProperty("kb_macro_manager", QVariant::fromValue<QObject *>(nullptr));
     }
 };
 

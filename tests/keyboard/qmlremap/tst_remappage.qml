@@ -11,11 +11,23 @@ Item {
 
     property real scaleFactor: 1
     property QtObject kb_remap_manager: null
+    property QtObject kb_macro_manager: null
     property QtObject device_manager_HL: session
 
     Loader {
         id: fontManager
         source: "qrc:/FontManager.qml"
+    }
+
+    // The keyboard's macros: what the Macro tab's panel reads.
+    QtObject {
+        id: macroStub
+        signal macroCreated
+        signal macroRemoved(int index)
+        property ListModel macroInfoModel: ListModel {}
+        property int currentIndex: -1
+        property QtObject macroModel: null
+        property QtObject recorder: QtObject { property bool isRecording: false }
     }
 
     QtObject {
@@ -174,6 +186,7 @@ Item {
         when: windowShown
 
         function init() {
+            scene.kb_macro_manager = null
             qmlWarnings.take()
             session.pages.pageIndex = 0
             scene.kb_remap_manager = null
@@ -335,6 +348,7 @@ Item {
         function test_tabArrows(data) {
             var remap = createTemporaryObject(remapComponent, scene)
             scene.kb_remap_manager = remap
+            scene.kb_macro_manager = macroStub
             var page = makePage()
             remap.tabs.submoduleNameList = ["Common", "Profile", "DKS", "Macro"]
             var bar = findChild(page, data.bar)
@@ -354,6 +368,7 @@ Item {
         function test_tabs() {
             var remap = createTemporaryObject(remapComponent, scene)
             scene.kb_remap_manager = remap
+            scene.kb_macro_manager = macroStub
             var page = makePage()
             remap.tabs.submoduleNameList = ["Common", "Profile", "DKS", "Macro"]
             var bar = findChild(page, "tabBar")
@@ -369,6 +384,22 @@ Item {
             remap.tabs.submoduleNameList = []
             compare(bar.count, 0)
             verify(findChild(page, "commonSettingPanel").visible)
+        }
+
+        // The Macro tab comes with the keyboard's macro manager: without one it would open onto nothing.
+        function test_macroTabOnlyWithItsManager() {
+            var remap = createTemporaryObject(remapComponent, scene)
+            scene.kb_remap_manager = remap
+            var page = makePage()
+            remap.tabs.submoduleNameList = ["Common", "Profile", "Macro"]
+            var bar = findChild(page, "tabBar")
+            compare(bar.count, 2)
+            scene.kb_macro_manager = macroStub
+            compare(bar.count, 3)
+            bar.forceLayout()
+            verify(findChild(bar, "tab_Macro"))
+            scene.kb_macro_manager = null
+            compare(bar.count, 2)
         }
 
         // Tooltips follow the language: only the Extended palette is built again.

@@ -2,6 +2,7 @@
 #include "config/msconfigmanager.h"
 #include "core/clock.h"
 #include "core/promptmanager.h"
+#include "core/qmlpublisher.h"
 #include "device/keyboarddatahandler.h"
 #include "macro/macroinfomodel.h"
 #include "macro/macromanager.h"
@@ -190,6 +191,7 @@ private slots:
     void keyListReplies_data();
     void keyListReplies();
     void replyIdsNamingNoButtonAreSkipped();
+    void theNextMousesMacroManagerStays();
     void failedReadsRefuseAssignments_data();
     void failedReadsRefuseAssignments();
     void limitsWithoutDataMapAreZero();
@@ -302,6 +304,35 @@ void TestMouseRemap::keyListReplies()
         {{"code", 1},
          {"DataList", QVariantList{QVariantMap{{"ID", row}, {"KeyType", keyType}, {"KeyInfo", info}}}}});
     QCOMPARE(this->shown(row), shown);
+}
+
+// The names QML reads, as the scene's context keeps them.
+class NamesPublisher : public QmlPublisher
+{
+public:
+    void publish(const QString &name, QObject *object) override { names[name] = object; }
+    void withdraw(const QString &name, QObject *object) override
+    {
+        if (names.value(name) == object)
+            names[name] = nullptr;
+    }
+    QHash<QString, QObject *> names;
+};
+
+// Opening another mouse makes its managers before the first one's go: the first one's leaves the
+// new macro manager published, or the new Macro tab opens onto nothing.
+void TestMouseRemap::theNextMousesMacroManagerStays()
+{
+    open(QString(), "ms1");
+    NamesPublisher publisher;
+    auto first = std::make_unique<MSRemapManager>(nullptr, &publisher, m_device.data(), &m_prompt,
+                                                  &m_mouse.converters, nullptr, m_name, m_clock);
+    auto next = std::make_unique<MSRemapManager>(nullptr, &publisher, m_device.data(), &m_prompt,
+                                                 &m_mouse.converters, nullptr, m_name, m_clock);
+    first.reset();
+    QCOMPARE(publisher.names.value("ms_macro_manager"), next->macroManager());
+    next.reset();
+    QCOMPARE(publisher.names.value("ms_macro_manager"), nullptr);
 }
 
 void TestMouseRemap::replyIdsNamingNoButtonAreSkipped()

@@ -34,6 +34,23 @@ Item {
         source: "qrc:/FontManager.qml"
     }
 
+    // The home page's centre card and the thumbnails below it, as the page lays them out.
+    Item {
+        id: card
+        x: 352
+        y: 120
+        width: 736
+        height: 542
+    }
+    Component {
+        id: stripComponent
+        Item {
+            y: 700
+            width: host.width
+            height: 200
+        }
+    }
+
     OverviewPopup {
         id: popup
     }
@@ -139,6 +156,73 @@ Item {
             remap.remove(remap.count - 1)
             verify(shown)
             verify(!shown.truncated, "cut at " + shown.width + " px")
+        }
+
+        function textOf(item, wanted) {
+            var stack = [item]
+            while (stack.length) {
+                var it = stack.pop()
+                if (it.text === wanted && it.hasOwnProperty("lineCount"))
+                    return it
+                for (var i = 0; i < it.children.length; ++i)
+                    stack.push(it.children[i])
+            }
+            return null
+        }
+
+        // A name with no space to break at (Japanese katakana) never breaks inside itself: it takes
+        // a line of its own over the row; a name of several words still wraps beside its value.
+        function test_parameterNamesBreakOnlyBetweenWords_data() {
+            return [
+                { tag: "one word, wider than its column", key: "ポーリングレートポーリング", value: "1000Hz",
+                  stacked: true },
+                { tag: "one value word, wider than its column", key: "Mode", value: "アダプティブアダプティブ",
+                  stacked: true },
+                { tag: "words", key: "Buttons press debounce delay", value: "4", stacked: false },
+                { tag: "short", key: "モード", value: "1000Hz", stacked: false },
+            ]
+        }
+
+        function test_parameterNamesBreakOnlyBetweenWords(data) {
+            var rows = overview_manager.parameterModel
+            rows.append({ key: data.key, value: data.value, state: "", url: "" })
+            popup.openFor(1)
+            tryVerify(function () { return popup.opened })
+            var key = textOf(panel("mouseTab"), data.key)
+            var value = textOf(panel("mouseTab"), data.value)
+            rows.clear()
+            verify(key && value)
+            verify(!key.truncated && !value.truncated)
+            if (data.stacked) {
+                compare(key.lineCount, 1)
+                compare(value.lineCount, 1)
+                verify(value.y >= key.y + key.height, "the value sits under its name")
+            } else {
+                compare(value.y, key.y)
+                verify(value.x >= key.x + key.width, "the value sits beside its name")
+            }
+        }
+
+        // A card taller than the room above the strip ends above it and scrolls inside.
+        function test_cardEndsAboveTheStrip() {
+            var strip = createTemporaryObject(stripComponent, host)
+            popup.cardItem = card
+            popup.stripItem = strip
+            var rows = overview_manager.parameterModel
+            for (var i = 0; i < 40; ++i)
+                rows.append({ key: "Row " + i, value: "" + i, state: "", url: "" })
+            popup.openFor(1)
+            tryVerify(function () { return popup.opened })
+            var scroller = findChild(popup, "overviewScroller")
+            tryVerify(function () { return scroller.interactive }, 1000,
+                      "wants " + scroller.contentHeight + " px, has " + scroller.height)
+            var bottom = scroller.mapToItem(host, 0, scroller.height).y
+            rows.clear()
+            popup.close()
+            tryVerify(function () { return !popup.opened })
+            popup.stripItem = null
+            popup.cardItem = popup
+            verify(bottom <= strip.y, "ends at " + bottom + ", the strip starts at " + strip.y)
         }
 
         function test_segmentSwitch() {

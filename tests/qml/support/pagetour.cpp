@@ -76,6 +76,10 @@ struct PopupRow {
     // A QML expression on the page that holds while the opener opens the pop-up (it may do
     // something else in another state); none when it always does.
     const char *when = nullptr;
+    // See TourStop::shownWhen.
+    const char *shownWhen = nullptr;
+    // Reached only past an update offer, which the scenario's update server makes.
+    bool pastOffer = false;
 };
 // What a device's firmware check answers: the offer of its family (wired or through the receiver), or a
 // notice (the latest already, none found or the check refused, a wired connection needed).
@@ -85,10 +89,10 @@ constexpr const char kFirmwareNotices[] = "fwUpGrade|dongleUpGrade|msFwUpGrade|d
 const PopupRow kPopups[] = {
     {"kbLightingPage", "effect_0", "addLayer", "Add effect"},
     {"kbTravelDistancePage", "calibrationButton", "calibrationPage", "Calibration", "returnTravelButton"},
-    // A keyboard without macros shows the tab with nothing under it.
+    // A keyboard shows the Macro tab only with its macro manager.
     {"kbRemapPage", "tab_Macro > macroAdd", "macroSettingPopup", "Macro editor", nullptr, "macros !== null"},
     {"kbRemapPage", "tab_Macro > macroDelete", "macroDeletePopup", "Delete macro", nullptr,
-     "macros !== null"},
+     "macros && macros.macroInfoModel.rowCount() > 0"},
     // Over the editor, which the next page closes.
     {"kbRemapPage", "tab_Macro > macroEdit > right:eventCell_0", "eventMenu", "Macro editor > Event menu",
      nullptr, "macros && macros.macroInfoModel.rowCount() > 0"},
@@ -99,6 +103,15 @@ const PopupRow kPopups[] = {
     {"kbSettingPage", "factoryResetButton", "kbFactoryResetPopup", "Factory reset"},
     {"kbSettingPage", "updateLogButton", "firmwareUpdateLogPopup", "Update log"},
     {"kbSettingPage", "updateButton", kFirmwareNotices, "Firmware update"},
+    // The update runs until the device stops it: its progress, then the failure it ends in.
+    {"kbSettingPage", "updateButton > offerUpdateNow", "start", "Firmware progress", "closeButton", nullptr,
+     "!failed", true},
+    {"kbSettingPage", "updateButton > offerUpdateNow", "start", "Firmware result", "closeButton", nullptr,
+     "failed", true},
+    // The knobs' function lists, as the model has its knobs.
+    {"kbRemapPage", "knobButton1", "rotationList", "Knob rotate list"},
+    {"kbRemapPage", "knobButton3", "rotationList", "Knob scroll list"},
+    {"kbRemapPage", "knobButton5", "pressList", "Knob press list"},
     {"msSettingPage", "factoryResetButton", "factoryResetPopup", "Factory reset"},
     {"msSettingPage", "updateLogButton", "msFirmwareUpdateLogPopup", "Update log"},
     {"msCrossScreenPage", "instructionsButton", "*", "Operating instructions"},
@@ -114,6 +127,19 @@ const PopupRow kPopups[] = {
      "hp_audio_manager.effects.currentCategory !== 2"},
     {"rootConfigure", "addTile", "addKeyBoard", "Add profile"},
     {"rootConfigure", "renameButton", "reNameKeyBoard", "Rename"},
+};
+
+// The toasts, one per look, each with a message the program gives in that look (context, source).
+struct ToastRow {
+    const char *state;
+    const char *context;
+    const char *text;
+};
+const ToastRow kToasts[] = {
+    {"normal", "ConfigureManager", "Number of custom configurations reached the limit"},
+    {"warn", "MacroManager", "Keyboard keys cannot be recorded in this desktop session"},
+    {"error", "MSDpiManager", "Failed to get DPI information"},
+    {"tip", "KBServiceManager", "Right-click to deselect"},
 };
 
 TourStop overlayStop(const QString &name, int device, const QString &overlay)
@@ -140,6 +166,7 @@ TourStop TourStop::page() const
         shown.opener.clear();
         shown.popup.clear();
         shown.closer.clear();
+        shown.shownWhen.clear();
     }
     return shown;
 }
@@ -474,6 +501,12 @@ QVector<TourStop> PageTour::discover()
         if (item(QStringLiteral("overviewButton")))
             stops << overlayStop(names[row] + QStringLiteral(" / Overview"), row, QStringLiteral("overview"));
     }
+    // The toasts look alike over every scenario: the built-in one's tour reads them.
+    if (m_scenario == orvane::test::builtInScenarioPath()) {
+        for (const ToastRow &toast : kToasts)
+            stops << overlayStop(QStringLiteral("Toast / ") + QLatin1String(toast.state), -1,
+                                 QStringLiteral("toast:") + QLatin1String(toast.state));
+    }
     stops << overlayStop(QStringLiteral("My profile"), 0, QStringLiteral("profiles"));
     stops << overlayStop(QStringLiteral("Account"), -1, QStringLiteral("account"));
     if (goHome() && click(item(QStringLiteral("settingButton")))) {
@@ -499,6 +532,8 @@ QVector<TourStop> PageTour::popupsOf(const TourStop &stop) const
     if (!page || stop.isPopup() || m_shown != stop.name)
         return found;
     for (const PopupRow &row : kPopups) {
+        if (row.pastOffer && !m_updateOffered)
+            continue;
         const QString first = QString::fromLatin1(row.opener).section(QStringLiteral(" > "), 0, 0);
         QQuickItem *opener = page->objectName() == QLatin1String(row.page) ? findItem(page, first) : nullptr;
         if (opener && row.when) {
@@ -512,6 +547,7 @@ QVector<TourStop> PageTour::popupsOf(const TourStop &stop) const
             popup.opener = QString::fromLatin1(row.opener);
             popup.popup = QString::fromLatin1(row.popup);
             popup.closer = QString::fromLatin1(row.closer);
+            popup.shownWhen = QString::fromLatin1(row.shownWhen);
             found << popup;
         }
     }
@@ -531,6 +567,11 @@ QQuickItem *PageTour::shownPopup(const TourStop &stop) const
             for (QObject *popup : items[i]->children()) {
                 if (popup->inherits("QQuickPopup") && popup->property("opened").toBool() &&
                     (name == QLatin1String("*") || popup->objectName() == name)) {
+                    if (!stop.shownWhen.isEmpty()) {
+                        QQmlExpression state(qmlContext(popup), popup, stop.shownWhen);
+                        if (!state.evaluate().toBool())
+                            return nullptr;
+                    }
                     auto *content = qvariant_cast<QQuickItem *>(popup->property("contentItem"));
                     return content ? content->parentItem() : nullptr;
                 }
@@ -557,6 +598,9 @@ QQuickItem *PageTour::openPopup(const TourStop &stop)
                 opener = page ? findItem(page, step) : nullptr;
                 if (!opener)
                     opener = item(step);
+                // A control of a pop-up the click before opened: in the window's pop-up layer.
+                if (!opener)
+                    opener = findItem(m_view->contentItem(), step);
                 return opener != nullptr;
             },
             3000);
@@ -567,7 +611,8 @@ QQuickItem *PageTour::openPopup(const TourStop &stop)
     }
     // A firmware check answers once the device has told its versions, slow through a receiver.
     QQuickItem *shown = nullptr;
-    if (!waitFor([&] { return (shown = shownPopup(stop)) != nullptr; }, 15000)) {
+    if (!waitFor([&] { return (shown = shownPopup(stop)) != nullptr; },
+                 stop.shownWhen.isEmpty() ? 15000 : 150000)) {
         // What did open instead, for the failure to name.
         QStringList open;
         QVector<QQuickItem *> items{m_view->contentItem()};
@@ -588,15 +633,22 @@ QQuickItem *PageTour::openPopup(const TourStop &stop)
 bool PageTour::closePopup(const TourStop &stop)
 {
     m_shown.clear();
-    QQuickItem *shown = shownPopup(stop);
+    // The pop-up in whatever state it has come to.
+    TourStop open = stop;
+    open.shownWhen.clear();
+    QQuickItem *shown = shownPopup(open);
     if (!stop.closer.isEmpty()) {
-        if (click(shown ? findItem(shown, stop.closer) : nullptr) &&
-            waitFor([&] { return !shownPopup(stop); }, 2000))
+        // A closer that shows only at the end of what the pop-up follows (a firmware update) is
+        // waited for.
+        QQuickItem *closer = nullptr;
+        waitFor([&] { return (closer = shown ? findItem(shown, stop.closer) : nullptr) != nullptr; },
+                stop.shownWhen.isEmpty() ? 2000 : 150000);
+        if (click(closer) && waitFor([&] { return !shownPopup(open); }, 2000))
             return true;
         m_error = QStringLiteral("%1 does not close %2").arg(stop.closer, stop.popup);
         return false;
     }
-    const bool closed = shown && press(Qt::Key_Escape) && waitFor([&] { return !shownPopup(stop); }, 2000);
+    const bool closed = shown && press(Qt::Key_Escape) && waitFor([&] { return !shownPopup(open); }, 2000);
     if (!closed) {
         m_error = QStringLiteral("Escape leaves %1 open").arg(stop.popup);
         closeOverlays();
@@ -664,6 +716,23 @@ QQuickItem *PageTour::openOverlay(const TourStop &stop)
             m_error = QStringLiteral("the account panel did not open");
         return panel;
     }
+    if (stop.overlay.startsWith(QLatin1String("toast:"))) {
+        // Over the home page, in the language shown, until the next stop hides it.
+        if (!goHome())
+            return nullptr;
+        const QString state = stop.overlay.mid(6);
+        for (const ToastRow &toast : kToasts) {
+            if (state == QLatin1String(toast.state))
+                m_root->promptManager()->showPrompt(
+                    state, QCoreApplication::translate(toast.context, toast.text), -1);
+        }
+        QQuickItem *strip = item(QStringLiteral("promptPopup"));
+        if (!strip || !waitFor([&] { return strip->opacity() > 0.99; }, 5000)) {
+            m_error = QStringLiteral("the toast did not show");
+            return nullptr;
+        }
+        return strip;
+    }
     if (stop.overlay.startsWith(QLatin1String("settings:"))) {
         const QString key = stop.overlay.mid(9);
         if (!item(QStringLiteral("configSet"))) {
@@ -702,7 +771,7 @@ QQuickItem *PageTour::visit(const TourStop &stop)
     } else {
         root = openOverlay(stop);
     }
-    if (root) {
+    if (root && !stop.overlay.startsWith(QLatin1String("toast:"))) {
         // Toasts pass over whatever is under them; the page is read once they are gone.
         emit m_root->promptManager()->hidePromptPopup();
         settle();

@@ -28,13 +28,17 @@ struct TourStop {
     QString name;    // "Y45 / Lighting", "Settings / Language", "Y45 / Lighting > Delete effect"
     int device = -1; // its row on the home page; -1 for a stop that needs none
     int module = -1; // module id of a device page; -1 for an overlay
-    // "home", "overview", "profiles", "account", "settings:<tab>"; empty for a module page
+    // "home", "overview", "profiles", "account", "settings:<tab>", "toast:<state>"; empty for a
+    // module page
     QString overlay;
     // A pop-up of the stop above: the control that opens it, the pop-up and, for a page within a
     // page, the control that closes it (objectNames).
     QString opener;
     QString popup;
     QString closer;
+    // A QML expression on the pop-up that holds once it shows what the stop is for (a firmware
+    // update's failure); empty when it does as it opens. Such a pop-up may take a minute to get there.
+    QString shownWhen;
 
     bool isPopup() const { return !opener.isEmpty(); }
     // The stop a pop-up is opened from (the stop itself otherwise).
@@ -46,6 +50,9 @@ class PageTour
 public:
     // scenario: a virtual-device scenario file; empty for the built-in one.
     explicit PageTour(const QString &scenario);
+    // An update server answers the firmware checks with an offer (set before start()): the
+    // pop-ups past the offer are reachable.
+    void setUpdateOffered(bool offered) { m_updateOffered = offered; }
     ~PageTour();
 
     // Builds the window the way main() does and waits for the home page's devices. False, with
@@ -110,6 +117,7 @@ private:
     QVector<QQuickItem *> moduleButtons() const;
 
     QString m_scenario;
+    bool m_updateOffered = false;
     QString m_error;
     std::unique_ptr<AppRoot> m_root;
     ViewHandler *m_view = nullptr; // the root's window

@@ -14,7 +14,8 @@
 // sizes it on a 1280 x 800 and on a 2560 x 1600 screen: a text that does not fit is elided with its
 // full text in a tool tip, nothing cuts a text off without that, no line breaks inside a word, no
 // text runs out of its page or panel or is drawn under 9 px, no two controls side by side cover each
-// other, and no page, overlay or pop-up covers the title bar.
+// other, no page, overlay or pop-up covers the title bar, and a pop-up that leaves the window usable
+// covers no control beside the item it sits on.
 class TextFitWalker : public TourWalker
 {
     // The smallest text a user reads at arm's length.
@@ -127,6 +128,76 @@ class TextFitWalker : public TourWalker
         return faults;
     }
 
+    // The part of the item that shows: inside every clipping ancestor and the window.
+    static QRectF shownRect(const QQuickItem *item)
+    {
+        QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        for (const QQuickItem *i = item->parentItem(); i; i = i->parentItem()) {
+            if (i->clip())
+                rect &= i->mapRectToScene(QRectF(0, 0, i->width(), i->height()));
+        }
+        return rect & QRectF(0, 0, item->window()->width(), item->window()->height());
+    }
+
+    static bool within(const QQuickItem *item, const QQuickItem *ancestor)
+    {
+        for (const QQuickItem *i = item; i; i = i->parentItem()) {
+            if (i == ancestor)
+                return true;
+        }
+        return false;
+    }
+
+    // A pop-up that neither dims nor blocks the window is meant to cover the item it sits on, no
+    // more: each control beside that item it lies over (a thumbnail under the overview card) is a
+    // fault. A control larger than that item is the page behind it, not a control beside it.
+    static QStringList coveredControls(PageTour &tour, QQuickItem *root)
+    {
+        QObject *popup = root->parent();
+        if (!popup || !popup->inherits("QQuickPopup") || popup->inherits("QQuickMenu") ||
+            popup->inherits("QQuickToolTip") || popup->property("modal").toBool() ||
+            popup->property("dim").toBool())
+            return {};
+        const auto *base = qvariant_cast<QQuickItem *>(popup->property("parent"));
+        if (!base)
+            return {};
+        const QRectF box = root->mapRectToScene(QRectF(0, 0, root->width(), root->height()));
+        const QRectF baseBox = base->mapRectToScene(QRectF(0, 0, base->width(), base->height()));
+        QStringList faults;
+        QVector<QQuickItem *> items{tour.window()->contentItem()};
+        for (int i = 0; i < items.size(); ++i) {
+            QQuickItem *item = items[i];
+            if (!item->isVisible() || tourtext::effectiveOpacity(item) < 0.05 || within(item, root) ||
+                within(item, base))
+                continue;
+            items << item->childItems().toVector();
+            const bool control = item->inherits("QQuickControl") || item->inherits("QQuickAbstractButton") ||
+                                 (item->inherits("QQuickMouseArea") && item->isEnabled());
+            if (!control || within(base, item))
+                continue;
+            const QRectF shown = shownRect(item);
+            if (shown.contains(baseBox))
+                continue;
+            // What lies over the item it sits on (a button of that card) it takes the place of.
+            const QRectF both = shown & box;
+            if (both.width() > 2 && both.height() > 2 && !baseBox.adjusted(-1, -1, 1, 1).contains(both)) {
+                QString way;
+                for (const QQuickItem *a = item; a && way.count(QLatin1Char('<')) < 3; a = a->parentItem()) {
+                    if (!a->objectName().isEmpty())
+                        way += (way.isEmpty() ? QString() : QStringLiteral(" < ")) + tourtext::typeName(a) +
+                               QLatin1Char(' ') + a->objectName();
+                }
+                faults << QStringLiteral("%1 covers %2 (%3) by %4 x %5 px")
+                              .arg(popup->objectName().isEmpty() ? tourtext::typeName(popup)
+                                                                 : popup->objectName(),
+                                   tourtext::typeName(item), way.isEmpty() ? QStringLiteral("unnamed") : way)
+                              .arg(qRound(both.width()))
+                              .arg(qRound(both.height()));
+            }
+        }
+        return faults;
+    }
+
     // What the stop places in the window: My profile and Account lay a layer over the whole window
     // (a click beside the card closes them), and their card is what must stay under the title bar.
     static QQuickItem *placed(PageTour &tour, const TourStop &stop, QQuickItem *root)
@@ -140,11 +211,13 @@ class TextFitWalker : public TourWalker
         return item ? item : root;
     }
 
-    // The overview's names are read in the language shown when it opens: it is opened again after a
-    // language change, as a user would see it.
+    // The overview's names and a toast's message are read in the language shown when they open:
+    // they are opened again after a language change, as a user would see them.
     static QQuickItem *reread(PageTour &tour, const TourStop &stop, QQuickItem *root)
     {
-        return stop.overlay == QLatin1String("overview") ? tour.visit(stop) : root;
+        return stop.overlay == QLatin1String("overview") || stop.overlay.startsWith(QLatin1String("toast:"))
+                   ? tour.visit(stop)
+                   : root;
     }
 
     // The text item's wrap mode as the layout's.
@@ -293,7 +366,8 @@ public:
                     QStringLiteral("%1 %2").arg(QLatin1String(screen.name), PageTour::languageTag(language));
                 failures << check(root, where);
                 // Pages and overlays take the window under the title bar; pop-ups float.
-                for (const QString &fault : placement(tour, placed(tour, stop, root)))
+                for (const QString &fault :
+                     placement(tour, placed(tour, stop, root)) + coveredControls(tour, root))
                     failures << where + QLatin1Char(' ') + fault;
             }
             forward = !forward;

@@ -1,3 +1,4 @@
+#include "fwupdatetesting.h"
 #include "pagetour.h"
 #include "testhome.h"
 
@@ -37,12 +38,44 @@ QString findingsFile(const QString &folder, const QString &walker)
 {
     return folder + QLatin1Char('/') + walker + QStringLiteral(".json");
 }
+
+// What the scenario's "updateServer" ({"<firmware folder>": [version entries]}) says the update
+// server answers the firmware checks with, served on 127.0.0.1 with archives that unpack; none
+// without it. Sets *error when the server does not start.
+std::unique_ptr<orvane::test::FirmwareServer> updateServerOf(const QString &scenario, QString *error)
+{
+    QFile file(scenario);
+    const QJsonObject answers = file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll())
+                                                                     .object()
+                                                                     .value(QStringLiteral("updateServer"))
+                                                                     .toObject()
+                                                               : QJsonObject();
+    if (answers.isEmpty())
+        return nullptr;
+    auto server = std::make_unique<orvane::test::FirmwareServer>();
+    bool served = server->isListening();
+    for (auto folder = answers.constBegin(); served && folder != answers.constEnd(); ++folder) {
+        const QJsonArray entries = folder.value().toArray();
+        served = server->publish(folder.key(), entries);
+        for (const QJsonValue &entry : entries) {
+            const QJsonObject parts = entry.toObject();
+            for (auto part = parts.constBegin(); served && part != parts.constEnd(); ++part) {
+                if (part.key().endsWith(QLatin1String("URL")))
+                    served = server->archive(folder.key(), part.value().toString());
+            }
+        }
+    }
+    if (!served)
+        *error = QStringLiteral("the update server did not start");
+    return server;
+}
 } // namespace
 
 class TestTour : public QObject
 {
     Q_OBJECT
 
+    std::unique_ptr<orvane::test::FirmwareServer> m_updateServer;
     std::unique_ptr<PageTour> m_tour;
     QVector<TourStop> m_stops;
     std::map<QString, std::unique_ptr<TourWalker>> m_walkers;
@@ -98,7 +131,12 @@ private slots:
             m_walkers[name] = std::move(walker);
         }
 
-        m_tour = std::make_unique<PageTour>(qEnvironmentVariable("ORVANE_TOUR_SCENARIO"));
+        const QString scenario = qEnvironmentVariable("ORVANE_TOUR_SCENARIO");
+        QString serverError;
+        m_updateServer = updateServerOf(scenario, &serverError);
+        QVERIFY2(serverError.isEmpty(), qPrintable(serverError));
+        m_tour = std::make_unique<PageTour>(scenario);
+        m_tour->setUpdateOffered(m_updateServer != nullptr);
         QVERIFY2(m_tour->start(), qPrintable(m_tour->error()));
         // en_US for every walker, whichever are chosen: faults read in English and measure alike.
         m_tour->setLanguage(1);
@@ -162,6 +200,7 @@ private slots:
         }
         m_walkers.clear();
         m_tour.reset();
+        m_updateServer.reset();
     }
 };
 
