@@ -107,6 +107,9 @@ Item {
             var page = loader.item
             loader.source = ""
             window.deleteNow(page)
+            // Its script objects are garbage now: collected before the next page is made, their room
+            // takes the next page's, where otherwise the script heap would grow and rarely shrink again.
+            gc()
         }
 
         Repeater {

@@ -10,8 +10,8 @@ Item {
     id: holder
 
     property Component overlay
-    // The overlay's file, read at its first showing: naming the type in an inline Component would
-    // load it, and everything it uses, with the scene.
+    // The overlay's file, read at each showing: naming the type in an inline Component would load
+    // it, and everything it uses, with the scene.
     property url source
     // The values the overlay starts with; a Qt.binding() value stays bound.
     property var properties: ({})
@@ -20,24 +20,39 @@ Item {
     // The overlay made last, until it is destroyed a turn of the event loop after it hides: handlers
     // listen to it, so what it signals on its way out still reaches them.
     property QtObject instance: null
+    // The component read from `source`, kept only while its overlay is shown: a component kept
+    // holds its compiled type, and every type that one uses, past the engine's trims of unused types.
+    property Component fromSource: null
 
     anchors.fill: parent
     visible: false
 
+    function releaseFromSource() {
+        if (!fromSource)
+            return
+        var component = fromSource
+        fromSource = null
+        component.destroy()
+    }
+
     onVisibleChanged: {
         if (visible && !item) {
             if (!overlay && String(source) !== "")
-                overlay = Qt.createComponent(source, Component.PreferSynchronous, holder)
-            if (!overlay)
+                fromSource = Qt.createComponent(source, Component.PreferSynchronous, holder)
+            var component = overlay ? overlay : fromSource
+            if (!component)
                 return
-            if (overlay.status === Component.Error) {
-                console.error(overlay.errorString()) // an error: the daily log keeps it
+            if (component.status === Component.Error) {
+                console.error(component.errorString()) // an error: the daily log keeps it
+                releaseFromSource()
                 return
             }
             // Made hidden and then shown, so it meets its showing as it always did.
-            var made = overlay.createObject(holder, Object.assign({}, properties, { visible: false }))
-            if (!made)
+            var made = component.createObject(holder, Object.assign({}, properties, { visible: false }))
+            if (!made) {
+                releaseFromSource()
                 return
+            }
             instance = made
             item = made
             made.visible = true
@@ -49,6 +64,7 @@ Item {
             // event loop.
             shown.objectName = ""
             shown.destroy()
+            releaseFromSource()
         }
     }
 

@@ -106,7 +106,17 @@ Item {
         interval: 350
         onTriggered: {
             var page = switcher.pages[switcher.currentIndexID]
-            loader.source = page !== undefined ? page : ""
+            var next = page !== undefined ? page : ""
+            // The page shown goes, and its script objects with it, before the next is made: made
+            // first, the next would sit beside it until the event loop deleted it, and the heaps and
+            // the bindings' pool would keep the mark of both.
+            if (loader.item && String(loader.source) !== next) {
+                var shown = loader.item
+                loader.source = ""
+                window.deleteNow(shown)
+                gc()
+            }
+            loader.source = next
             fadeIn.stop()
             fadeOut.restart()
         }
