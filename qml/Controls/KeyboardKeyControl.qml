@@ -253,8 +253,9 @@ Button {
         }
 
         // Both sensitivities are wider than a small cap: a tab of the cap's colour under them keeps
-        // them on that colour where they pass its edge.
+        // them on that colour where they pass its edge, under the legend too.
         Rectangle {
+            z: -1
             anchors.centerIn: rt_values
             width: rt_values.width + 2 * key.keyScale
             height: rt_values.height
