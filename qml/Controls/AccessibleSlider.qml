@@ -18,25 +18,30 @@ Slider {
     // delays); empty: every stepSize.
     property var stops: []
 
-    // Qt's own track, in theme colours: its light grey and dark fill fade into the card.
-    background: Rectangle {
+    // Qt's own track and handle, in theme colours: its light grey and pale handle fade into the card.
+    background: SliderTrack {
         x: slider.leftPadding + (slider.horizontal ? 0 : (slider.availableWidth - width) / 2)
         y: slider.topPadding + (slider.horizontal ? (slider.availableHeight - height) / 2 : 0)
         implicitWidth: slider.horizontal ? 200 : 6
         implicitHeight: slider.horizontal ? 6 : 200
         width: slider.horizontal ? slider.availableWidth : implicitWidth
         height: slider.horizontal ? implicitHeight : slider.availableHeight
-        radius: 3
-        color: Theme.dialTrack
+        vertical: !slider.horizontal
+        position: slider.position
         scale: slider.horizontal && slider.mirrored ? -1 : 1
+    }
 
-        Rectangle {
-            y: slider.horizontal ? 0 : slider.visualPosition * parent.height
-            width: slider.horizontal ? slider.position * parent.width : 6
-            height: slider.horizontal ? 6 : slider.position * parent.height
-            radius: 3
-            color: Theme.auxiliaryColor
-        }
+    handle: Rectangle {
+        x: slider.leftPadding + (slider.horizontal ? slider.visualPosition * (slider.availableWidth - width)
+                                                   : (slider.availableWidth - width) / 2)
+        y: slider.topPadding + (slider.horizontal ? (slider.availableHeight - height) / 2
+                                                  : slider.visualPosition * (slider.availableHeight - height))
+        implicitWidth: 28
+        implicitHeight: 28
+        radius: width / 2
+        color: Theme.sliderHandle
+        border.width: 3
+        border.color: Theme.sliderFill
     }
 
     // One move by delta (a change of the value), as a step of the slider.

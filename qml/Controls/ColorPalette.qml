@@ -121,6 +121,16 @@ Rectangle {
                                                            (1 - palette.brightness) * palette.height)
         x: at.x
         y: at.y
+
+        // A dark ring inside the light one: one of the two stands at 3:1 on any colour of the square.
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: handle.border.width
+            radius: width / 2
+            color: Theme.transparent
+            border.width: 2 * scaleFactor
+            border.color: Theme.universalBlack
+        }
     }
 
     MouseArea {

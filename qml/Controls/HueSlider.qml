@@ -144,6 +144,9 @@ Item {
             height: 12 * scaleFactor
             radius: width / 2
             color: slider.hueColor
+            // A dark ring inside the light one: one of the two stands at 3:1 on any hue.
+            border.width: 2 * scaleFactor
+            border.color: Theme.universalBlack
         }
     }
 

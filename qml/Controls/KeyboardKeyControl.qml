@@ -249,10 +249,23 @@ Button {
             text: key.traveltext
             font.family: key.keyFont
             font.pixelSize: key.legendSize(10)
-            color: Theme.accentText
+            color: key.selected ? Theme.inkOnPrimary : Theme.accentText
+        }
+
+        // Both sensitivities are wider than a small cap: a tab of the cap's colour under them keeps
+        // them on that colour where they pass its edge, under the legend too.
+        Rectangle {
+            z: -1
+            anchors.centerIn: rt_values
+            width: rt_values.width + 2 * key.keyScale
+            height: rt_values.height
+            radius: 2 * key.keyScale
+            visible: rt_values.visible
+            color: key.fillColor()
         }
 
         Row {
+            id: rt_values
             anchors.top: parent.top
             anchors.topMargin: 2 * key.keyScale
             anchors.horizontalCenter: parent.horizontalCenter
@@ -262,13 +275,13 @@ Button {
                 text: key.pSensitivitytext
                 font.family: key.keyFont
                 font.pixelSize: key.legendSize(8)
-                color: Theme.keySensitivityText
+                color: key.selected ? Theme.keySensitivityOnSelected : Theme.keySensitivityText
             }
             Text {
                 text: key.rSensitivitytext
                 font.family: key.keyFont
                 font.pixelSize: key.legendSize(8)
-                color: Theme.keySensitivityText
+                color: key.selected ? Theme.keySensitivityOnSelected : Theme.keySensitivityText
             }
         }
 

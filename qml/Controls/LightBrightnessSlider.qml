@@ -50,20 +50,12 @@ AccessibleSlider {
             }
         }
 
-        Rectangle {
+        SliderTrack {
             objectName: "brightnessTrack"
             anchors.bottom: parent.bottom
             width: parent.width
             height: 6 * slider.scaleFactor
-            radius: height / 2
-            color: Theme.dialTrack
-
-            Rectangle {
-                width: slider.visualPosition * parent.width
-                height: parent.height
-                radius: parent.radius
-                color: Theme.auxiliaryColor
-            }
+            position: slider.visualPosition
         }
 
         Image {

@@ -68,19 +68,11 @@ Rectangle {
 
             FocusRing { controlRadius: height / 2 }
 
-            background: Rectangle {
+            background: SliderTrack {
                 y: (slider.height - height) / 2
                 width: slider.width
                 height: 10 * panel.scaleFactor
-                radius: height / 2
-                color: Theme.dialTrack
-
-                Rectangle {
-                    width: slider.visualPosition * parent.width
-                    height: parent.height
-                    radius: parent.radius
-                    color: Theme.auxiliaryColor
-                }
+                position: slider.visualPosition
             }
 
             handle: Rectangle {
@@ -89,8 +81,8 @@ Rectangle {
                 width: 16 * panel.scaleFactor
                 height: width
                 radius: width / 2
-                color: Theme.universalWhite
-                border.color: Theme.auxiliaryColor
+                color: Theme.sliderHandle
+                border.color: Theme.sliderFill
                 border.width: 2
             }
         }

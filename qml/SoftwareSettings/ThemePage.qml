@@ -161,19 +161,12 @@ Rectangle {
 
             FocusRing { controlRadius: slider.height / 2 }
 
-            background: Rectangle {
+            background: SliderTrack {
                 anchors.verticalCenter: parent.verticalCenter
                 width: slider.width
                 height: 10 * scaleFactor
-                radius: height / 2
-                color: Theme.dialTrack
-
-                Rectangle {
-                    width: slider.visualPosition * parent.width
-                    height: parent.height
-                    radius: height / 2
-                    color: slider.enabled ? Theme.auxiliaryColor : Theme.color5
-                }
+                position: slider.visualPosition
+                fill: slider.enabled ? Theme.sliderFill : Theme.color5
             }
 
             handle: Rectangle {
@@ -184,7 +177,7 @@ Rectangle {
                 radius: width / 2
                 color: Theme.color7
                 border.width: 3 * scaleFactor
-                border.color: slider.enabled ? Theme.auxiliaryColor : Theme.color5
+                border.color: slider.enabled ? Theme.sliderFill : Theme.color5
 
                 Text {
                     anchors.horizontalCenter: parent.horizontalCenter

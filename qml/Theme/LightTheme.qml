@@ -328,6 +328,8 @@ QtObject {
     property color keyCalibratedText: "#007F56"
     property color keyCalibratedSmall: "#C9DD22"
     property color keySensitivityText: "#FF0808"
+    // The same on a selected key's light plate.
+    property color keySensitivityOnSelected: "#8A0000"
     property color rtPreset0: "#F8A7A7"
     property color rtPreset1: "#FFC369"
     property color rtPreset2: "#84EDCD"
@@ -371,7 +373,15 @@ QtObject {
     property color performanceCard: "#E6FFFFFF"
     property color performanceCardHover: "#F2FFFFFF"
     property color screenPageText: "#656565"
-    // Tracks of the sensor-angle dial, the sliders, the travel gauge and the switches when off:
-    // 3:1 on the card in either theme.
+    // Tracks of the sensor-angle dial, the level sliders, the travel gauge and the switches when
+    // off: 3:1 on the card in either theme.
     property color dialTrack: "#7C7F88"
+    // A slider's track at 3:1 on the card, its fill from the start to the value at 3:1 on the
+    // track, and the body of its handle inside a ring of the fill's colour.
+    property color sliderTrack: "#7C7F88"
+    property color sliderFill: "#0D276B"
+    property color sliderHandle: "#FFFFFF"
+    // The DPI track's fill from its start to its end, at 3:1 on that track.
+    property color dpiFillFrom: "#205EFF"
+    property color dpiFillTo: "#4D7A00"
 }

@@ -79,6 +79,11 @@ def towards(colour, target, grounds, least=3.3):
     return rgb(target)
 
 
+def label_ink(colour, ground, least=4.5):
+    """colour moved away from the ground it is written on until the name reads at `least`."""
+    return towards(colour, "#FFFFFF" if luminance(ground) < 0.5 else "#000000", [ground], least)
+
+
 def svg(width, height, body):
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n%s</svg>\n'
             % (width, height, width, height, body))
@@ -318,8 +323,8 @@ def rounded(x, y, w, h, r):
 
 
 def lighting_devices():
-    """Per model on 652 x 350: the device's parts as (path, role, lights it leaves open) and its
-    lights as paths."""
+    """Per model on 652 x 350: the device's parts as (path, role, lights it leaves open), its lights
+    as paths, its name, where the name goes and whether it is written on the device's body."""
 
     def headset(name, cup_rx, cup_ry, band, ring):
         lights = []
@@ -329,7 +334,7 @@ def lighting_devices():
         parts = [(arc, "band:%d" % band, [])]
         for i, cx in enumerate((186, 466)):
             parts.append((ellipse(cx, 226, cup_rx, cup_ry), "body", [i]))
-        return parts, lights, name, 322
+        return parts, lights, name, 322, False
 
     def station(name, screen, nameplate, cradle):
         lights = [rounded(140, 300, 372, 12, 6)]
@@ -342,7 +347,7 @@ def lighting_devices():
         if screen:
             parts.append((rounded(146, 84, 360, 110, 10), "screen", []))
         parts.append((rounded(206, 262, 240, 32, 10), "body", []))
-        return parts, lights, name, 240 if screen else 170
+        return parts, lights, name, 240 if screen else 170, True
 
     def hub(name, ports):
         lights = [rounded(126, 252, 400, 14, 7)]
@@ -350,7 +355,7 @@ def lighting_devices():
         for i in range(ports):
             x = 326 - (ports - 1) * 30 + i * 60
             parts.append((rounded(x - 18, 146, 36, 14, 3), "port", []))
-        return parts, lights, name, 214
+        return parts, lights, name, 214, True
 
     return {
         "ZW1": headset("ZW1", 62, 82, 26, 12),
@@ -366,7 +371,7 @@ def lighting_devices():
 
 
 def lighting_pictures():
-    for model, (parts, lights, name, label_y) in lighting_devices().items():
+    for model, (parts, lights, name, label_y, on_body) in lighting_devices().items():
         holes = " ".join(lights)
         for suffix, theme_name in (("_0", "day"), ("_1", "dark")):
             ground = rgb(THEMES[theme_name]["backgroundColor"])
@@ -389,8 +394,10 @@ def lighting_pictures():
                     # Filled round the lights it leaves open; only its own edge is drawn.
                     out.append('<path fill-rule="evenodd" d="%s" fill="%s"/>\n' % (path, body))
                     out.append('<path d="%s" fill="none" stroke="%s" stroke-width="2"/>\n' % (d, line))
+            # The name reads at 4.5:1 on the body or the page it is written on.
+            ink = label_ink(line, body if on_body else ground)
             out.append('<text x="326" y="%d" font-family="DejaVu Sans" font-size="22" font-weight="bold" '
-                       'fill="%s" text-anchor="middle">%s</text>\n' % (label_y, line, name))
+                       'fill="%s" text-anchor="middle">%s</text>\n' % (label_y, ink, name))
             write(IMAGES / "BackImage" / ("%s%s.png.svg" % (model, suffix)), svg(652, 350, "".join(out)))
         write(IMAGES / "BackImage" / ("%s_0_rainbow.png.svg" % model),
               svg(652, 350, rainbow_gradient() + '<path fill-rule="evenodd" fill="url(#rainbow)" d="%s"/>\n' % holes))
@@ -401,7 +408,7 @@ def station_home_pictures():
     accent = rgb(THEMES["day"]["auxiliaryColor"])
     devices = lighting_devices()
     for model in ("XUTL5", "XUTL2PRO"):
-        parts, lights, name, label_y = devices[model]
+        parts, lights, name, label_y, _ = devices[model]
         profile = json.loads((PROFILES / (model + ".json")).read_text())
         for colour in profile["ProductColorType"]:
             body = rgb(colour["rectColor"])
@@ -418,7 +425,7 @@ def station_home_pictures():
             for d in lights:
                 out.append('<path fill-rule="evenodd" d="%s" fill="%s"/>\n' % (d, accent))
             out.append('<text x="326" y="%d" font-family="DejaVu Sans" font-size="22" font-weight="bold" '
-                       'fill="%s" text-anchor="middle">%s</text>\n</g>\n' % (label_y, line, name))
+                       'fill="%s" text-anchor="middle">%s</text>\n</g>\n' % (label_y, label_ink(line, body), name))
             picture = svg(940, 456, "".join(out))
             write(IMAGES / "Device" / ("%s_%d.png.svg" % (model, colour["key"])), picture)
             if colour["key"] == 1:
@@ -620,7 +627,7 @@ def home_pictures():
                            '<rect x="560" y="196" width="90" height="58" rx="4" fill="#B8BBC2" stroke="%s" stroke-width="3"/>\n'
                            % (body, HOME_EDGE, HOME_EDGE))
             else:
-                parts, lights, name, label_y = lighting_devices()[src] if src in lighting_devices() else \
+                parts, lights, name, label_y, _ = lighting_devices()[src] if src in lighting_devices() else \
                     lighting_devices()["NQF4-PLUS" if what == "station" else ("ZW1" if what == "headset" else "H1-PLUS")]
                 inner = []
                 for d, role, _ in parts:

@@ -21,7 +21,7 @@ Item {
     property bool showTitle: true
     property bool rightVoice: false
     property bool transparentBg: false
-    property color highlight: Theme.themeOneColor
+    property color highlight: Theme.sliderFill
     readonly property real fraction: maxValue > minValue ? (currentValue - minValue) / (maxValue - minValue) : 0
 
     signal sliderValueChanged(int value)
@@ -64,7 +64,7 @@ Item {
         font.pixelSize: 13 * scaleFactor
     }
 
-    Rectangle {
+    SliderTrack {
         id: track
         objectName: "audioSliderTrack"
         anchors.left: parent.left
@@ -72,17 +72,11 @@ Item {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 6 * scaleFactor
         height: 6 * scaleFactor
-        radius: height / 2
-        color: Theme.color8
+        position: slider.fraction
+        fill: slider.highlight
         FocusRing {
             shown: slider.activeFocus
             gap: 9 * scaleFactor
-        }
-        Rectangle {
-            width: slider.fraction * parent.width
-            height: parent.height
-            radius: parent.radius
-            color: slider.highlight
         }
         Rectangle {
             id: handle
@@ -91,7 +85,7 @@ Item {
             width: 14 * scaleFactor
             height: width
             radius: width / 2
-            color: Theme.universalWhite
+            color: Theme.sliderHandle
             border.color: slider.highlight
             border.width: 2 * scaleFactor
             Text {

@@ -35,7 +35,6 @@ Rectangle {
         AudioSlider {
             objectName: "leftVolumeSlider"
             width: parent.width
-            highlight: Theme.green
             currentValue: hp_audio_manager.volume.leftVolVal
             onSliderValueChanged: if (value !== hp_audio_manager.volume.leftVolVal)
                                       hp_audio_manager.volume.setLeftVolumnValue(value)
@@ -44,7 +43,6 @@ Rectangle {
             objectName: "rightVolumeSlider"
             width: parent.width
             rightVoice: true
-            highlight: Theme.orange1
             currentValue: hp_audio_manager.volume.rightVolVal
             onSliderValueChanged: if (value !== hp_audio_manager.volume.rightVolVal)
                                       hp_audio_manager.volume.setRightVolumnValue(value)

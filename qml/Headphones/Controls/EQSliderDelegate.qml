@@ -42,20 +42,13 @@ Item {
 
         FocusRing { controlRadius: 4 * scaleFactor }
 
-        background: Rectangle {
+        background: SliderTrack {
             x: (slider.width - width) / 2
             width: 4 * scaleFactor
             height: slider.availableHeight
             y: slider.topPadding
-            radius: width / 2
-            color: Theme.dialTrack
-            Rectangle {
-                anchors.bottom: parent.bottom
-                width: parent.width
-                height: (1 - slider.visualPosition) * parent.height
-                radius: parent.radius
-                color: Theme.auxiliaryColor
-            }
+            vertical: true
+            position: 1 - slider.visualPosition
         }
         handle: Rectangle {
             x: (slider.width - width) / 2

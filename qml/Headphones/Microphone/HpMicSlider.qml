@@ -110,7 +110,7 @@ Rectangle {
             color: Theme.neutral4
             font.pixelSize: 12 * scaleFactor
         }
-        Rectangle {
+        SliderTrack {
             id: track
             objectName: "micSliderTrack"
             anchors.left: low.right
@@ -118,27 +118,19 @@ Rectangle {
             anchors.margins: 10 * scaleFactor
             anchors.verticalCenter: parent.verticalCenter
             height: 6 * scaleFactor
-            radius: height / 2
-            color: Theme.color8
-            readonly property real fraction: Math.max(0, Math.min(1, card.currentValue / 100))
+            position: Math.max(0, Math.min(1, card.currentValue / 100))
             FocusRing {
                 shown: slider.activeFocus
                 gap: 9 * scaleFactor
             }
             Rectangle {
-                width: parent.fraction * parent.width
-                height: parent.height
-                radius: parent.radius
-                color: Theme.themeOneColor
-            }
-            Rectangle {
-                x: parent.fraction * parent.width - width / 2
+                x: parent.position * parent.width - width / 2
                 anchors.verticalCenter: parent.verticalCenter
                 width: 14 * scaleFactor
                 height: width
                 radius: width / 2
-                color: Theme.universalWhite
-                border.color: Theme.themeOneColor
+                color: Theme.sliderHandle
+                border.color: Theme.sliderFill
                 border.width: 2 * scaleFactor
                 Text {
                     anchors.bottom: parent.top

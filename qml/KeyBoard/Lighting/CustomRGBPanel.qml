@@ -124,6 +124,8 @@ LightingPanel {
     Row {
         id: picker
         spacing: 16 * panel.ui
+        // Under the mask it is inactive: out of the Tab order and read as unavailable.
+        enabled: !panel.masked
 
         ColorSquare {
             id: palette

@@ -86,26 +86,17 @@ Item {
         return Math.min(trackWidth - handleWidth, 25 + (v - from - 0.25) / 0.05 * stepWidth())
     }
 
-    Rectangle {
+    SliderTrack {
         id: track
         anchors.left: parent.left
         anchors.right: parent.right
         y: 4 * slider.ui
         height: 8 * slider.ui
-        radius: height / 2
-        // Track, fill and handle ring stand at 3:1 on the card in both themes.
-        color: Theme.dialTrack
+        position: width > 0 ? (handle.x + handle.width / 2) / width : 0
 
         FocusRing {
             shown: slider.activeFocus
             gap: 6 * slider.ui
-        }
-
-        Rectangle {
-            width: handle.x + handle.width / 2
-            height: parent.height
-            radius: parent.radius
-            color: Theme.auxiliaryColor
         }
 
         MouseArea {
@@ -130,7 +121,7 @@ Item {
         radius: width / 2
         anchors.verticalCenter: track.verticalCenter
         color: Theme.color7
-        border.color: Theme.auxiliaryColor
+        border.color: Theme.sliderFill
         border.width: 3 * slider.ui
         x: slider.dragging ? slider.dragX : slider.positionOf(slider.value) * slider.ui
 

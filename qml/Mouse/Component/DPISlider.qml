@@ -109,8 +109,8 @@ Item {
             width: slider.sliderIndex < 0 ? 0 : Math.max(height, handle.x + handle.width / 2 - track.x)
             gradient: Gradient {
                 orientation: Gradient.Horizontal
-                GradientStop { position: 0; color: Theme.themeOneColor }
-                GradientStop { position: 1; color: Theme.themeTwoColor }
+                GradientStop { position: 0; color: Theme.dpiFillFrom }
+                GradientStop { position: 1; color: Theme.dpiFillTo }
             }
         }
     }

@@ -46,19 +46,12 @@ Rectangle {
             value = Qt.binding(function () { return st_setting_manager ? st_setting_manager.screenLight : 0 })
         }
 
-        background: Rectangle {
+        background: SliderTrack {
             x: slider.leftPadding
             y: slider.topPadding + slider.availableHeight / 2 - height / 2
             width: slider.availableWidth
             height: 6 * scaleFactor
-            radius: height / 2
-            color: Theme.dialTrack
-            Rectangle {
-                width: slider.visualPosition * parent.width
-                height: parent.height
-                radius: height / 2
-                color: Theme.auxiliaryColor
-            }
+            position: slider.visualPosition
         }
         handle: Rectangle {
             x: slider.leftPadding + slider.visualPosition * (slider.availableWidth - width)
@@ -66,8 +59,8 @@ Rectangle {
             width: 18 * scaleFactor
             height: 18 * scaleFactor
             radius: width / 2
-            color: Theme.universalWhite
-            border.color: Theme.auxiliaryColor
+            color: Theme.sliderHandle
+            border.color: Theme.sliderFill
             border.width: 2
             Text {
                 objectName: "screenLightValue"

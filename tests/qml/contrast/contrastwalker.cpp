@@ -1,5 +1,6 @@
 #include "pagetour.h"
 
+#include <QAccessible>
 #include <QFile>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -14,7 +15,9 @@
 // Every text of every module page and overlay reads against what is actually drawn behind it, in the
 // light and the dark theme: a contrast ratio of at least 4.5:1, 3:1 for text of 24 px and more
 // (WCAG 2 AA). Every graphic that carries meaning (pictures and drawings, switches, sliders, dials)
-// stands out at 3:1 from what is drawn around it (WCAG 1.4.11). Disabled items are exempt, as WCAG
+// stands out at 3:1 from what is drawn around it (WCAG 1.4.11), and so do the fill and the handle of
+// every slider and progress bar, Qt's or drawn of plain items, from the track and page around them.
+// The travel page is measured with a key selected as well. Disabled items are exempt, as WCAG
 // exempts inactive controls; a picture that only decorates says so with `property bool decorative:
 // true`, as does a part of a graphic that only decorates it (measured without it).
 class ContrastWalker : public TourWalker
@@ -63,7 +66,10 @@ public:
     // square), with that ground. The figure is the ratio that the most contrasting fifth of its
     // pixels reaches: the colour that carries it, not the anti-aliased edges nor a lone dot.
     // Negative when the graphic draws too little to judge (covered, empty, see-through).
-    static double graphicRatio(const QImage &shown, const QImage &behind, const QRect &area)
+    // A part of a control (a slider's fill, its handle) has no ground of its own: `ownGround` false
+    // compares every pixel with what lies behind it, a solid fill with the track under it.
+    static double graphicRatio(const QImage &shown, const QImage &behind, const QRect &area,
+                               bool ownGround = true)
     {
         const QRect inside = area & shown.rect() & behind.rect();
         QVector<QPoint> drawn;
@@ -81,7 +87,7 @@ public:
         // A ground of its own: one colour over most of a graphic that covers its whole area.
         bool ground = false;
         QRgb groundColour = 0;
-        if (drawn.size() >= all * 95 / 100) {
+        if (ownGround && drawn.size() >= all * 95 / 100) {
             QHash<QRgb, int> count;
             for (const QPoint &p : qAsConst(drawn))
                 ++count[shown.pixel(p) & 0xF8F8F8];
@@ -174,6 +180,154 @@ private:
         if (!source.isEmpty())
             own += QStringLiteral(" \"") + source + QLatin1Char('"');
         return QStringLiteral("graphic %1 in %2").arg(own, way.join(QStringLiteral(" > ")));
+    }
+
+    // A control that says it is a slider or a progress bar, Qt's or one drawn of plain items.
+    static bool isRanged(const QQuickItem *item)
+    {
+        if (item->inherits("QQuickSlider") || item->inherits("QQuickRangeSlider") ||
+            item->inherits("QQuickProgressBar"))
+            return true;
+        for (const QObject *child : item->children()) {
+            if (child->inherits("QQuickAccessibleAttached")) {
+                const int role = child->property("role").toInt();
+                return role == QAccessible::Slider || role == QAccessible::ProgressBar;
+            }
+        }
+        return false;
+    }
+
+    // What an item paints itself: a rectangle with a colour or border, a picture, a drawing.
+    static bool paints(const QQuickItem *item)
+    {
+        if (item->inherits("QQuickImage"))
+            return item->property("status").toInt() == 1;
+        if (!item->inherits("QQuickRectangle"))
+            return item->flags() & QQuickItem::ItemHasContents;
+        if (item->property("color").value<QColor>().alpha() > 0)
+            return true;
+        const QObject *border = item->property("border").value<QObject *>();
+        return border && border->property("width").toReal() > 0 &&
+               border->property("color").value<QColor>().alpha() > 0;
+    }
+
+    // The painted items of a ranged control. Texts, decorations and the focus ring say nothing of
+    // the value.
+    static void paintedParts(QQuickItem *item, QVector<QQuickItem *> *out)
+    {
+        for (QQuickItem *child : item->childItems()) {
+            if (!child->isVisible() || tourtext::effectiveOpacity(child) < 0.05 || tourtext::isText(child) ||
+                child->property("decorative").toBool() || child->objectName() == QLatin1String("focusRing"))
+                continue;
+            if (paints(child))
+                out->append(child);
+            paintedParts(child, out);
+        }
+    }
+
+    // A ranged control's value parts: whatever is painted over its track (the fill, the handle), the
+    // track being the longest painted part along it, drawn first. Each stands at 3:1 from what is
+    // drawn around it: the track where it covers the track, the page beyond.
+    static QVector<QQuickItem *> valueParts(QQuickItem *control)
+    {
+        QVector<QQuickItem *> parts;
+        paintedParts(control, &parts);
+        const bool across = control->height() > control->width();
+        auto length = [across](const QQuickItem *i) { return across ? i->height() : i->width(); };
+        qreal longest = 0;
+        for (const QQuickItem *part : qAsConst(parts))
+            longest = std::max(longest, length(part));
+        auto track = std::find_if(parts.begin(), parts.end(),
+                                  [&](const QQuickItem *p) { return length(p) >= longest * 0.9; });
+        if (track == parts.end())
+            return {};
+        const QRectF band = sceneRect(*track);
+        QVector<QQuickItem *> value;
+        for (QQuickItem *part : qAsConst(parts)) {
+            if (length(part) >= longest * 0.9 || !sceneRect(part).intersects(band))
+                continue;
+            // A part inside another (the dot in a handle) is taken away with it.
+            const bool within = std::any_of(value.cbegin(), value.cend(), [part](const QQuickItem *outer) {
+                return outer->isAncestorOf(part);
+            });
+            if (!within)
+                value << part;
+        }
+        return value;
+    }
+
+    static QRectF sceneRect(const QQuickItem *item)
+    {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    }
+
+    static void rangedControls(QQuickItem *item, QVector<QQuickItem *> *out)
+    {
+        for (QQuickItem *child : item->childItems()) {
+            if (!child->isVisible())
+                continue;
+            if (isRanged(child))
+                out->append(child);
+            rangedControls(child, out);
+        }
+    }
+
+    // The fill and handle of each slider and progress bar, one part at a time against the window
+    // without it (texts away, as for the graphics).
+    static QStringList measureValueParts(PageTour &tour, QQuickItem *root, const QString &theme)
+    {
+        const qreal dpr = tour.window()->effectiveDevicePixelRatio();
+        QVector<QQuickItem *> controls;
+        if (isRanged(root))
+            controls << root;
+        rangedControls(root, &controls);
+        QVector<QPair<QQuickItem *, QQuickItem *>> parts; // control, part
+        for (QQuickItem *control : qAsConst(controls)) {
+            if (tourtext::effectiveOpacity(control) < 0.05 || !enabled(control))
+                continue;
+            for (QQuickItem *part : valueParts(control))
+                parts << qMakePair(control, part);
+        }
+        if (parts.isEmpty())
+            return {};
+        const QVector<QQuickItem *> away = tourtext::texts(tour.window()->contentItem());
+        QVector<qreal> awayOpacity;
+        for (QQuickItem *item : away) {
+            awayOpacity << item->opacity();
+            item->setOpacity(0);
+        }
+        const QImage shown = tour.window()->grabWindow().convertToFormat(QImage::Format_RGB32);
+        QStringList failures;
+        for (const auto &p : qAsConst(parts)) {
+            const QRect area = shownArea(p.second, dpr);
+            if (area.width() < 2 || area.height() < 2)
+                continue;
+            const qreal opacity = p.second->opacity();
+            p.second->setOpacity(0);
+            const QImage behind = tour.window()->grabWindow().convertToFormat(QImage::Format_RGB32);
+            p.second->setOpacity(opacity);
+            const double figure = graphicRatio(shown, behind, area, false);
+            if (figure >= 0 && figure < 3.0)
+                failures << QStringLiteral(
+                                "%1 %2 of %3: %4:1 (needs 3:1) against the track and page around it")
+                                .arg(theme, partName(p.first, p.second), describeGraphic(p.first))
+                                .arg(figure, 0, 'f', 2);
+        }
+        for (int i = 0; i < away.size(); ++i)
+            away[i]->setOpacity(awayOpacity[i]);
+        return failures;
+    }
+
+    // "handle" for a part about as tall as wide, "fill" for a bar along the track.
+    static QString partName(const QQuickItem *control, const QQuickItem *part)
+    {
+        QString name =
+            std::abs(part->width() - part->height()) <= 2 ? QStringLiteral("handle") : QStringLiteral("fill");
+        if (!part->objectName().isEmpty())
+            name += QLatin1Char(' ') + part->objectName();
+        const QString accessible = control->property("accessibleName").toString();
+        return accessible.isEmpty() ? name
+                                    : name + QStringLiteral(" (\"") + accessible + QStringLiteral("\")");
     }
 
     // Graphics that do not overlap are taken away together: a few grabs a stop, each the ground of
@@ -349,7 +503,60 @@ private:
         }
         if (checked == 0)
             failures << theme + QStringLiteral(": the stop shows no text");
-        return failures + measureGraphics(tour, root, theme);
+        return failures + measureGraphics(tour, root, theme) + measureValueParts(tour, root, theme);
+    }
+
+    static void keyCaps(QQuickItem *item, QVector<QQuickItem *> *out)
+    {
+        for (QQuickItem *child : item->childItems()) {
+            if (child->objectName() == QLatin1String("keyCap"))
+                out->append(child);
+            else
+                keyCaps(child, out);
+        }
+    }
+
+    // The travel page writes a key's travel, and with RT mode its rapid-trigger sensitivities, on
+    // its plate, which turns the selection's colour while the key is selected: a key is selected
+    // with a click and RT mode turned on for it, measured in both themes, and all put back.
+    static QStringList measureSelectedKey(PageTour &tour, QQuickItem *root, const QString &stop)
+    {
+        QVector<QQuickItem *> caps;
+        keyCaps(root, &caps);
+        auto key = std::find_if(caps.cbegin(), caps.cend(), [](QQuickItem *cap) {
+            return cap->isVisible() && cap->state() == QLatin1String("travel") &&
+                   !cap->property("selected").toBool() && !cap->property("traveltext").toString().isEmpty();
+        });
+        if (key == caps.cend())
+            return {};
+        const QString name = stop + QStringLiteral(" > selected key");
+        QStringList failures;
+        tour.click(*key);
+        tour.waitForDevices();
+        if (!(*key)->property("selected").toBool())
+            return {name + QStringLiteral(": a click does not select the key")};
+        QQuickItem *rapidTrigger = tour.item(QStringLiteral("rtSwitch"), root);
+        const bool turnOn =
+            rapidTrigger && rapidTrigger->isEnabled() && !rapidTrigger->property("checked").toBool();
+        if (turnOn) {
+            tour.click(rapidTrigger);
+            tour.waitForDevices();
+            if ((*key)->property("crtSwitch").toString() != QLatin1String("1"))
+                failures << name + QStringLiteral(": RT mode does not show on the selected key");
+        }
+        failures << measure(tour, *key, name, false);
+        tour.setDark(true);
+        failures << measure(tour, *key, name, true);
+        tour.setDark(false);
+        if (turnOn) {
+            tour.click(rapidTrigger);
+            tour.waitForDevices();
+        }
+        tour.click(*key);
+        tour.waitForDevices();
+        if ((*key)->property("selected").toBool())
+            failures << name + QStringLiteral(": a second click leaves the key selected");
+        return failures;
     }
 
 public:
@@ -394,6 +601,7 @@ public:
         tour.setDark(true);
         failures << measure(tour, root, stop.name, true);
         tour.setDark(false);
+        failures << measureSelectedKey(tour, root, stop.name);
         tour.settle();
         return failures;
     }
