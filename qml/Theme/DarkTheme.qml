@@ -326,7 +326,8 @@ QtObject {
     property color keyCalibrated: "#00D897"
     property color keyCalibratedText: "#00D897"
     property color keyCalibratedSmall: "#C9DD22"
-    property color keySensitivityText: "#FF0808"
+    // RT values on a plain or hovered cap.
+    property color keySensitivityText: "#FF8585"
     // The same on a selected key's light plate.
     property color keySensitivityOnSelected: "#8A0000"
     property color rtPreset0: "#F8A7A7"

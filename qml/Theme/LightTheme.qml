@@ -327,7 +327,8 @@ QtObject {
     // The calibrated green as text: the key's green reads at under 2:1 on white.
     property color keyCalibratedText: "#007F56"
     property color keyCalibratedSmall: "#C9DD22"
-    property color keySensitivityText: "#FF0808"
+    // RT values on a plain or hovered cap.
+    property color keySensitivityText: "#CC0000"
     // The same on a selected key's light plate.
     property color keySensitivityOnSelected: "#8A0000"
     property color rtPreset0: "#F8A7A7"

@@ -17,9 +17,9 @@
 // (WCAG 2 AA). Every graphic that carries meaning (pictures and drawings, switches, sliders, dials)
 // stands out at 3:1 from what is drawn around it (WCAG 1.4.11), and so do the fill and the handle of
 // every slider and progress bar, Qt's or drawn of plain items, from the track and page around them.
-// The travel page is measured with a key selected as well. Disabled items are exempt, as WCAG
-// exempts inactive controls; a picture that only decorates says so with `property bool decorative:
-// true`, as does a part of a graphic that only decorates it (measured without it).
+// The travel page is measured with a key selected, and with its RT values once it is not, as well. Disabled
+// items are exempt, as WCAG exempts inactive controls; a picture that only decorates says so with `property
+// bool decorative: true`, as does a part of a graphic that only decorates it (measured without it).
 class ContrastWalker : public TourWalker
 {
     // A graphic item as grabbed: its pixels in the window and where it lies.
@@ -548,14 +548,24 @@ private:
         tour.setDark(true);
         failures << measure(tour, *key, name, true);
         tour.setDark(false);
-        if (turnOn) {
-            tour.click(rapidTrigger);
-            tour.waitForDevices();
-        }
+        // The key keeps its RT values once another is chosen: on its own plate, under the pointer.
         tour.click(*key);
         tour.waitForDevices();
         if ((*key)->property("selected").toBool())
             failures << name + QStringLiteral(": a second click leaves the key selected");
+        if (turnOn) {
+            const QString plain = stop + QStringLiteral(" > key with RT values");
+            failures << measure(tour, *key, plain, false);
+            tour.setDark(true);
+            failures << measure(tour, *key, plain, true);
+            tour.setDark(false);
+            tour.click(*key);
+            tour.waitForDevices();
+            tour.click(rapidTrigger);
+            tour.waitForDevices();
+            tour.click(*key);
+            tour.waitForDevices();
+        }
         return failures;
     }
 
