@@ -598,41 +598,46 @@ Item {
         }
     }
 
-    // The macro editor over the page: a click on the mask stops a recording and closes it.
-    DismissMask {
-        id: macro_layer
-        objectName: "macroEditorLayer"
-        anchors.fill: parent
-        z: 30
-        onDismissed: {
-            macro_popup.stopRecording()
-            visible = false
+    // The dialogs dim the whole window, title bar and module tabs too, as the settings pages' do.
+    SceneLayer {
+        owner: page
+
+        // The macro editor over the page: a click on the mask stops a recording and closes it.
+        DismissMask {
+            id: macro_layer
+            objectName: "macroEditorLayer"
+            anchors.fill: parent
+            z: 30
+            onDismissed: {
+                macro_popup.stopRecording()
+                visible = false
+            }
+
+            MacroSettingPopup {
+                id: macro_popup
+                anchors.centerIn: parent
+                manager: page.macros
+                onMacroDeleted: function(index) { page.askToDeleteMacro(index) }
+            }
         }
 
-        MacroSettingPopup {
-            id: macro_popup
-            anchors.centerIn: parent
-            manager: page.macros
-            onMacroDeleted: function(index) { page.askToDeleteMacro(index) }
-        }
-    }
+        DismissMask {
+            id: macro_delete_layer
+            objectName: "macroDeleteLayer"
+            anchors.fill: parent
+            z: 31
+            onDismissed: visible = false
 
-    DismissMask {
-        id: macro_delete_layer
-        objectName: "macroDeleteLayer"
-        anchors.fill: parent
-        z: 31
-        onDismissed: visible = false
-
-        CustomPopup {
-            objectName: "macroDeletePopup"
-            m_title: qsTr("Delete macro file")
-            m_prompt: qsTr("Confirm deletion of this macro file. Once deleted, it must be re-added and cannot be recovered.")
-                      + (page.pendingMacroUsers.length === 0 ? ""
-                         : "\n\n" + qsTr("Keys that play this macro go back to their default functions first: %1")
-                                    .arg(page.pendingMacroUsers.join(", ")))
-            onLeftBtnClicked: macro_delete_layer.visible = false
-            onRightBtnClicked: page.deleteMacro()
+            CustomPopup {
+                objectName: "macroDeletePopup"
+                m_title: qsTr("Delete macro file")
+                m_prompt: qsTr("Confirm deletion of this macro file. Once deleted, it must be re-added and cannot be recovered.")
+                          + (page.pendingMacroUsers.length === 0 ? ""
+                             : "\n\n" + qsTr("Keys that play this macro go back to their default functions first: %1")
+                                        .arg(page.pendingMacroUsers.join(", ")))
+                onLeftBtnClicked: macro_delete_layer.visible = false
+                onRightBtnClicked: page.deleteMacro()
+            }
         }
     }
 }

@@ -1,7 +1,9 @@
 import QtQuick 2.15
 import QtTest 1.15
+import QtQuick.Window 2.15
 import "qrc:/KeyBoard"
 import "qrc:/KeyBoard/Lighting"
+import "qrc:/Theme"
 
 // The lighting module over recording fakes: what the colour panel, the add pop-up and the page
 // send, and the page without managers.
@@ -170,6 +172,28 @@ Item {
             compare(findChild(popup, "nameField").text, "")
         }
 
+        function luminance(c) {
+            function channel(v) { return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4) }
+            return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b)
+        }
+
+        // The typed name stays readable on its box in either theme (the style's own white box
+        // once carried the dark theme's white text).
+        function test_nameReadableInEitherTheme_data() {
+            return [{ tag: "light", theme: "LightTheme.qml" }, { tag: "dark", theme: "DarkTheme.qml" }]
+        }
+
+        function test_nameReadableInEitherTheme(data) {
+            Theme.name = data.theme
+            var field = findChild(createTemporaryObject(addComponent, scene), "nameField")
+            field.text = "Test"
+            var ink = luminance(field.color)
+            var box = luminance(field.background.color)
+            var ratio = (Math.max(ink, box) + 0.05) / (Math.min(ink, box) + 0.05)
+            Theme.name = "LightTheme.qml"
+            verify(ratio >= 4.5, "the name is " + ratio.toFixed(2) + ":1 on its box")
+        }
+
         // The status light's two choices and the new effect's two kinds are radio groups: an
         // arrow takes the other one, round at the ends, as a click does.
         function test_arrowsChoose_data() {
@@ -227,6 +251,29 @@ Item {
             compare(fakeLighting.moduleName, "UnderShaft")
             verify(findChild(page, "lightingPanels").visible)
             verify(!findChild(page, "zoneBar").visible)
+        }
+
+        // A question over the effects dims the whole window, title bar and module tabs too, not
+        // only the page beside them.
+        function test_dialogsDimTheWindow_data() {
+            return [
+                { tag: "add", mask: "addLayer", open: function (panel) { panel.addClicked() } },
+                { tag: "delete", mask: "deleteLayer", open: function (panel) { panel.deleteRequested(2) } },
+            ]
+        }
+
+        function test_dialogsDimTheWindow(data) {
+            var page = createTemporaryObject(pageComponent, scene, { x: 40, y: 30 })
+            waitForRendering(page)
+            data.open(findChild(page, "lightingEffectsPanel"))
+            var mask = findChild(page, data.mask)
+            verify(mask.visible)
+            var corner = mask.mapToItem(null, 0, 0)
+            compare(Qt.rect(corner.x, corner.y, mask.width, mask.height),
+                    Qt.rect(0, 0, scene.Window.width, scene.Window.height))
+            // Left with the page: another module shows.
+            page.visible = false
+            verify(!mask.visible)
         }
 
         // The two ends of a gradient are one choice: an arrow moves to the other end and makes it
