@@ -233,7 +233,15 @@ Item {
         // Right of the keyboard (and of T32's knob buttons), but never past the page's edge.
         x: Math.min(page.width / 2 + keyboard_item.width / 2 + (page.remap && Capabilities.has(page.remap.keyboard, "knobButtons") ? 176 : 27) * page.ui,
                     page.width - contentItem.childrenRect.width - 20 * page.ui)
-        y: (page.height - page.bottomHeight - page.tabHeight - 30 * page.ui) / 2 - keyboard_item.height / 2 + 60 * page.ui
+        // Where the page is too narrow to keep it clear right of the scroll buttons, below them.
+        readonly property real besideY: (page.height - page.bottomHeight - page.tabHeight - 30 * page.ui) / 2
+                                        - keyboard_item.height / 2 + 60 * page.ui
+        readonly property bool overScrollButtons: scroll_panel.visible
+                                                  && x < scroll_panel.x + scroll_panel.width
+                                                  && x + contentItem.childrenRect.width > scroll_panel.x
+                                                  && besideY < scroll_panel.y + scroll_panel.height
+                                                  && besideY + height > scroll_panel.y
+        y: overScrollButtons ? scroll_panel.y + scroll_panel.height + 12 * page.ui : besideY
         width: 160 * page.ui
         height: contentHeight
         interactive: false
