@@ -192,6 +192,32 @@ Item {
             verify(ratio >= 4.5, "the title is " + ratio.toFixed(2) + ":1 on its card")
         }
 
+        function over(top, back) {
+            return Qt.rgba(top.a * top.r + (1 - top.a) * back.r, top.a * top.g + (1 - top.a) * back.g,
+                           top.a * top.b + (1 - top.a) * back.b, 1)
+        }
+
+        // The wheel's unchosen way keeps a ring that shows on its card (3:1) in either theme.
+        function test_emptyRingShows_data() {
+            return [{ tag: "light", theme: "LightTheme.qml" }, { tag: "dark", theme: "DarkTheme.qml" }]
+        }
+
+        function test_emptyRingShows(data) {
+            Theme.name = data.theme
+            device_manager_HL.chipType = 7
+            ms_parameter_manager.identity.productSeries = "Zizivivaz"
+            var page = open(parameterPage)
+            var card = findChild(page, "rollerSpeedPanel")
+            var radio = findChild(card, "wheelByPage")
+            verify(!radio.on)
+            var back = over(card.color, Theme.backgroundColor)
+            var ring = luminance(over(radio.children[0].border.color, back))
+            var plate = luminance(back)
+            Theme.name = "LightTheme.qml"
+            var ratio = (Math.max(ring, plate) + 0.05) / (Math.min(ring, plate) + 0.05)
+            verify(ratio >= 3, "the ring is " + ratio.toFixed(2) + ":1 on its card")
+        }
+
         function test_jxCorrectionsHideForJxNames() {
             device_manager_HL.chipType = 7
             ms_set_manager.deviceName = "JX230"
