@@ -186,36 +186,31 @@ Item {
                 }
             }
 
-            // Over the whole window, title bar and module tabs too, as the settings pages' dialogs are.
-            SceneLayer {
-                owner: page
-
-                // The name of a new custom effect.
-                Rectangle {
-                    id: nameDialog
-                    objectName: "nameDialog"
-                    // A mask as DismissMask is: a click on it or Escape (MainView) closes the dialog.
-                    readonly property bool dismissesOnEscape: true
-                    signal dismissed
+            // The name of a new custom effect.
+            Rectangle {
+                id: nameDialog
+                objectName: "nameDialog"
+                // A mask as DismissMask is: a click on it or Escape (MainView) closes the dialog.
+                readonly property bool dismissesOnEscape: true
+                signal dismissed
+                anchors.fill: parent
+                visible: false
+                color: Theme.universalBlack5
+                onDismissed: visible = false
+                MouseArea {
                     anchors.fill: parent
-                    visible: false
-                    color: Theme.universalBlack5
-                    onDismissed: visible = false
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: nameDialog.dismissed()
-                    }
-                    RenamePopup {
-                        id: namePopup
-                        m_title: qsTr("Voice Display")
-                        m_rightBtnText: qsTr("Confirm")
-                        m_placeholderText: qsTr("Custom Sound Effect") + (hp_audio_manager.effects.customEffectsNames.length + 1)
-                        m_allowEmpty: true
-                        onCancel: nameDialog.visible = false
-                        onConfirm: {
-                            hp_audio_manager.effects.saveCurrentEffectToCustom(nameField.text.trim())
-                            nameDialog.visible = false
-                        }
+                    onClicked: nameDialog.dismissed()
+                }
+                RenamePopup {
+                    id: namePopup
+                    m_title: qsTr("Voice Display")
+                    m_rightBtnText: qsTr("Confirm")
+                    m_placeholderText: qsTr("Custom Sound Effect") + (hp_audio_manager.effects.customEffectsNames.length + 1)
+                    m_allowEmpty: true
+                    onCancel: nameDialog.visible = false
+                    onConfirm: {
+                        hp_audio_manager.effects.saveCurrentEffectToCustom(nameField.text.trim())
+                        nameDialog.visible = false
                     }
                 }
             }

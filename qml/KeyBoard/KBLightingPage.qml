@@ -280,57 +280,52 @@ Item {
         }
     }
 
-    // The dialogs dim the whole window, title bar and module tabs too, as the settings pages' do.
-    SceneLayer {
-        owner: page
+    DismissMask {
+        id: add_layer
+        objectName: "addLayer"
+        anchors.fill: parent
+        visible: false
+        onDismissed: visible = false
 
-        DismissMask {
-            id: add_layer
-            objectName: "addLayer"
-            anchors.fill: parent
-            visible: false
-            onDismissed: visible = false
-
-            AddCustomLightModePopup {
-                id: add_popup
-                anchors.centerIn: parent
-                ui: page.ui
-                lighting: page.lighting
-                onCancelBtnClicked: {
-                    add_layer.visible = false
-                    type = 1
-                }
-                onOkBtnClicked: {
-                    add_layer.visible = false
-                    if (!succeeded)
-                        return
-                    type = 1
-                    var last = page.lighting.lightModeModel.rowCount() - 1
-                    page.lighting.setCurrentLightMode(last)
-                    effects_panel.scrollTo(last)
-                    page.lighting.endColorDefined = false
-                }
+        AddCustomLightModePopup {
+            id: add_popup
+            anchors.centerIn: parent
+            ui: page.ui
+            lighting: page.lighting
+            onCancelBtnClicked: {
+                add_layer.visible = false
+                type = 1
+            }
+            onOkBtnClicked: {
+                add_layer.visible = false
+                if (!succeeded)
+                    return
+                type = 1
+                var last = page.lighting.lightModeModel.rowCount() - 1
+                page.lighting.setCurrentLightMode(last)
+                effects_panel.scrollTo(last)
+                page.lighting.endColorDefined = false
             }
         }
+    }
 
-        DismissMask {
-            id: delete_layer
-            objectName: "deleteLayer"
-            anchors.fill: parent
-            visible: false
-            onDismissed: visible = false
+    DismissMask {
+        id: delete_layer
+        objectName: "deleteLayer"
+        anchors.fill: parent
+        visible: false
+        onDismissed: visible = false
 
-            CustomPopup {
-                anchors.centerIn: parent
-                onLeftBtnClicked: delete_layer.visible = false
-                onRightBtnClicked: {
-                    if (page.pendingDelete === page.lighting.index) {
-                        page.lighting.setCurrentLightMode(1)
-                        effects_panel.scrollTo(1)
-                    }
-                    page.lighting.deleteCustomLightMode(page.pendingDelete)
-                    delete_layer.visible = false
+        CustomPopup {
+            anchors.centerIn: parent
+            onLeftBtnClicked: delete_layer.visible = false
+            onRightBtnClicked: {
+                if (page.pendingDelete === page.lighting.index) {
+                    page.lighting.setCurrentLightMode(1)
+                    effects_panel.scrollTo(1)
                 }
+                page.lighting.deleteCustomLightMode(page.pendingDelete)
+                delete_layer.visible = false
             }
         }
     }

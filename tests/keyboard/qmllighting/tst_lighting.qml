@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtTest 1.15
-import QtQuick.Window 2.15
 import "qrc:/KeyBoard"
 import "qrc:/KeyBoard/Lighting"
 import "qrc:/Theme"
@@ -251,29 +250,6 @@ Item {
             compare(fakeLighting.moduleName, "UnderShaft")
             verify(findChild(page, "lightingPanels").visible)
             verify(!findChild(page, "zoneBar").visible)
-        }
-
-        // A question over the effects dims the whole window, title bar and module tabs too, not
-        // only the page beside them.
-        function test_dialogsDimTheWindow_data() {
-            return [
-                { tag: "add", mask: "addLayer", open: function (panel) { panel.addClicked() } },
-                { tag: "delete", mask: "deleteLayer", open: function (panel) { panel.deleteRequested(2) } },
-            ]
-        }
-
-        function test_dialogsDimTheWindow(data) {
-            var page = createTemporaryObject(pageComponent, scene, { x: 40, y: 30 })
-            waitForRendering(page)
-            data.open(findChild(page, "lightingEffectsPanel"))
-            var mask = findChild(page, data.mask)
-            verify(mask.visible)
-            var corner = mask.mapToItem(null, 0, 0)
-            compare(Qt.rect(corner.x, corner.y, mask.width, mask.height),
-                    Qt.rect(0, 0, scene.Window.width, scene.Window.height))
-            // Left with the page: another module shows.
-            page.visible = false
-            verify(!mask.visible)
         }
 
         // The two ends of a gradient are one choice: an arrow moves to the other end and makes it
