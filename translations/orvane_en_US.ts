@@ -1321,6 +1321,10 @@ perfect balance</translation>
         <translation>Current Version: </translation>
     </message>
     <message>
+        <source>Unknown</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
         <source>Update log</source>
         <translation>Update log</translation>
     </message>

@@ -1321,6 +1321,10 @@ perfect balance</source>
         <translation>現在のバージョン： </translation>
     </message>
     <message>
+        <source>Unknown</source>
+        <translation>不明</translation>
+    </message>
+    <message>
         <source>Update log</source>
         <translation>更新履歴</translation>
     </message>

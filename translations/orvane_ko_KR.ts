@@ -1321,6 +1321,10 @@ perfect balance</source>
         <translation>현재 버전: </translation>
     </message>
     <message>
+        <source>Unknown</source>
+        <translation>알 수 없음</translation>
+    </message>
+    <message>
         <source>Update log</source>
         <translation>업데이트 기록</translation>
     </message>

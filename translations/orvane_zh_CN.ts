@@ -1321,6 +1321,10 @@ perfect balance</source>
         <translation>当前版本： </translation>
     </message>
     <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
         <source>Update log</source>
         <translation>更新日志</translation>
     </message>

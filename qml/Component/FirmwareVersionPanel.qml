@@ -56,7 +56,8 @@ Rectangle {
         anchors.right: heading.right
         anchors.top: heading.bottom
         anchors.topMargin: 12 * scaleFactor
-        text: qsTr("Current Version: ") + panel.version
+        // A device that has not reported its version yet shows so, not an empty value.
+        text: qsTr("Current Version: ") + (panel.version !== "" ? panel.version : qsTr("Unknown"))
         color: Theme.neutral4
         font.pixelSize: 13 * scaleFactor
     }

@@ -237,7 +237,15 @@ Item {
         // Right of the keyboard (and of T32's knob buttons), but never past the page's edge.
         x: Math.min(page.width / 2 + keyboard_item.width / 2 + (page.remap && Capabilities.has(page.remap.keyboard, "knobButtons") ? 176 : 27) * page.ui,
                     page.width - contentItem.childrenRect.width - 20 * page.ui)
-        y: (page.height - page.bottomHeight - page.tabHeight - 30 * page.ui) / 2 - keyboard_item.height / 2 + 60 * page.ui
+        // Where the page is too narrow to keep it clear right of the scroll buttons, below them.
+        readonly property real besideY: (page.height - page.bottomHeight - page.tabHeight - 30 * page.ui) / 2
+                                        - keyboard_item.height / 2 + 60 * page.ui
+        readonly property bool overScrollButtons: scroll_panel.visible
+                                                  && x < scroll_panel.x + scroll_panel.width
+                                                  && x + contentItem.childrenRect.width > scroll_panel.x
+                                                  && besideY < scroll_panel.y + scroll_panel.height
+                                                  && besideY + height > scroll_panel.y
+        y: overScrollButtons ? scroll_panel.y + scroll_panel.height + 12 * page.ui : besideY
         width: 160 * page.ui
         height: contentHeight
         interactive: false
@@ -606,41 +614,46 @@ Item {
         }
     }
 
-    // The macro editor over the page: a click on the mask stops a recording and closes it.
-    DismissMask {
-        id: macro_layer
-        objectName: "macroEditorLayer"
-        anchors.fill: parent
-        z: 30
-        onDismissed: {
-            macro_popup.stopRecording()
-            visible = false
+    // The dialogs dim the whole window, title bar and module tabs too, as the settings pages' do.
+    SceneLayer {
+        owner: page
+
+        // The macro editor over the page: a click on the mask stops a recording and closes it.
+        DismissMask {
+            id: macro_layer
+            objectName: "macroEditorLayer"
+            anchors.fill: parent
+            z: 30
+            onDismissed: {
+                macro_popup.stopRecording()
+                visible = false
+            }
+
+            MacroSettingPopup {
+                id: macro_popup
+                anchors.centerIn: parent
+                manager: page.macros
+                onMacroDeleted: function(index) { page.askToDeleteMacro(index) }
+            }
         }
 
-        MacroSettingPopup {
-            id: macro_popup
-            anchors.centerIn: parent
-            manager: page.macros
-            onMacroDeleted: function(index) { page.askToDeleteMacro(index) }
-        }
-    }
+        DismissMask {
+            id: macro_delete_layer
+            objectName: "macroDeleteLayer"
+            anchors.fill: parent
+            z: 31
+            onDismissed: visible = false
 
-    DismissMask {
-        id: macro_delete_layer
-        objectName: "macroDeleteLayer"
-        anchors.fill: parent
-        z: 31
-        onDismissed: visible = false
-
-        CustomPopup {
-            objectName: "macroDeletePopup"
-            m_title: qsTr("Delete macro file")
-            m_prompt: qsTr("Confirm deletion of this macro file. Once deleted, it must be re-added and cannot be recovered.")
-                      + (page.pendingMacroUsers.length === 0 ? ""
-                         : "\n\n" + qsTr("Keys that play this macro go back to their default functions first: %1")
-                                    .arg(page.pendingMacroUsers.join(", ")))
-            onLeftBtnClicked: macro_delete_layer.visible = false
-            onRightBtnClicked: page.deleteMacro()
+            CustomPopup {
+                objectName: "macroDeletePopup"
+                m_title: qsTr("Delete macro file")
+                m_prompt: qsTr("Confirm deletion of this macro file. Once deleted, it must be re-added and cannot be recovered.")
+                          + (page.pendingMacroUsers.length === 0 ? ""
+                             : "\n\n" + qsTr("Keys that play this macro go back to their default functions first: %1")
+                                        .arg(page.pendingMacroUsers.join(", ")))
+                onLeftBtnClicked: macro_delete_layer.visible = false
+                onRightBtnClicked: page.deleteMacro()
+            }
         }
     }
 }

@@ -389,22 +389,27 @@ Item {
         }
     }
 
-    DismissMask {
-        id: macroDeleteLayer
-        objectName: "macroDeleteLayer"
-        anchors.fill: parent
-        z: 30
-        onDismissed: visible = false
+    // The dialogs dim the whole window, title bar and module tabs too, as the settings pages' do.
+    SceneLayer {
+        owner: page
 
-        CustomPopup {
-            objectName: "macroDeletePopup"
-            m_title: qsTr("Delete macro file")
-            m_prompt: qsTr("Confirm deletion of this macro file. Once deleted, it must be re-added and cannot be recovered.")
-                      + (page.pendingMacroUsers.length === 0 ? ""
-                         : "\n\n" + qsTr("Buttons that play this macro go back to their default functions first: %1")
-                                    .arg(page.pendingMacroUsers.join(", ")))
-            onLeftBtnClicked: macroDeleteLayer.visible = false
-            onRightBtnClicked: page.deleteMacro()
+        DismissMask {
+            id: macroDeleteLayer
+            objectName: "macroDeleteLayer"
+            anchors.fill: parent
+            z: 30
+            onDismissed: visible = false
+
+            CustomPopup {
+                objectName: "macroDeletePopup"
+                m_title: qsTr("Delete macro file")
+                m_prompt: qsTr("Confirm deletion of this macro file. Once deleted, it must be re-added and cannot be recovered.")
+                          + (page.pendingMacroUsers.length === 0 ? ""
+                             : "\n\n" + qsTr("Buttons that play this macro go back to their default functions first: %1")
+                                        .arg(page.pendingMacroUsers.join(", ")))
+                onLeftBtnClicked: macroDeleteLayer.visible = false
+                onRightBtnClicked: page.deleteMacro()
+            }
         }
     }
 }

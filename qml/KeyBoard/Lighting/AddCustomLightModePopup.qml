@@ -58,6 +58,14 @@ Rectangle {
         font.pixelSize: 13 * popup.ui
         color: Theme.color2
         selectByMouse: true
+        leftPadding: 10 * popup.ui
+        // The style's own white box would carry the dark theme's white text.
+        background: Rectangle {
+            radius: 8 * popup.ui
+            color: Theme.backgroundColor
+            border.width: name_field.activeFocus ? 1 : 0
+            border.color: Theme.auxiliaryColor
+        }
         onTextChanged: {
             var cut = limiter.limitText(text, 12)
             if (cut !== text)

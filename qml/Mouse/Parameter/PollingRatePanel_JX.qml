@@ -7,7 +7,8 @@ import "ParameterRules.js" as Rules
 RateBar {
     id: bar
     objectName: "pollingRateJxPanel"
-    m_theme: "Office"
+    // On a page card, not over a performance picture: the light look only in the light theme.
+    m_theme: Theme.dark ? "HyperCore" : "Office"
     labels: Rules.jxRates(device_manager_HL.capabilities)
     current: ms_parameter_manager ? ms_parameter_manager.returnRate : -1
     onChosen: ms_parameter_manager.setReturnRate(index)

@@ -9,7 +9,8 @@ Column {
     spacing: 8 * scaleFactor
     RateBar {
         width: parent.width
-        m_theme: "Office"
+        // On a page card, not over a performance picture: the light look only in the light theme.
+        m_theme: Theme.dark ? "HyperCore" : "Office"
         labels: ["125HZ", "250HZ", "500HZ", "1000HZ", "2000HZ", "4000HZ"]
         current: ms_parameter_manager ? ms_parameter_manager.returnRate : -1
         onChosen: ms_parameter_manager.setReturnRate(index)

@@ -61,7 +61,8 @@ ParamCard {
             radius: width / 2
             y: 2 * scaleFactor
             border.width: 2
-            border.color: radio.on ? Theme.auxiliaryColor : Theme.universalBlack2
+            // An empty ring still shows on the dark theme's card.
+            border.color: radio.on ? Theme.auxiliaryColor : Theme.dialTrack
             color: Theme.transparent
             Rectangle {
                 anchors.centerIn: parent

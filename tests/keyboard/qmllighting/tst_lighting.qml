@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.15
 import "qrc:/KeyBoard"
 import "qrc:/KeyBoard/Lighting"
+import "qrc:/Theme"
 
 // The lighting module over recording fakes: what the colour panel, the add pop-up and the page
 // send, and the page without managers.
@@ -168,6 +169,28 @@ Item {
             compare(okSpy.count, 1)
             compare(okSpy.signalArguments[0][0], true)
             compare(findChild(popup, "nameField").text, "")
+        }
+
+        function luminance(c) {
+            function channel(v) { return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4) }
+            return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b)
+        }
+
+        // The typed name stays readable on its box in either theme (the style's own white box
+        // once carried the dark theme's white text).
+        function test_nameReadableInEitherTheme_data() {
+            return [{ tag: "light", theme: "LightTheme.qml" }, { tag: "dark", theme: "DarkTheme.qml" }]
+        }
+
+        function test_nameReadableInEitherTheme(data) {
+            Theme.name = data.theme
+            var field = findChild(createTemporaryObject(addComponent, scene), "nameField")
+            field.text = "Test"
+            var ink = luminance(field.color)
+            var box = luminance(field.background.color)
+            var ratio = (Math.max(ink, box) + 0.05) / (Math.min(ink, box) + 0.05)
+            Theme.name = "LightTheme.qml"
+            verify(ratio >= 4.5, "the name is " + ratio.toFixed(2) + ":1 on its box")
         }
 
         // The status light's two choices and the new effect's two kinds are radio groups: an

@@ -410,6 +410,9 @@ Item {
             }
             var layer = findChild(page, "macroDeleteLayer")
             verify(layer.visible)
+            // The question dims the whole window, title bar and module tabs too.
+            var corner = layer.mapToItem(null, 0, 0)
+            compare(Qt.rect(corner.x, corner.y, layer.width, layer.height), Qt.rect(0, 0, scene.width, scene.height))
             var popup = findChild(layer, "macroDeletePopup")
             compare(popup.m_prompt, data.prompt)
             fakeManager.calls = []

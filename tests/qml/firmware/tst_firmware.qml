@@ -156,6 +156,12 @@ Item {
                   versions: { curFWVersion: "1.0.1" }, line: "Current Version: 1.0.1",
                   changed: { curTransFWVersion: "2.0" }, changedLine: "Current Version: 1.0.1 - 2.0",
                   flag: "firmwareUpdated", update: "getRemoteFWVersion()", log: "openFirmwareUpdateLogPopup()" },
+                // A device that has reported no version yet says so instead of an empty value.
+                { tag: "headset before its version", page: "headset", manager: "hp_settings_manager", index: 43,
+                  wired: true, card: "hpVersionDisplayPanel", title: "Firmware Update", icon: "device_firmware_update",
+                  versions: {}, line: "Current Version: Unknown",
+                  changed: { curFWVersion: "1.0.1" }, changedLine: "Current Version: 1.0.1",
+                  flag: "firmwareUpdated", update: "getRemoteFWVersion()", log: "openFirmwareUpdateLogPopup()" },
                 { tag: "headset receiver", page: "headset", manager: "hp_settings_manager", index: 43, wired: false,
                   card: "hpWirelessVersionPanel", title: "Dongle Firmware Update", icon: "dongle_firmware_update",
                   versions: { curDongleVersion: "3.1" }, line: "Current Version: 3.1",

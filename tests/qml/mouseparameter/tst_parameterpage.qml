@@ -6,6 +6,7 @@ import "qrc:/Mouse/Setting"
 import "qrc:/Mouse/Parameter"
 import "qrc:/Mouse/Parameter/ParameterRules.js" as Rules
 import "../support/fakes"
+import "qrc:/Theme"
 
 Item {
     id: host
@@ -141,6 +142,80 @@ Item {
                 verify(shown(page, data.on[i]), data.on[i])
             for (var j = 0; j < data.off.length; ++j)
                 verify(!shown(page, data.off[j]), data.off[j])
+        }
+
+        function luminance(c) {
+            function channel(v) { return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4) }
+            return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b)
+        }
+
+        // The report rates sit on the page, not over a performance picture: in the dark theme
+        // their card is dark too, and its title reads on it in either theme.
+        function test_rateBarFollowsTheTheme_data() {
+            var dark = "DarkTheme.qml"
+            return [
+                { tag: "JX, light", chip: 7, series: "Zizivivaz", name: "JX230", panel: "pollingRateJxPanel",
+                  theme: "LightTheme.qml" },
+                { tag: "JX, dark", chip: 7, series: "Zizivivaz", name: "JX230", panel: "pollingRateJxPanel",
+                  theme: dark },
+                { tag: "ZK old, dark", chip: 0, series: "", name: "ZK6PRO MAX ZQDW", panel: "pollingRateZkOldPanel",
+                  theme: dark },
+                { tag: "Nordic, dark", chip: 9, series: "", name: "ZK7PRO MINI", panel: "pollingRateNordicPanel",
+                  theme: dark },
+            ]
+        }
+
+        function test_rateBarFollowsTheTheme(data) {
+            Theme.name = data.theme
+            device_manager_HL.chipType = data.chip
+            device_manager_HL.deviceName = data.name
+            ms_parameter_manager.identity.productSeries = data.series
+            var page = open(parameterPage)
+            var bar = findChild(page, data.panel)
+            if (bar.m_theme === undefined)
+                bar = bar.children[0]
+            var title = null
+            for (var i = 0; i < bar.children.length; ++i) {
+                if (bar.children[i].text === bar.title)
+                    title = bar.children[i]
+            }
+            var back = Theme.backgroundColor
+            var card = Qt.rgba(bar.color.a * bar.color.r + (1 - bar.color.a) * back.r,
+                               bar.color.a * bar.color.g + (1 - bar.color.a) * back.g,
+                               bar.color.a * bar.color.b + (1 - bar.color.a) * back.b, 1)
+            var dark = Theme.dark
+            var ink = luminance(title.color)
+            var plate = luminance(card)
+            Theme.name = "LightTheme.qml"
+            compare(plate < 0.2, dark, "the card's luminance is " + plate.toFixed(2))
+            var ratio = (Math.max(ink, plate) + 0.05) / (Math.min(ink, plate) + 0.05)
+            verify(ratio >= 4.5, "the title is " + ratio.toFixed(2) + ":1 on its card")
+        }
+
+        function over(top, back) {
+            return Qt.rgba(top.a * top.r + (1 - top.a) * back.r, top.a * top.g + (1 - top.a) * back.g,
+                           top.a * top.b + (1 - top.a) * back.b, 1)
+        }
+
+        // The wheel's unchosen way keeps a ring that shows on its card (3:1) in either theme.
+        function test_emptyRingShows_data() {
+            return [{ tag: "light", theme: "LightTheme.qml" }, { tag: "dark", theme: "DarkTheme.qml" }]
+        }
+
+        function test_emptyRingShows(data) {
+            Theme.name = data.theme
+            device_manager_HL.chipType = 7
+            ms_parameter_manager.identity.productSeries = "Zizivivaz"
+            var page = open(parameterPage)
+            var card = findChild(page, "rollerSpeedPanel")
+            var radio = findChild(card, "wheelByPage")
+            verify(!radio.on)
+            var back = over(card.color, Theme.backgroundColor)
+            var ring = luminance(over(radio.children[0].border.color, back))
+            var plate = luminance(back)
+            Theme.name = "LightTheme.qml"
+            var ratio = (Math.max(ring, plate) + 0.05) / (Math.min(ring, plate) + 0.05)
+            verify(ratio >= 3, "the ring is " + ratio.toFixed(2) + ":1 on its card")
         }
 
         function test_jxCorrectionsHideForJxNames() {
