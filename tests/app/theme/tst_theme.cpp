@@ -223,10 +223,10 @@ private slots:
         int lightColours, lightPictures, darkColours, darkPictures;
         const QVariantMap light = themeEntries(engine, Light, &lightColours, &lightPictures);
         const QVariantMap dark = themeEntries(engine, Dark, &darkColours, &darkPictures);
-        QCOMPARE(light.size(), 325);
+        QCOMPARE(light.size(), 331);
         QCOMPARE(light.keys(), dark.keys());
-        QCOMPARE(lightColours, 179);
-        QCOMPARE(darkColours, 179);
+        QCOMPARE(lightColours, 185);
+        QCOMPARE(darkColours, 185);
         QCOMPARE(lightPictures, 146);
         QCOMPARE(darkPictures, 146);
     }
