@@ -27,6 +27,10 @@ function(_orvane_tour_target name)
   get_test_property(${name} ENVIRONMENT env)
   list(FILTER env EXCLUDE REGEX "^LSAN_OPTIONS=")
   list(APPEND env "LSAN_OPTIONS=suppressions=${supp}:print_suppressions=0")
+  # The window's accessibility tree is read in the process; no bus of the user's is asked for. With
+  # no bus named, libdbus would start one from a forked child of this threaded program, which can hang
+  # there on a lock another thread held at the fork.
+  list(APPEND env "DBUS_SESSION_BUS_ADDRESS=disabled:")
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}")
   set(tour_env "${env}" PARENT_SCOPE)
 endfunction()
@@ -81,8 +85,6 @@ function(orvane_add_tour)
   _orvane_tour_target(qml.tour)
   get_test_property(qml.tour LABELS labels)
   get_test_property(qml.tour TIMEOUT timeout)
-  # The window's accessibility tree is read in the process; no bus of the user's is asked for.
-  list(APPEND tour_env "DBUS_SESSION_BUS_ADDRESS=disabled:")
   # A stop (a page and its pop-ups through every walker) takes minutes on a loaded machine; the
   # tour's own timeout bounds it, not QtTest's five minutes per row.
   list(APPEND tour_env "QTEST_FUNCTION_TIMEOUT=1500000")
