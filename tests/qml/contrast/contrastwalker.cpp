@@ -140,15 +140,26 @@ private:
         }
     }
 
-    static void graphics(QQuickItem *item, QVector<QQuickItem *> *out)
+    // The visible items under item that are wanted, in drawing order.
+    static void visibleItems(QQuickItem *item, bool (*wanted)(const QQuickItem *), QVector<QQuickItem *> *out)
     {
         for (QQuickItem *child : item->childItems()) {
             if (!child->isVisible())
                 continue;
-            if (isGraphic(child))
+            if (wanted(child))
                 out->append(child);
-            graphics(child, out);
+            visibleItems(child, wanted, out);
         }
+    }
+
+    // The same, the stop's root first when it is wanted itself.
+    static QVector<QQuickItem *> wantedFrom(QQuickItem *root, bool (*wanted)(const QQuickItem *))
+    {
+        QVector<QQuickItem *> found;
+        if (wanted(root))
+            found << root;
+        visibleItems(root, wanted, &found);
+        return found;
     }
 
     // The part of the item inside the window and its clipping ancestors, in the grab's pixels.
@@ -261,15 +272,33 @@ private:
         return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
     }
 
-    static void rangedControls(QQuickItem *item, QVector<QQuickItem *> *out)
+    // Items drawn transparent while it lives, for a grab without them.
+    class Hidden
     {
-        for (QQuickItem *child : item->childItems()) {
-            if (!child->isVisible())
-                continue;
-            if (isRanged(child))
-                out->append(child);
-            rangedControls(child, out);
+    public:
+        explicit Hidden(const QVector<QQuickItem *> &items) : m_items(items)
+        {
+            for (QQuickItem *item : m_items) {
+                m_opacity << item->opacity();
+                item->setOpacity(0);
+            }
         }
+        ~Hidden()
+        {
+            for (int i = 0; i < m_items.size(); ++i)
+                m_items[i]->setOpacity(m_opacity[i]);
+        }
+        Hidden(const Hidden &) = delete;
+        Hidden &operator=(const Hidden &) = delete;
+
+    private:
+        QVector<QQuickItem *> m_items;
+        QVector<qreal> m_opacity;
+    };
+
+    static QImage grab(PageTour &tour)
+    {
+        return tour.window()->grabWindow().convertToFormat(QImage::Format_RGB32);
     }
 
     // The fill and handle of each slider and progress bar, one part at a time against the window
@@ -277,10 +306,7 @@ private:
     static QStringList measureValueParts(PageTour &tour, QQuickItem *root, const QString &theme)
     {
         const qreal dpr = tour.window()->effectiveDevicePixelRatio();
-        QVector<QQuickItem *> controls;
-        if (isRanged(root))
-            controls << root;
-        rangedControls(root, &controls);
+        const QVector<QQuickItem *> controls = wantedFrom(root, isRanged);
         QVector<QPair<QQuickItem *, QQuickItem *>> parts; // control, part
         for (QQuickItem *control : qAsConst(controls)) {
             if (tourtext::effectiveOpacity(control) < 0.05 || !enabled(control))
@@ -290,22 +316,17 @@ private:
         }
         if (parts.isEmpty())
             return {};
-        const QVector<QQuickItem *> away = tourtext::texts(tour.window()->contentItem());
-        QVector<qreal> awayOpacity;
-        for (QQuickItem *item : away) {
-            awayOpacity << item->opacity();
-            item->setOpacity(0);
-        }
-        const QImage shown = tour.window()->grabWindow().convertToFormat(QImage::Format_RGB32);
+        const Hidden texts(tourtext::texts(tour.window()->contentItem()));
+        const QImage shown = grab(tour);
         QStringList failures;
         for (const auto &p : qAsConst(parts)) {
             const QRect area = shownArea(p.second, dpr);
             if (area.width() < 2 || area.height() < 2)
                 continue;
-            const qreal opacity = p.second->opacity();
-            p.second->setOpacity(0);
-            const QImage behind = tour.window()->grabWindow().convertToFormat(QImage::Format_RGB32);
-            p.second->setOpacity(opacity);
+            const QImage behind = [&] {
+                const Hidden part({p.second});
+                return grab(tour);
+            }();
             const double figure = graphicRatio(shown, behind, area, false);
             if (figure >= 0 && figure < 3.0)
                 failures << QStringLiteral(
@@ -313,8 +334,6 @@ private:
                                 .arg(theme, partName(p.first, p.second), describeGraphic(p.first))
                                 .arg(figure, 0, 'f', 2);
         }
-        for (int i = 0; i < away.size(); ++i)
-            away[i]->setOpacity(awayOpacity[i]);
         return failures;
     }
 
@@ -336,10 +355,7 @@ private:
     static QStringList measureGraphics(PageTour &tour, QQuickItem *root, const QString &theme)
     {
         const qreal dpr = tour.window()->effectiveDevicePixelRatio();
-        QVector<QQuickItem *> found;
-        if (isGraphic(root))
-            found << root;
-        graphics(root, &found);
+        const QVector<QQuickItem *> found = wantedFrom(root, isGraphic);
         QVector<Graphic> all;
         for (QQuickItem *item : qAsConst(found)) {
             if (tourtext::effectiveOpacity(item) < 0.05 || !enabled(item))
@@ -365,22 +381,17 @@ private:
         QVector<QQuickItem *> away = tourtext::texts(tour.window()->contentItem());
         for (const Graphic &g : qAsConst(all))
             decorations(g.item, &away);
-        QVector<qreal> awayOpacity;
-        for (QQuickItem *item : away) {
-            awayOpacity << item->opacity();
-            item->setOpacity(0);
-        }
-        const QImage shown = tour.window()->grabWindow().convertToFormat(QImage::Format_RGB32);
+        const Hidden hidden(away);
+        const QImage shown = grab(tour);
         QStringList failures;
         for (const QVector<Graphic> &group : qAsConst(groups)) {
-            QVector<qreal> opacity;
-            for (const Graphic &g : group) {
-                opacity << g.item->opacity();
-                g.item->setOpacity(0);
-            }
-            const QImage behind = tour.window()->grabWindow().convertToFormat(QImage::Format_RGB32);
-            for (int i = 0; i < group.size(); ++i)
-                group[i].item->setOpacity(opacity[i]);
+            QVector<QQuickItem *> items;
+            for (const Graphic &g : group)
+                items << g.item;
+            const QImage behind = [&] {
+                const Hidden graphics(items);
+                return grab(tour);
+            }();
             for (const Graphic &g : group) {
                 const double figure = graphicRatio(shown, behind, g.area);
                 if (figure >= 0 && figure < 3.0)
@@ -389,10 +400,9 @@ private:
                                     .arg(figure, 0, 'f', 2);
             }
         }
-        for (int i = 0; i < away.size(); ++i)
-            away[i]->setOpacity(awayOpacity[i]);
         return failures;
     }
+
     // The colours a text draws in: its own, and those its rich text names.
     static QVector<QColor> inks(const QQuickItem *text)
     {
@@ -544,21 +554,21 @@ private:
             if ((*key)->property("crtSwitch").toString() != QLatin1String("1"))
                 failures << name + QStringLiteral(": RT mode does not show on the selected key");
         }
-        failures << measure(tour, *key, name, false);
-        tour.setDark(true);
-        failures << measure(tour, *key, name, true);
-        tour.setDark(false);
+        // Light, then dark; the tour goes on in the light theme.
+        auto bothThemes = [&](const QString &state) {
+            failures << measure(tour, *key, state, false);
+            tour.setDark(true);
+            failures << measure(tour, *key, state, true);
+            tour.setDark(false);
+        };
+        bothThemes(name);
         // The key keeps its RT values once another is chosen: on its own plate, under the pointer.
         tour.click(*key);
         tour.waitForDevices();
         if ((*key)->property("selected").toBool())
             failures << name + QStringLiteral(": a second click leaves the key selected");
         if (turnOn) {
-            const QString plain = stop + QStringLiteral(" > key with RT values");
-            failures << measure(tour, *key, plain, false);
-            tour.setDark(true);
-            failures << measure(tour, *key, plain, true);
-            tour.setDark(false);
+            bothThemes(stop + QStringLiteral(" > key with RT values"));
             tour.click(*key);
             tour.waitForDevices();
             tour.click(rapidTrigger);
