@@ -71,6 +71,10 @@ QProcessEnvironment homeEnvironment(const QString &home)
     env.insert("XDG_DATA_HOME", home + QStringLiteral("/.local/share"));
     env.insert("XDG_CACHE_HOME", home + QStringLiteral("/.cache"));
     env.insert("XDG_RUNTIME_DIR", home + QStringLiteral("/runtime"));
+    // With no session bus named, libdbus would start one from a child forked off the threaded program,
+    // which can hang there in the sanitizer build: an unusable one is named instead.
+    if (!env.contains("DBUS_SESSION_BUS_ADDRESS"))
+        env.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     return env;
 }
 

@@ -586,7 +586,8 @@ private slots:
         env.insert("LC_ALL", locale);
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("QT_QUICK_BACKEND", "software");
-        env.remove("DBUS_SESSION_BUS_ADDRESS");
+        // Named unusable rather than left out, so libdbus does not start a bus from a forked child.
+        env.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
         env.remove("GTK_THEME");
 
         QProcess orvane;

@@ -151,8 +151,10 @@ class TestWindowDisplay : public QObject
         env.insert("DISPLAY", display.isEmpty() ? m_display : display);
         env.insert("QT_QPA_PLATFORM", "xcb");
         env.remove("QT_QUICK_BACKEND");
-        // No session bus and no GTK theme: the desktop states no dark preference.
-        env.remove("DBUS_SESSION_BUS_ADDRESS");
+        // No session bus and no GTK theme: the desktop states no dark preference. The bus is named
+        // unusable rather than left out: with none named, libdbus would start one from a child forked
+        // off the threaded program, which can hang there in the sanitizer build.
+        env.insert("DBUS_SESSION_BUS_ADDRESS", "disabled:");
         env.remove("GTK_THEME");
         auto orvane = std::make_unique<QProcess>();
         orvane->setProcessEnvironment(env);
