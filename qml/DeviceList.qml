@@ -472,8 +472,8 @@ Item {
                 sourceSize: Qt.size(width, height)
                 source: !overviewButton.enabled ? "qrc:/Image/Icon/overview_disabled.svg"
                       : overviewArea.pressed ? "qrc:/Image/Icon/overview_pressed.svg"
-                      : overviewArea.containsMouse ? "qrc:/Image/Icon/overview_hovered.svg"
-                      : "qrc:/Image/Icon/overview_normal.svg"
+                      : overviewArea.containsMouse ? Theme.overviewIconHovered
+                      : Theme.overviewIcon
             }
             Text {
                 id: overviewText
@@ -482,7 +482,7 @@ Item {
                 text: qsTr("Overview")
                 font.pixelSize: 16 * scaleFactor
                 color: !overviewButton.enabled ? Theme.color5
-                     : overviewArea.pressed ? Theme.color7 : Theme.auxiliaryColor
+                     : overviewArea.pressed ? Theme.color7 : Theme.accentText
             }
             MouseArea {
                 id: overviewArea
@@ -511,9 +511,10 @@ Item {
                 color: Theme.neutral10
             }
             // x and y in the card's coordinates.
-            function follow(x, y) {
+            function show(x, y) {
                 enterTip.x = card.x + Math.max(0, Math.min(x + 10, card.width - width))
                 enterTip.y = card.y + Math.max(0, Math.min(y + 20, card.height - height))
+                enterTip.visible = !homePage.adSelected
             }
         }
 
@@ -556,12 +557,14 @@ Item {
                 ringRadius: card.radius
                 enabled: !homePage.adSelected
                 hoverEnabled: true
+                // A window shown under a pointer that has not moved yet gets an enter without a
+                // place (infinite, or outside the card): the tip waits for the first move then.
                 onEntered: {
-                    enterTip.follow(mouseX, mouseY)
-                    enterTip.visible = !homePage.adSelected
+                    if (contains(Qt.point(mouseX, mouseY)))
+                        enterTip.show(mouseX, mouseY)
                 }
                 onExited: enterTip.visible = false
-                onPositionChanged: enterTip.follow(mouse.x, mouse.y)
+                onPositionChanged: enterTip.show(mouse.x, mouse.y)
                 onClicked: {
                     homePage.overviewEnabled = false
                     homePage.openDevice(homePage.enterDeviceModule)
@@ -700,6 +703,8 @@ Item {
                             }
                             Image {
                                 objectName: "batteryFrame"
+                                // The ground of the level and the charging mark, which carry the meaning.
+                                property bool decorative: true
                                 // An empty frame would read as a flat battery: without a level or
                                 // the charging mark there is nothing to show.
                                 visible: tile.showsBattery && (tile.batteryLevel !== "" || tile.charging)

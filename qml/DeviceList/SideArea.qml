@@ -34,6 +34,8 @@ Item {
 
     Image {
         objectName: "sidePicture"
+        // A preview: the arrow and the area's name say what it does.
+        property bool decorative: true
         visible: !side.isAd
         width: 153 * scaleFactor
         height: 286 * scaleFactor

@@ -161,6 +161,8 @@ QtObject {
     // Home page and tray (the tray compares these paths)
     property string max_bettary: "qrc:/Image/Icon/ms_maxBettary_dark.png"
     property string charging: "qrc:/Image/Icon/charging_dark.svg"
+    property string overviewIcon: "qrc:/Image/Icon/overview_normal_dark.svg"
+    property string overviewIconHovered: "qrc:/Image/Icon/overview_hovered_dark.svg"
     property string device_left_normal: "qrc:/Image/Icon/deviceLeft_normal_dark.svg"
     property string device_left_hover: "qrc:/Image/Icon/deviceLeft_hover_dark.svg"
     property string device_left_clicked: "qrc:/Image/Icon/deviceLeft_clicked_dark.svg"

@@ -161,6 +161,8 @@ QtObject {
     // Home page and tray (the tray compares these paths)
     property string max_bettary: "qrc:/Image/Icon/ms_maxBettary_day.png"
     property string charging: "qrc:/Image/Icon/charging_day.svg"
+    property string overviewIcon: "qrc:/Image/Icon/overview_normal_day.svg"
+    property string overviewIconHovered: "qrc:/Image/Icon/overview_hovered_day.svg"
     property string device_left_normal: "qrc:/Image/Icon/deviceLeft_normal_day.svg"
     property string device_left_hover: "qrc:/Image/Icon/deviceLeft_hover_day.svg"
     property string device_left_clicked: "qrc:/Image/Icon/deviceLeft_clicked_day.svg"

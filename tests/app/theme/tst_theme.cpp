@@ -223,12 +223,12 @@ private slots:
         int lightColours, lightPictures, darkColours, darkPictures;
         const QVariantMap light = themeEntries(engine, Light, &lightColours, &lightPictures);
         const QVariantMap dark = themeEntries(engine, Dark, &darkColours, &darkPictures);
-        QCOMPARE(light.size(), 331);
+        QCOMPARE(light.size(), 333);
         QCOMPARE(light.keys(), dark.keys());
         QCOMPARE(lightColours, 185);
         QCOMPARE(darkColours, 185);
-        QCOMPARE(lightPictures, 146);
-        QCOMPARE(darkPictures, 146);
+        QCOMPARE(lightPictures, 148);
+        QCOMPARE(darkPictures, 148);
     }
 
     void themePicturesExistAndPair()

@@ -109,6 +109,33 @@ public:
         if (ratios.size() < 8)
             return ground ? 1.0 : -1;
         std::sort(ratios.begin(), ratios.end(), std::greater<double>());
+        const double figure = ratios.at(ratios.size() / 5);
+        // A shape of one colour that does not fill its area (a round button) may carry its mark
+        // (a chevron) on itself: the mark against that shape counts as well as the shape against
+        // the page.
+        return ground || !ownGround ? figure : std::max(figure, markOnShape(shown, drawn));
+    }
+
+    // The marks of a graphic against its main colour, when that colour covers half of what it
+    // draws; -1 when it has no such colour or too few marks.
+    static double markOnShape(const QImage &shown, const QVector<QPoint> &drawn)
+    {
+        QHash<QRgb, int> count;
+        for (const QPoint &p : drawn)
+            ++count[shown.pixel(p) & 0xF8F8F8];
+        auto most = std::max_element(count.cbegin(), count.cend());
+        if (*most < drawn.size() / 2)
+            return -1;
+        const QRgb shape = most.key() | 0x040404;
+        QVector<double> ratios;
+        for (const QPoint &p : drawn) {
+            const QRgb s = shown.pixel(p);
+            if (!near(s & 0xF8F8F8, most.key(), 8))
+                ratios << ratio(s, shape);
+        }
+        if (ratios.size() < 8)
+            return -1;
+        std::sort(ratios.begin(), ratios.end(), std::greater<double>());
         return ratios.at(ratios.size() / 5);
     }
 
@@ -581,7 +608,7 @@ private:
 
 public:
     // The module pages, the overlays and their pop-ups.
-    bool takes(const TourStop &stop) const override { return stop.overlay != QLatin1String("home"); }
+    bool takes(const TourStop &) const override { return true; }
 
     // One table of roles: the dark theme gives every role the light one has, and no other.
     QStringList begin(PageTour &) override

@@ -660,7 +660,16 @@ QQuickItem *PageTour::openOverlay(const TourStop &stop)
 {
     if (stop.overlay == QLatin1String("home")) {
         closeOverlays();
-        return goHome() ? item(QStringLiteral("homePage")) : nullptr;
+        if (!goHome())
+            return nullptr;
+        // The first device selected, as at start, so the card shows its Overview button; the
+        // pointer then rests on the window's empty bottom corner, where it raises no tip.
+        QPointer<QQuickItem> home = item(QStringLiteral("homePage"));
+        if (click(item(QStringLiteral("thumbnail_0"))))
+            waitFor([&] { return home && home->property("currentIndex").toInt() == 0; }, 3000);
+        QTest::mouseMove(m_view, QPoint(m_view->width() - 4, m_view->height() - 4));
+        settle();
+        return home;
     }
     if (stop.device >= 0 && stop.overlay != QLatin1String("profiles")) {
         if (!goHome())
