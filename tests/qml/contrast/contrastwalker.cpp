@@ -110,10 +110,37 @@ public:
             return ground ? 1.0 : -1;
         std::sort(ratios.begin(), ratios.end(), std::greater<double>());
         const double figure = ratios.at(ratios.size() / 5);
+        if (ground || !ownGround)
+            return figure;
         // A shape of one colour that does not fill its area (a round button) may carry its mark
-        // (a chevron) on itself: the mark against that shape counts as well as the shape against
-        // the page.
-        return ground || !ownGround ? figure : std::max(figure, markOnShape(shown, drawn));
+        // (a chevron) on itself; a dark drawing may carry a light rim. Either identifies it as
+        // well as its body against the page does.
+        return std::max({figure, markOnShape(shown, drawn), outline(shown, behind, inside, drawn)});
+    }
+
+    // The band of a graphic's pixels within two of its edge, against what lies behind them, as the
+    // most contrasting fifth reaches it; -1 when too little.
+    static double outline(const QImage &shown, const QImage &behind, const QRect &inside,
+                          const QVector<QPoint> &drawn)
+    {
+        QVector<bool> mask(inside.width() * inside.height(), false);
+        auto at = [&](int x, int y) { return (y - inside.top()) * inside.width() + x - inside.left(); };
+        for (const QPoint &p : drawn)
+            mask[at(p.x(), p.y())] = true;
+        auto isDrawn = [&](int x, int y) { return inside.contains(x, y) && mask[at(x, y)]; };
+        QVector<double> ratios;
+        for (const QPoint &p : drawn) {
+            bool edge = false;
+            for (int dy = -2; dy <= 2 && !edge; ++dy)
+                for (int dx = -2; dx <= 2 && !edge; ++dx)
+                    edge = !isDrawn(p.x() + dx, p.y() + dy);
+            if (edge)
+                ratios << ratio(shown.pixel(p), behind.pixel(p));
+        }
+        if (ratios.size() < 8)
+            return -1;
+        std::sort(ratios.begin(), ratios.end(), std::greater<double>());
+        return ratios.at(ratios.size() / 5);
     }
 
     // The marks of a graphic against its main colour, when that colour covers half of what it
