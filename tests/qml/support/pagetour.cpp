@@ -626,8 +626,21 @@ QQuickItem *PageTour::openPopup(const TourStop &stop)
         m_error =
             QStringLiteral("%1 did not open %2 (open: %3)")
                 .arg(stop.opener, stop.popup, open.isEmpty() ? QStringLiteral("none") : open.join(", "));
+        return nullptr;
     }
-    return shown;
+    // A list filled by the device's answer opens before its rows come, later on a loaded machine.
+    QPointer<QQuickItem> guard = shown;
+    waitFor(
+        [&] {
+            if (!guard)
+                return true;
+            const QVector<QQuickItem *> all = tourtext::texts(guard);
+            return std::any_of(all.begin(), all.end(), [](QQuickItem *t) {
+                return t->isVisible() && !tourtext::text(t).isEmpty();
+            });
+        },
+        5000);
+    return guard;
 }
 
 bool PageTour::closePopup(const TourStop &stop)
