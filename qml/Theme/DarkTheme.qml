@@ -301,7 +301,7 @@ QtObject {
     property string pairStepThree_Jx: "qrc:/Image/TitleView/Popup/pairStepThree_Jx_dark.svg"
     property string pairStepFour_Jx: "qrc:/Image/TitleView/Popup/pairStepFour_Jx_dark.svg"
     property string pairStepFour_JxAI: "qrc:/Image/TitleView/Popup/pairStepFour_JxAI_dark.svg"
-    property string nodelected: "qrc:/Image/TitleView/notDetected_day.svg"
+    property string nodelected: "qrc:/Image/TitleView/notDetected_dark.svg"
     property string delete_configure: "qrc:/Image/TitleView/Popup/delete_configure_dark.svg"
     property string updateImage: "qrc:/Image/TitleView/Popup/updateImage_dark.svg"
     property string windowSizeImage: "qrc:/Image/TitleView/Popup/windowSizeImage_dark.svg"
