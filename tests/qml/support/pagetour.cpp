@@ -87,7 +87,7 @@ constexpr const char kFirmwareNotices[] = "fwUpGrade|dongleUpGrade|msFwUpGrade|d
                                           "dongleHsUpGrade|stUpGrade|dongleStUpGrade|lastVersion|noVersion|"
                                           "upGradeConnectWiredTip";
 const PopupRow kPopups[] = {
-    {"kbLightingPage", "effect_0", "addLayer", "Add effect"},
+    {"kbLightingPage", "effect_0", "addCustomLightModePopup", "Add effect"},
     {"kbTravelDistancePage", "calibrationButton", "calibrationPage", "Calibration", "returnTravelButton"},
     // A keyboard shows the Macro tab only with its macro manager.
     {"kbRemapPage", "tab_Macro > macroAdd", "macroSettingPopup", "Macro editor", nullptr, "macros !== null"},
