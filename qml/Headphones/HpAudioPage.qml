@@ -129,7 +129,7 @@ Item {
                                                 hp_audio_manager.effects.saveCurrentEffectToCustom("")
                                             } else {
                                                 namePopup.nameField.text = ""
-                                                nameDialog.visible = true
+                                                nameMask.visible = true
                                             }
                                         }
                                     }
@@ -186,31 +186,28 @@ Item {
                 }
             }
 
-            // The name of a new custom effect.
-            Rectangle {
-                id: nameDialog
-                objectName: "nameDialog"
-                // A mask as DismissMask is: a click on it or Escape (MainView) closes the dialog.
-                readonly property bool dismissesOnEscape: true
-                signal dismissed
-                anchors.fill: parent
-                visible: false
-                color: Theme.universalBlack5
+            // The name of a new custom effect. The mask and its dialog dim the whole window, as the
+            // scene's notices do.
+            SceneLayer {
+                id: dialogs
+                owner: page
+            }
+            DismissMask {
+                id: nameMask
+                objectName: "nameMask"
+                parent: dialogs
                 onDismissed: visible = false
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: nameDialog.dismissed()
-                }
                 RenamePopup {
                     id: namePopup
+                    objectName: "nameDialog"
                     m_title: qsTr("Voice Display")
                     m_rightBtnText: qsTr("Confirm")
                     m_placeholderText: qsTr("Custom Sound Effect") + (hp_audio_manager.effects.customEffectsNames.length + 1)
                     m_allowEmpty: true
-                    onCancel: nameDialog.visible = false
+                    onCancel: nameMask.visible = false
                     onConfirm: {
                         hp_audio_manager.effects.saveCurrentEffectToCustom(nameField.text.trim())
-                        nameDialog.visible = false
+                        nameMask.visible = false
                     }
                 }
             }

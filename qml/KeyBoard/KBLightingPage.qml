@@ -280,10 +280,16 @@ Item {
         }
     }
 
+    // The masks and their dialogs dim the whole window, as the scene's notices do.
+    SceneLayer {
+        id: dialogs
+        owner: page
+    }
+
     DismissMask {
         id: add_layer
         objectName: "addLayer"
-        anchors.fill: parent
+        parent: dialogs
         visible: false
         onDismissed: visible = false
 
@@ -312,7 +318,7 @@ Item {
     DismissMask {
         id: delete_layer
         objectName: "deleteLayer"
-        anchors.fill: parent
+        parent: dialogs
         visible: false
         onDismissed: visible = false
 

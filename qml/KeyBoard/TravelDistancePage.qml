@@ -478,14 +478,15 @@ Item {
             }
         }
 
-        // While RT mode is off its settings cannot be changed.
+        // While RT mode is off its settings cannot be changed: they fade into the card, as disabled
+        // controls do, in either theme.
         Rectangle {
             objectName: "rtCover"
             width: page.zizivivaz ? sensitivity_column.x + sensitivity_column.width : parent.width
             height: parent.height
             radius: 12 * page.ui
             visible: !page.rtOn
-            color: Theme.universalBlack2
+            color: Theme.coverVeil
             MouseArea {
                 anchors.fill: parent
                 hoverEnabled: true

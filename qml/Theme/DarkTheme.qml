@@ -151,6 +151,11 @@ QtObject {
     property color warnText: "#FFB347"
     property color errorText: "#FF6B6B"
     property color inkOnPrimary: "#000000"
+    // Over a panel whose controls do not apply: the card's own colour, so what it covers fades as
+    // a disabled control does in either theme
+    property color coverVeil: "#99161719"
+    // The edge of a dialog on its mask, 3:1 against the dimmed page where the card alone is not
+    property color dialogEdge: "#6B6E77"
     // The ring around the control that has the keyboard focus
     property color focusRing: "#8FB0FF"
 
@@ -298,7 +303,7 @@ QtObject {
     property string pairStepThree_Jx: "qrc:/Image/TitleView/Popup/pairStepThree_Jx_dark.svg"
     property string pairStepFour_Jx: "qrc:/Image/TitleView/Popup/pairStepFour_Jx_dark.svg"
     property string pairStepFour_JxAI: "qrc:/Image/TitleView/Popup/pairStepFour_JxAI_dark.svg"
-    property string nodelected: "qrc:/Image/TitleView/notDetected_day.svg"
+    property string nodelected: "qrc:/Image/TitleView/notDetected_dark.svg"
     property string delete_configure: "qrc:/Image/TitleView/Popup/delete_configure_dark.svg"
     property string updateImage: "qrc:/Image/TitleView/Popup/updateImage_dark.svg"
     property string windowSizeImage: "qrc:/Image/TitleView/Popup/windowSizeImage_dark.svg"

@@ -151,6 +151,11 @@ QtObject {
     property color warnText: "#A85400"
     property color errorText: "#C21818"
     property color inkOnPrimary: "#000000"
+    // Over a panel whose controls do not apply: the card's own colour, so what it covers fades as
+    // a disabled control does in either theme
+    property color coverVeil: "#99FFFFFF"
+    // The edge of a dialog on its mask, 3:1 against the dimmed page where the card alone is not
+    property color dialogEdge: "#00000000"
     // The ring around the control that has the keyboard focus
     property color focusRing: "#1A55E8"
 

@@ -15,6 +15,8 @@
   the ZW1 line's surround panner and virtual 7.1 (surround_panner_*, virtual_surround_sound_*).
 - The keyboard Performance page's three modes (Function/Performance/*Mode_background): the keyboard
   lit in the mode's colour, faster streaks the faster the mode.
+- The receiver pairing page's "no device found" picture (TitleView/notDetected_<day|dark>.svg): a
+  screen crossed out inside a ring, drawn in the theme's icon ink at 3:1 on the page's card.
 
 Colours of the page come from the theme documents (qml/Theme). Run it again after changing a
 profile's layout or colours, or a theme's page colours.
@@ -652,6 +654,21 @@ def home_pictures():
                 write(IMAGES / "Device" / ("%s.png.svg" % src), picture)
 
 
+def not_detected():
+    """The pairing page's card (color7) shows it: ring and screen in one ink, no plate of their own, so
+    every drawn pixel stands at 3:1 on the card."""
+    for name, roles in THEMES.items():
+        card = roles["color7"]
+        ink = towards(roles["iconNormal"], "#FFFFFF" if luminance(card) < 0.5 else "#000000", [card])
+        body = ('<circle cx="90" cy="90" r="78" fill="none" stroke="%s" stroke-width="4"/>\n'
+                '<g fill="none" stroke="%s" stroke-width="6" stroke-linecap="round" stroke-linejoin="round">\n'
+                '<path d="M64 52h52a10 10 0 0 1 10 10v34a10 10 0 0 1-10 10H64a10 10 0 0 1-10-10V62a10 10 0 0 1 10-10z"/>\n'
+                '<path d="M90 106v18M72 128h36"/>\n'
+                '<path d="M78 72l24 18M102 72L78 90"/>\n'
+                '</g>\n' % (ink, ink))
+        write(IMAGES / "TitleView" / ("notDetected_%s.svg" % name), svg(180, 180, body))
+
+
 if __name__ == "__main__":
     print("mice:", " ".join(mice()))
     lighting_pictures()
@@ -659,3 +676,4 @@ if __name__ == "__main__":
     home_pictures()
     spatial_rooms()
     performance_backgrounds()
+    not_detected()

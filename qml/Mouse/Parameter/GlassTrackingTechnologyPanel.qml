@@ -20,8 +20,8 @@ ParamTogglePanel {
         objectName: "glassOverCover"
         anchors.fill: parent
         radius: panel.radius
-        color: Theme.universalBlack
-        opacity: 0.6
+        // The card's own colour: the panel fades as a disabled control does, in either theme.
+        color: Theme.coverVeil
         visible: !ms_parameter_manager || !ms_parameter_manager.identity.supGlassOver
         MouseArea {
             anchors.fill: parent

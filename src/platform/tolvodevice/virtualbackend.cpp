@@ -336,6 +336,7 @@ void VirtualBackend::apply(const VirtualScenario &scenario, Mode mode)
                 d->info = definition.info;
                 d->timesLeft.clear();
                 d->failedInRow = 0;
+                d->transfers = 0;
                 d->present = true;
             }
             d->inScenario = true;
@@ -365,6 +366,7 @@ void VirtualBackend::resetDevice(VirtualDeviceState &device, const VirtualDevice
     device.info = definition.info;
     device.timesLeft.clear();
     device.failedInRow = 0;
+    device.transfers = 0;
     device.pending.clear();
     device.present = true;
     if (!loadStateFile)

@@ -5,6 +5,7 @@
 #include <QAtomicInt>
 #include <QByteArray>
 #include <QHash>
+#include <QJsonObject>
 #include <QMutex>
 #include <QSharedPointer>
 #include <QString>
@@ -44,6 +45,7 @@ struct VirtualDeviceState {
     QVariantMap state; // live settings, saved to the state file
     QHash<QString, int> timesLeft;
     int failedInRow = 0; // scripted failures since the last call that answered
+    int transfers = 0;   // firmware transfers started
     bool present = false;
     bool inScenario = false;
     bool dirty = false;
@@ -71,6 +73,10 @@ struct VirtualDeviceState {
     // scenario's "failNumberAfter", else 0.
     int countCall(bool failed);
     bool hasLiveHolder() const;
+    // Under the mutex. The scenario's "update" script for the transfer that starts now, counted:
+    // the script itself for the first, then the entries of its "then" list in turn, the last kept,
+    // so a scenario can fail an update and let a later one succeed.
+    QJsonObject nextUpdateScript();
 };
 
 using VirtualDeviceStatePtr = QSharedPointer<VirtualDeviceState>;

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QHash>
+#include <QJsonArray>
 #include <QTimer>
 
 // Keyboard settings and firmware transfers of the simulated library. State entries:
@@ -12,7 +13,8 @@
 //   "FilterLevel"           {"Value"}
 //   "UpdateMode"            the last setUpdateMode value
 // A scenario device may hold "update": {"stepMs" (20), "errorAt" (-1: never), "afterUpdate" (state
-// entries merged in once a transfer finishes, such as new "FwVersion" values)}.
+// entries merged in once a transfer finishes, such as new "FwVersion" values), "then" (the scripts
+// of the later transfers in turn, the last kept)}.
 
 namespace
 {
@@ -42,9 +44,9 @@ struct TransferPlan {
     QVariantMap afterUpdate;
 };
 
-TransferPlan planOf(const VirtualDeviceState &d)
+TransferPlan planOf(VirtualDeviceState &d)
 {
-    const QJsonObject update = d.definition.source.value(QLatin1String("update")).toObject();
+    const QJsonObject update = d.nextUpdateScript();
     TransferPlan plan;
     plan.stepMs = qBound(1, update.value(QLatin1String("stepMs")).toInt(kDefaultStepMs), kMaxVirtualDelayMs);
     plan.errorAt = update.value(QLatin1String("errorAt")).toInt(-1);
@@ -55,10 +57,25 @@ TransferPlan planOf(const VirtualDeviceState &d)
 QVariantMap startReply(const QString &path, TransferPlan *plan, VirtualDeviceState &d)
 {
     const QStringList files = relativeFiles(path);
-    *plan = planOf(d);
+    if (!files.isEmpty()) // a transfer starts
+        *plan = planOf(d);
     return {{QStringLiteral("code"), files.isEmpty() ? 0 : 1}, {QStringLiteral("Files"), files}};
 }
 
+} // namespace
+
+QJsonObject VirtualDeviceState::nextUpdateScript()
+{
+    const QJsonObject first = definition.source.value(QLatin1String("update")).toObject();
+    const QJsonArray later = first.value(QLatin1String("then")).toArray();
+    const int index = transfers++;
+    if (index == 0 || later.isEmpty())
+        return first;
+    return later.at(qMin(index, later.size()) - 1).toObject();
+}
+
+namespace
+{
 // Library thread only: the running transfer of each device.
 QHash<QString, QTimer *> &transfers()
 {

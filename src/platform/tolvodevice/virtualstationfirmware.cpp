@@ -7,7 +7,8 @@
 // Transfers of station screens and of master controllers, beside the firmware transfers of
 // virtualfirmware.cpp and with the same "update" script of the scenario device: a start answers
 // {"code": 1} when its folder holds a file, then the library's thread reports the progress and
-// the end (or the error at "errorAt") and merges "afterUpdate" into the state.
+// the end (or the error at "errorAt") and merges "afterUpdate" into the state; a later transfer
+// takes the next script of its "then" list.
 //   "MasterUpdateFlag"   the last prepareMasterUpdate value
 
 namespace
@@ -30,15 +31,17 @@ struct Script {
     QVariantMap afterUpdate;
 };
 
-QVariantMap accept(const QString &path, const VirtualDeviceState &d, Script *script)
+QVariantMap accept(const QString &path, VirtualDeviceState &d, Script *script)
 {
-    const QJsonObject update = d.definition.source.value(QLatin1String("update")).toObject();
+    const QStringList files = filesBelow(path);
+    if (files.isEmpty()) // no transfer starts
+        return {{QStringLiteral("code"), 0}, {QStringLiteral("Files"), files}};
+    const QJsonObject update = d.nextUpdateScript();
     script->stepMs =
         qBound(1, update.value(QLatin1String("stepMs")).toInt(kDefaultStepMs), kMaxVirtualDelayMs);
     script->errorAt = update.value(QLatin1String("errorAt")).toInt(-1);
     script->afterUpdate = update.value(QLatin1String("afterUpdate")).toObject().toVariantMap();
-    const QStringList files = filesBelow(path);
-    return {{QStringLiteral("code"), files.isEmpty() ? 0 : 1}, {QStringLiteral("Files"), files}};
+    return {{QStringLiteral("code"), 1}, {QStringLiteral("Files"), files}};
 }
 } // namespace
 

@@ -732,10 +732,12 @@ public:
         // A page within a page (a pop-up with a button that closes it) shares the window too, and so
         // does a pop-up that is one element of its page's Tab chain (a knob's option list, chosen in
         // with the arrows).
-        // A modal pop-up keeps the keyboard inside itself whatever closes it.
+        // A modal pop-up keeps the keyboard inside itself whatever closes it. The page a pop-up left
+        // when it closed is a page again.
         const bool modal = root->parent() && root->parent()->inherits("QQuickPopup") &&
                            root->parent()->property("modal").toBool();
-        if (stop.isPopup() && (stop.closer.isEmpty() || modal) && !root->activeFocusOnTab())
+        if (stop.isPopup() && !stop.showsPage() && (stop.closer.isEmpty() || modal) &&
+            !root->activeFocusOnTab())
             scope = root;
 
         // The page may make items again while it is walked (a list filled from a late answer of

@@ -223,10 +223,10 @@ private slots:
         int lightColours, lightPictures, darkColours, darkPictures;
         const QVariantMap light = themeEntries(engine, Light, &lightColours, &lightPictures);
         const QVariantMap dark = themeEntries(engine, Dark, &darkColours, &darkPictures);
-        QCOMPARE(light.size(), 333);
+        QCOMPARE(light.size(), 335);
         QCOMPARE(light.keys(), dark.keys());
-        QCOMPARE(lightColours, 185);
-        QCOMPARE(darkColours, 185);
+        QCOMPARE(lightColours, 187);
+        QCOMPARE(darkColours, 187);
         QCOMPARE(lightPictures, 148);
         QCOMPARE(darkPictures, 148);
     }

@@ -80,13 +80,16 @@ class TestKeyboardFirmwareUpdate : public QObject
         return true;
     }
 
-    KBSetManager *start(int errorAt)
+    // then: the scripts of the transfers after the first, as the scenario may give them.
+    KBSetManager *start(int errorAt, const QJsonArray &then = {})
     {
         QJsonObject scenario = readScenario("keyboard-update.json");
         QJsonArray devices = scenario.value("devices").toArray();
         QJsonObject keyboard = devices.first().toObject();
         QJsonObject update = keyboard.value("update").toObject();
         update.insert("errorAt", errorAt);
+        if (!then.isEmpty())
+            update.insert("then", then);
         keyboard.insert("update", update);
         devices[0] = keyboard;
         scenario.insert("devices", devices);
@@ -171,6 +174,7 @@ private slots:
     void updateRunsToTheEnd();
     void failureLeavesTheKeyboardAsItWas_data();
     void failureLeavesTheKeyboardAsItWas();
+    void updateAfterAFailureTakesTheNextScript();
 };
 
 void TestKeyboardFirmwareUpdate::updateRunsToTheEnd()
@@ -277,6 +281,41 @@ void TestKeyboardFirmwareUpdate::failureLeavesTheKeyboardAsItWas()
     QCOMPARE(m_session->device->getFwVersion().value("DataMap").toMap().value("Version").toString(),
              QString("V1.0.2"));
     offer(settings);
+}
+
+// A scenario fails the first update and lets the one tried after it run to its end (the page tour's
+// failed and installed updates).
+void TestKeyboardFirmwareUpdate::updateAfterAFailureTakesTheNextScript()
+{
+    const QJsonObject installed{{"FwVersion", QJsonObject{{"Version", "V1.0.3"}, {"VersionSec", "V2.0.1"}}},
+                                {"LightMcuVersion", QJsonObject{{"Version", "V2.0.1"}}}};
+    KBSetManager *settings = start(40, QJsonArray{QJsonObject{{"stepMs", 20}, {"afterUpdate", installed}}});
+    QVERIFY(settings);
+    settings->firmwareEngine()->setClock(m_clock);
+    offer(settings);
+
+    QSignalSpy errors(settings, &KBSetManager::updateError);
+    QSignalSpy progress(settings, &KBSetManager::progressNum);
+    settings->downloadFWUpgradeFile();
+    QVERIFY(runThroughPauses(
+        settings->firmwareEngine()->transfers(), m_clock, [&errors] { return !errors.isEmpty(); }, nullptr,
+        15000));
+    orvane::test::deliverQueued();
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(journalCount("startFirmwareUpdate"), 1);
+    QCOMPARE(settings->curFWVersion(), QString("V1.0.2"));
+
+    offer(settings);
+    progress.clear();
+    settings->downloadFWUpgradeFile();
+    QVERIFY(runThroughPauses(
+        settings->firmwareEngine()->transfers(), m_clock,
+        [&progress] { return !progress.isEmpty() && progress.last().at(0).toInt() == 100; }, nullptr, 30000));
+    // Both parts of the second update were sent, and neither failed.
+    QCOMPARE(journalCount("startFirmwareUpdate"), 3);
+    QCOMPARE(errors.size(), 1);
+    QTRY_COMPARE(settings->curFWVersion(), QString("V1.0.3"));
+    QCOMPARE(settings->curTransFWVersion(), QString("V2.0.1"));
 }
 
 ORVANE_TEST_MAIN(TestKeyboardFirmwareUpdate)

@@ -81,6 +81,36 @@ Item {
         }
     }
 
+    // Cards about a mask over a page: one of its own, one over it, one under it.
+    Component {
+        id: maskedComponent
+        Rectangle {
+            width: 600
+            height: 500
+            color: Theme.backgroundColor
+            property alias mask: mask
+            Rectangle {
+                objectName: "under"
+                x: 20; y: 20; width: 160; height: 100; radius: 20
+                color: Theme.color7
+            }
+            DismissMask {
+                id: mask
+                Rectangle {
+                    objectName: "own"
+                    x: 220; y: 280; width: 200; height: 120; radius: 20
+                    color: Theme.color7
+                }
+            }
+            Rectangle {
+                objectName: "over"
+                x: 300; y: 40; width: 200; height: 120; radius: 20
+                color: Theme.color7
+                visible: mask.visible
+            }
+        }
+    }
+
     Component {
         id: dayTable
         LightTheme {}
@@ -760,6 +790,48 @@ Item {
             compare(spy.count, 1)
             if (box.counting !== undefined)
                 verify(!box.counting, "the countdown stops")
+        }
+
+        function luminance(c) {
+            function lin(v) { return v <= 0.04045 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4) }
+            return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b)
+        }
+
+        function contrast(a, b) {
+            var la = luminance(a), lb = luminance(b)
+            return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
+        }
+
+        // A card on a mask sets itself off the dimmed page at 3:1 by its edge in the dark theme, where
+        // the card alone barely differs; the light theme's card needs none, and what lies under the
+        // mask gets none.
+        function test_cardOnAMaskHasAnEdge_data() {
+            return [
+                { tag: "own card, dark", theme: "DarkTheme.qml", card: "own", edged: true },
+                { tag: "card over it, dark", theme: "DarkTheme.qml", card: "over", edged: true },
+                { tag: "card under it, dark", theme: "DarkTheme.qml", card: "under", edged: false },
+                { tag: "own card, light", theme: "LightTheme.qml", card: "own", edged: false },
+            ]
+        }
+
+        function test_cardOnAMaskHasAnEdge(data) {
+            Theme.name = data.theme
+            var page = createTemporaryObject(maskedComponent, scene)
+            page.mask.visible = true
+            var card = findChild(page, data.card)
+            waitForRendering(page)
+            var image = grabImage(page)
+            var mid = card.x + card.width / 2
+            var edge = image.pixel(mid, card.y - 1)
+            var beside = image.pixel(mid, card.y - 8)
+            var inside = image.pixel(mid, card.y + 8)
+            Theme.name = "LightTheme.qml"
+            if (data.edged) {
+                verify(contrast(edge, beside) >= 3, "edge " + edge + " on the mask " + beside)
+                verify(contrast(inside, beside) < 3, "the card alone stands out: the edge proves nothing")
+            } else {
+                compare(String(edge), String(beside))
+            }
         }
 
         function test_comboChoosesTheHoveredItem() {

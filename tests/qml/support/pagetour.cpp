@@ -87,7 +87,7 @@ constexpr const char kFirmwareNotices[] = "fwUpGrade|dongleUpGrade|msFwUpGrade|d
                                           "dongleHsUpGrade|stUpGrade|dongleStUpGrade|lastVersion|noVersion|"
                                           "upGradeConnectWiredTip";
 const PopupRow kPopups[] = {
-    {"kbLightingPage", "effect_0", "addLayer", "Add effect"},
+    {"kbLightingPage", "effect_0", "addCustomLightModePopup", "Add effect"},
     {"kbTravelDistancePage", "calibrationButton", "calibrationPage", "Calibration", "returnTravelButton"},
     // A keyboard shows the Macro tab only with its macro manager.
     {"kbRemapPage", "tab_Macro > macroAdd", "macroSettingPopup", "Macro editor", nullptr, "macros !== null"},
@@ -103,11 +103,16 @@ const PopupRow kPopups[] = {
     {"kbSettingPage", "factoryResetButton", "kbFactoryResetPopup", "Factory reset"},
     {"kbSettingPage", "updateLogButton", "firmwareUpdateLogPopup", "Update log"},
     {"kbSettingPage", "updateButton", kFirmwareNotices, "Firmware update"},
-    // The update runs until the device stops it: its progress, then the failure it ends in.
+    // The update runs until the device stops it: its progress, then the failure it ends in; the
+    // scenario lets the next one succeed, and the page then shows the offered versions as installed.
     {"kbSettingPage", "updateButton > offerUpdateNow", "start", "Firmware progress", "closeButton", nullptr,
      "!failed", true},
     {"kbSettingPage", "updateButton > offerUpdateNow", "start", "Firmware result", "closeButton", nullptr,
      "failed", true},
+    {"kbSettingPage", "updateButton > offerUpdateNow", "=", "Firmware installed", nullptr, nullptr,
+     "settings && settings.lastFWVersion !== '' && settings.lastFWVersion === "
+     "(settings.curFWVersion + '-' + settings.curTransFWVersion).replace(/V/g, '')",
+     true},
     // The knobs' function lists, as the model has its knobs.
     {"kbRemapPage", "knobButton1", "rotationList", "Knob rotate list"},
     {"kbRemapPage", "knobButton3", "rotationList", "Knob scroll list"},
@@ -556,6 +561,15 @@ QVector<TourStop> PageTour::popupsOf(const TourStop &stop) const
 
 QQuickItem *PageTour::shownPopup(const TourStop &stop) const
 {
+    if (stop.showsPage()) {
+        QQuickItem *page = m_shownRoot;
+        if (!page || !page->isVisible())
+            return nullptr;
+        if (stop.shownWhen.isEmpty())
+            return page;
+        QQmlExpression state(qmlContext(page), page, stop.shownWhen);
+        return state.evaluate().toBool() ? page : nullptr;
+    }
     for (const QString &name : stop.popup.split(QLatin1Char('|'))) {
         if (QQuickItem *shown = item(name))
             return shown;
@@ -646,6 +660,12 @@ QQuickItem *PageTour::openPopup(const TourStop &stop)
 bool PageTour::closePopup(const TourStop &stop)
 {
     m_shown.clear();
+    // Nothing over the page is left to close: the tour is on the page.
+    if (stop.showsPage()) {
+        if (shownPopup(stop))
+            m_shown = stop.page().name;
+        return true;
+    }
     // The pop-up in whatever state it has come to.
     TourStop open = stop;
     open.shownWhen.clear();

@@ -32,7 +32,8 @@ struct TourStop {
     // module page
     QString overlay;
     // A pop-up of the stop above: the control that opens it, the pop-up and, for a page within a
-    // page, the control that closes it (objectNames).
+    // page, the control that closes it (objectNames). The pop-up "=" is the page itself as a pop-up
+    // that closes on its own leaves it (a firmware update run to its end).
     QString opener;
     QString popup;
     QString closer;
@@ -41,6 +42,8 @@ struct TourStop {
     QString shownWhen;
 
     bool isPopup() const { return !opener.isEmpty(); }
+    // What the opener leads to is the page, not a pop-up over it.
+    bool showsPage() const { return popup == QLatin1String("="); }
     // The stop a pop-up is opened from (the stop itself otherwise).
     TourStop page() const;
 };
