@@ -762,6 +762,7 @@ Item {
         sourceComponent: OverviewPopup {
             cardItem: card
             stripItem: thumbnails
+            picture: homePage.adSelected ? "" : homePage.devicePicture(homePage.selectedRow.deviceName)
             isSingleModule_: !homePage.stationButtonShown
         }
 
