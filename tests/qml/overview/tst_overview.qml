@@ -178,6 +178,8 @@ Item {
                   stacked: true },
                 { tag: "one value word, wider than its column", key: "Mode", value: "アダプティブアダプティブ",
                   stacked: true },
+                { tag: "a Korean word wider than its column", key: "무선 절전시간설정값입니다", value: "10min",
+                  stacked: true },
                 { tag: "words", key: "Buttons press debounce delay", value: "4", stacked: false },
                 { tag: "short", key: "モード", value: "1000Hz", stacked: false },
             ]
