@@ -127,9 +127,11 @@ Item {
             }
         }
 
-        // The station's few rows leave most of the card empty: its picture fills the rest.
+        // The station's few rows leave most of the card empty: its picture fills the rest. It only
+        // decorates: the Basic section names the model.
         Image {
             objectName: "overviewPicture"
+            property bool decorative: true
             readonly property real startY: stPanel.contentBottom + 30 * scaleFactor
             visible: stPanel.visible && overview.picture !== "" && height >= 120 * scaleFactor
             x: (parent.width - width) / 2
