@@ -767,6 +767,7 @@ Item {
         sourceComponent: OverviewPopup {
             cardItem: card
             stripItem: thumbnails
+            picture: homePage.adSelected ? "" : homePage.devicePicture(homePage.selectedRow.deviceName)
             isSingleModule_: !homePage.stationButtonShown
         }
 

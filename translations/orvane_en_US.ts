@@ -204,6 +204,10 @@
         <source>Next program</source>
         <translation>Next program</translation>
     </message>
+    <message>
+        <source>No programs yet. Press “%1” to choose one, then drag a profile onto it.</source>
+        <translation>No programs yet. Press “%1” to choose one, then drag a profile onto it.</translation>
+    </message>
 </context>
 <context>
     <name>AppDetailsPopup</name>
@@ -2633,6 +2637,10 @@ It is recommended to disable it on non-glass surface</translation>
         <source>Lift-off distance(mm)</source>
         <translation>Lift-off distance(mm)</translation>
     </message>
+    <message>
+        <source>No height reported</source>
+        <translation>No height reported</translation>
+    </message>
 </context>
 <context>
     <name>LightBrightnessSlider</name>
@@ -4837,6 +4845,13 @@ protocol</translation>
     </message>
 </context>
 <context>
+    <name>ReadingPlaceholder</name>
+    <message>
+        <source>Reading…</source>
+        <translation>Reading…</translation>
+    </message>
+</context>
+<context>
     <name>ReceiverPairingPage</name>
     <message>
         <source>Please select the device paired with the receiver</source>
@@ -6244,6 +6259,10 @@ protocol</translation>
     <message>
         <source>%1 keeps no profiles: its settings apply as you change them.</source>
         <translation>%1 keeps no profiles: its settings apply as you change them.</translation>
+    </message>
+    <message>
+        <source>%1 has no stored profile yet: its settings apply as you change them.</source>
+        <translation>%1 has no stored profile yet: its settings apply as you change them.</translation>
     </message>
 </context>
 <context>

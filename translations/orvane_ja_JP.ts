@@ -204,6 +204,10 @@
         <source>Next program</source>
         <translation>次のプログラム</translation>
     </message>
+    <message>
+        <source>No programs yet. Press “%1” to choose one, then drag a profile onto it.</source>
+        <translation>プログラムはまだありません。「%1」を押してプログラムを選び、プロファイルをその上にドラッグしてください。</translation>
+    </message>
 </context>
 <context>
     <name>AppDetailsPopup</name>
@@ -2633,6 +2637,10 @@ It is recommended to disable it on non-glass surface</source>
         <source>Lift-off distance(mm)</source>
         <translation>リフトオフディスタンス(mm)</translation>
     </message>
+    <message>
+        <source>No height reported</source>
+        <translation>高さの報告なし</translation>
+    </message>
 </context>
 <context>
     <name>LightBrightnessSlider</name>
@@ -4837,6 +4845,13 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>ReadingPlaceholder</name>
+    <message>
+        <source>Reading…</source>
+        <translation>読み込み中…</translation>
+    </message>
+</context>
+<context>
     <name>ReceiverPairingPage</name>
     <message>
         <source>Please select the device paired with the receiver</source>
@@ -6244,6 +6259,10 @@ protocol</source>
     <message>
         <source>%1 keeps no profiles: its settings apply as you change them.</source>
         <translation>%1 にはプロファイルがありません。設定は変更するとすぐに反映されます。</translation>
+    </message>
+    <message>
+        <source>%1 has no stored profile yet: its settings apply as you change them.</source>
+        <translation>%1 には保存されたプロファイルがまだありません。設定は変更するとすぐに反映されます。</translation>
     </message>
 </context>
 <context>

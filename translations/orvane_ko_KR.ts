@@ -204,6 +204,10 @@
         <source>Next program</source>
         <translation>다음 프로그램</translation>
     </message>
+    <message>
+        <source>No programs yet. Press “%1” to choose one, then drag a profile onto it.</source>
+        <translation>아직 프로그램이 없습니다. “%1” 버튼을 눌러 프로그램을 고른 다음 프로필을 그 위로 끌어 놓으세요.</translation>
+    </message>
 </context>
 <context>
     <name>AppDetailsPopup</name>
@@ -2633,6 +2637,10 @@ It is recommended to disable it on non-glass surface</source>
         <source>Lift-off distance(mm)</source>
         <translation>리프트 오프 거리(mm)</translation>
     </message>
+    <message>
+        <source>No height reported</source>
+        <translation>보고된 높이 없음</translation>
+    </message>
 </context>
 <context>
     <name>LightBrightnessSlider</name>
@@ -4837,6 +4845,13 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>ReadingPlaceholder</name>
+    <message>
+        <source>Reading…</source>
+        <translation>읽는 중…</translation>
+    </message>
+</context>
+<context>
     <name>ReceiverPairingPage</name>
     <message>
         <source>Please select the device paired with the receiver</source>
@@ -6244,6 +6259,10 @@ protocol</source>
     <message>
         <source>%1 keeps no profiles: its settings apply as you change them.</source>
         <translation>%1에는 프로필이 없습니다. 설정은 변경하는 즉시 적용됩니다.</translation>
+    </message>
+    <message>
+        <source>%1 has no stored profile yet: its settings apply as you change them.</source>
+        <translation>%1에는 아직 저장된 프로필이 없습니다. 설정은 변경하는 즉시 적용됩니다.</translation>
     </message>
 </context>
 <context>

@@ -204,6 +204,10 @@
         <source>Next program</source>
         <translation>下一个程序</translation>
     </message>
+    <message>
+        <source>No programs yet. Press “%1” to choose one, then drag a profile onto it.</source>
+        <translation>还没有程序。点击“%1”选择一个程序，然后将配置文件拖到它上面。</translation>
+    </message>
 </context>
 <context>
     <name>AppDetailsPopup</name>
@@ -2633,6 +2637,10 @@ It is recommended to disable it on non-glass surface</source>
         <source>Lift-off distance(mm)</source>
         <translation>静默高度(mm)</translation>
     </message>
+    <message>
+        <source>No height reported</source>
+        <translation>未报告高度</translation>
+    </message>
 </context>
 <context>
     <name>LightBrightnessSlider</name>
@@ -4836,6 +4844,13 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>ReadingPlaceholder</name>
+    <message>
+        <source>Reading…</source>
+        <translation>正在读取…</translation>
+    </message>
+</context>
+<context>
     <name>ReceiverPairingPage</name>
     <message>
         <source>Please select the device paired with the receiver</source>
@@ -6243,6 +6258,10 @@ protocol</source>
     <message>
         <source>%1 keeps no profiles: its settings apply as you change them.</source>
         <translation>%1 没有配置文件：设置在更改时立即生效。</translation>
+    </message>
+    <message>
+        <source>%1 has no stored profile yet: its settings apply as you change them.</source>
+        <translation>%1 尚无已保存的配置文件：设置在更改时立即生效。</translation>
     </message>
 </context>
 <context>

@@ -204,6 +204,10 @@
         <source>Next program</source>
         <translation>下一個程式</translation>
     </message>
+    <message>
+        <source>No programs yet. Press “%1” to choose one, then drag a profile onto it.</source>
+        <translation>尚無程式。點選「%1」選擇一個程式，然後將設定檔拖曳到它上面。</translation>
+    </message>
 </context>
 <context>
     <name>AppDetailsPopup</name>
@@ -2633,6 +2637,10 @@ It is recommended to disable it on non-glass surface</source>
         <source>Lift-off distance(mm)</source>
         <translation>靜默高度(mm)</translation>
     </message>
+    <message>
+        <source>No height reported</source>
+        <translation>未回報高度</translation>
+    </message>
 </context>
 <context>
     <name>LightBrightnessSlider</name>
@@ -4836,6 +4844,13 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>ReadingPlaceholder</name>
+    <message>
+        <source>Reading…</source>
+        <translation>正在讀取…</translation>
+    </message>
+</context>
+<context>
     <name>ReceiverPairingPage</name>
     <message>
         <source>Please select the device paired with the receiver</source>
@@ -6243,6 +6258,10 @@ protocol</source>
     <message>
         <source>%1 keeps no profiles: its settings apply as you change them.</source>
         <translation>%1 沒有設定檔：設定在變更時立即生效。</translation>
+    </message>
+    <message>
+        <source>%1 has no stored profile yet: its settings apply as you change them.</source>
+        <translation>%1 尚無已儲存的設定檔：設定在變更時立即生效。</translation>
     </message>
 </context>
 <context>

@@ -258,6 +258,19 @@ ConfigItem {
         }
     }
 
+    // No program yet: the empty row says how to add one.
+    Text {
+        objectName: "noAppsText"
+        visible: apps.count === 0
+        anchors.verticalCenter: apps.verticalCenter
+        width: apps.width
+        wrapMode: Text.WordWrap
+        text: qsTr("No programs yet. Press \u201c%1\u201d to choose one, then drag a profile onto it.").arg(qsTr("add"))
+        font.family: fontManager.item.oppoSansM.name
+        font.pixelSize: 14 * scaleFactor
+        color: Theme.color3
+    }
+
     // The hovered program's bindings, beside its tile (above it they covered the bar's title). It
     // lives here, not in the clipped list, and under the page's masks, not in the window's overlay.
     Rectangle {

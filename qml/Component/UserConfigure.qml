@@ -443,15 +443,19 @@ Item {
             }
         }
 
-        // A station or other device without profile slots: its tab says so rather than stay empty.
+        // A station or other device without profile slots, or a keyboard or mouse that lists none:
+        // its tab says so rather than stay empty.
         Text {
             objectName: "noProfilesText"
-            visible: page.keepsNoProfiles
+            readonly property bool listsNone: page.currentProductName !== "" && !page.keepsNoProfiles
+                                              && tiles.count === 0
+            visible: page.keepsNoProfiles || listsNone
             x: 32 * scaleFactor
             y: 116 * scaleFactor
             width: parent.width - 64 * scaleFactor
             wrapMode: Text.WordWrap
-            text: qsTr("%1 keeps no profiles: its settings apply as you change them.").arg(page.currentProductName)
+            text: listsNone ? qsTr("%1 has no stored profile yet: its settings apply as you change them.").arg(page.currentProductName)
+                            : qsTr("%1 keeps no profiles: its settings apply as you change them.").arg(page.currentProductName)
             font.family: fontManager.item.oppoSansM.name
             font.pixelSize: 14 * scaleFactor
             color: Theme.color3

@@ -240,6 +240,8 @@ Item {
                 width: parent.width
                 height: 92 * page.ui
                 ui: page.ui
+                reading: effects_panel.unread
+                failure: effects_panel.readFailure
                 title: qsTr("Light Brightness")
                 visible: page.lighting !== null && page.lighting.hasBrightness
                 value: page.lighting ? page.lighting.brightness : 0
@@ -255,6 +257,8 @@ Item {
                 width: parent.width
                 height: 92 * page.ui
                 ui: page.ui
+                reading: effects_panel.unread
+                failure: effects_panel.readFailure
                 title: qsTr("Light Speed")
                 visible: page.lighting !== null && page.lighting.type === 1 && page.lighting.hasSpeed
                          && page.zone !== "RgbIndicator"

@@ -1,6 +1,7 @@
 #include "keyboard/kblightingmanager.h"
 
 #include "config/configmanager.h"
+#include "core/setifchanged.h"
 #include "device/configconverters.h"
 #include "device/interactivemanager.h"
 #include "keyboard/kbservicemanager.h"
@@ -105,6 +106,7 @@ void KBLightingManager::loadInfo(int)
         // A click on a cap only selects it here.
         KeyCaps(m_service).dropClicks();
     }
+    setReadFailure({});
     emit emitGetDynamicLightList();
 }
 
@@ -113,7 +115,8 @@ void KBLightingManager::loadInfo(int)
 void KBLightingManager::onDynamicLightList(QVariantMap retMap)
 {
     if (!isSuccess(retMap)) {
-        toast(QStringLiteral("Error"), tr("Failed to get dynamic lighting effects"));
+        setReadFailure(tr("Failed to get dynamic lighting effects"));
+        toast(QStringLiteral("Error"), m_readFailure);
         return;
     }
     m_records.setKeyDynamic(dataList(retMap));
@@ -123,7 +126,8 @@ void KBLightingManager::onDynamicLightList(QVariantMap retMap)
 void KBLightingManager::onFixedLightList(QVariantMap retMap)
 {
     if (!isSuccess(retMap)) {
-        toast(QStringLiteral("Error"), tr("Failed to get static lighting effects"));
+        setReadFailure(tr("Failed to get static lighting effects"));
+        toast(QStringLiteral("Error"), m_readFailure);
         return;
     }
     m_records.setStatic(dataList(retMap));
@@ -480,6 +484,12 @@ void KBLightingManager::setLightingMatrix()
 }
 
 // --- Plain setters --------------------------------------------------------------------------------
+
+void KBLightingManager::setReadFailure(const QString &value)
+{
+    if (setIfChanged(m_readFailure, value))
+        emit readFailureChanged();
+}
 
 void KBLightingManager::setSubmoduleNameList(const QStringList &value)
 {

@@ -24,6 +24,8 @@ class KBLightingManager : public LightingZones
                    submoduleNameListChanged)
     Q_PROPERTY(QString moduleName READ moduleName WRITE setModuleName NOTIFY moduleNameChanged)
     Q_PROPERTY(bool isFirmUpgrade READ isFirmUpgrade WRITE setIsFirmUpgrade NOTIFY isFirmUpgradeChanged)
+    // Why the effect list could not be read, as its prompt said; empty while none failed.
+    Q_PROPERTY(QString readFailure READ readFailure NOTIFY readFailureChanged)
 
 public:
     // converters: where the effects are recorded in the stored profile; may be null.
@@ -38,6 +40,7 @@ public:
     QString moduleName() const { return m_moduleName; }
     bool isFirmUpgrade() const { return m_isFirmUpgrade; }
     Q_INVOKABLE void setIsFirmUpgrade(bool value);
+    QString readFailure() const { return m_readFailure; }
 
     Q_INVOKABLE void showKeyboard();
     Q_INVOKABLE void loadInfo(int pageIndex);
@@ -68,6 +71,7 @@ signals:
     void submoduleNameListChanged();
     void moduleNameChanged();
     void isFirmUpgradeChanged();
+    void readFailureChanged();
 
 private:
     void applyDynamicEffect(const LightModeInfo &row, int currentIndex);
@@ -76,6 +80,7 @@ private:
     int findFreeCustomId(int count) const;
     bool writeStaticEffect();
     void saveProfile(const QString &key, const QVariantMap &value) const;
+    void setReadFailure(const QString &value);
 
     QPointer<KBServiceManager> m_service;
     ConfigConverters *m_converters = nullptr;
@@ -86,4 +91,5 @@ private:
     QStringList m_submoduleNameList;
     QString m_moduleName;
     bool m_isFirmUpgrade = false;
+    QString m_readFailure;
 };

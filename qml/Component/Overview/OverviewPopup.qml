@@ -9,6 +9,8 @@ Item {
     id: overview
 
     property int deviceType: -1
+    // The device's picture, shown in the room a station's short sections leave.
+    property string picture: ""
     // The home page shows no station for the mouse: the mouse panel hides its switch.
     property alias isSingleModule_: msPanel.isSingleModule_
     readonly property bool opened: popup.opened
@@ -117,11 +119,28 @@ Item {
                 visible: overview.deviceType === 1
             }
             StOverviewPanel {
+                id: stPanel
                 objectName: "stOverviewPanel"
                 width: scroller.width
                 height: scroller.contentHeight
                 visible: overview.deviceType >= 4 && overview.deviceType <= 6
             }
+        }
+
+        // The station's few rows leave most of the card empty: its picture fills the rest. It only
+        // decorates: the Basic section names the model.
+        Image {
+            objectName: "overviewPicture"
+            property bool decorative: true
+            readonly property real startY: stPanel.contentBottom + 30 * scaleFactor
+            visible: stPanel.visible && overview.picture !== "" && height >= 120 * scaleFactor
+            x: (parent.width - width) / 2
+            y: startY
+            width: parent.width - 160 * scaleFactor
+            height: parent.height - startY - 40 * scaleFactor
+            fillMode: Image.PreserveAspectFit
+            sourceSize.width: width
+            source: stPanel.visible ? overview.picture : ""
         }
 
         OverlayCloseButton {

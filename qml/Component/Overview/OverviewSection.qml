@@ -22,6 +22,22 @@ Column {
                                                                                  : fontManager.item.barlowMedium.name)
                                        : ""
 
+    // The widest word of a text in the rows' font: word wrap never breaks inside a word (a Korean
+    // word included), so a word wider than its column runs over it.
+    function widestWord(text) {
+        var widest = 0
+        var words = String(text).split(/\s+/)
+        for (var i = 0; i < words.length; ++i)
+            widest = Math.max(widest, metrics.advanceWidth(words[i]))
+        return widest
+    }
+
+    FontMetrics {
+        id: metrics
+        font.family: section.fontName
+        font.pixelSize: 14 * scaleFactor
+    }
+
     width: 206 * scaleFactor
     spacing: 14 * scaleFactor
 
@@ -38,14 +54,17 @@ Column {
         Repeater {
             id: rows
             model: section.model
-            // Key and value side by side; a key or value that is one word (no space to break at,
-            // as Japanese katakana) and wider than its column goes on a line of its own over the
-            // whole row instead of breaking inside the word.
+            // Key and value side by side; a key or value with a word wider than its column (one
+            // word with no space to break at, as Japanese katakana, or a long Korean word) goes on a
+            // line of its own over the whole row instead of breaking inside the word.
             Item {
                 id: row
                 readonly property real rowWidth: section.keyWidth + 10 * scaleFactor + section.valueWidth
-                readonly property bool stacked: (!key.breakable && key.implicitWidth > section.keyWidth)
-                                                || (!value.breakable && value.implicitWidth > section.valueWidth)
+                readonly property bool stacked: {
+                    metrics.font // measured again once the language's font is there
+                    return section.widestWord(key.text) > section.keyWidth
+                           || section.widestWord(value.text) > section.valueWidth
+                }
                 width: rowWidth
                 height: stacked ? key.height + value.height : Math.max(key.height, value.height)
 

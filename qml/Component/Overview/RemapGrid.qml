@@ -3,7 +3,7 @@ import "../../Theme"
 import "../../Controls"
 
 // The "Remap" section: the key text, then its new assignment as text ("remap") or as the
-// picture of a function ("multimedia").
+// picture of a function ("multimedia"). Only remapped keys have rows: with none, no heading either.
 Column {
     id: remap
 
@@ -16,6 +16,7 @@ Column {
                                                                                  : fontManager.item.barlowMedium.name)
                                        : ""
 
+    visible: cells.count > 0
     spacing: 14 * scaleFactor
 
     Text {
@@ -32,6 +33,7 @@ Column {
         columns: remap.columns
         rowSpacing: 10 * scaleFactor
         Repeater {
+            id: cells
             model: remap.model
             Row {
                 width: remap.cellWidth

@@ -13,10 +13,23 @@ LightingPanel {
     property string suffix: ""
     property string leftIcon: ""
     property string rightIcon: ""
+    // The effect's values have not been read (or the read failed): no made-up value is shown.
+    property bool reading: false
+    property string failure: ""
 
     signal moved(int value)
 
+    ReadingPlaceholder {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        font.pixelSize: 13 * panel.ui
+        waiting: panel.reading
+        failure: panel.reading ? panel.failure : ""
+    }
+
     Row {
+        visible: !panel.reading
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter

@@ -17,6 +17,9 @@ LightingPanel {
     property bool deleteMode: false
     property bool showBacklightSwitch: false
     property string lastStatusChoice: ""
+    // The key lighting's list has not been read: not even its add row is there.
+    readonly property bool unread: !side && !status && lighting !== null && grid.count === 0
+    readonly property string readFailure: !side && !status && lighting && lighting.readFailure ? lighting.readFailure : ""
 
     signal addClicked
     signal deleteRequested(int row)
@@ -216,6 +219,17 @@ LightingPanel {
                 }
             }
         }
+    }
+
+    // Until the keyboard has answered, the grid has not even its add button: it says so.
+    ReadingPlaceholder {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.topMargin: 16 * panel.ui
+        font.pixelSize: 14 * panel.ui
+        waiting: panel.unread
+        failure: panel.readFailure
     }
 
     Row {

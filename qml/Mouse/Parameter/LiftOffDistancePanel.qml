@@ -15,7 +15,10 @@ ParamCard {
     readonly property real minimum: heights.length ? Math.min.apply(Math, heights) : 0
     readonly property real maximum: heights.length ? Math.max.apply(Math, heights) : 0
     readonly property int index: ms_parameter_manager ? ms_parameter_manager.liftOff.silentHeight : -1
-    readonly property real current: index >= 0 && index < heights.length ? heights[index] : minimum
+    // An index outside the list names no height: the panel shows none rather than a wrong one,
+    // as the overview leaves the row out.
+    readonly property bool known: index >= 0 && index < heights.length
+    readonly property real current: known ? heights[index] : minimum
 
     function send(v) { ms_parameter_manager.wirteSlientHeight(Math.round(v * 10) / 10) }
 
@@ -32,7 +35,13 @@ ParamCard {
         x: 40 * scaleFactor
         y: 50 * scaleFactor
         height: 180 * scaleFactor
+        enabled: panel.heights.length > 0
         onPressedChanged: if (!pressed) panel.send(value)
+    }
+    Binding {
+        target: slider.handle
+        property: "visible"
+        value: panel.known || slider.pressed
     }
     // Let go, the handle shows the device's height again (a refused write included).
     Binding {
@@ -46,6 +55,7 @@ ParamCard {
         anchors.left: slider.right
         anchors.leftMargin: 8 * scaleFactor
         anchors.top: slider.top
+        visible: panel.heights.length > 0
         text: panel.maximum.toFixed(1)
         color: Theme.neutral4
         font.pixelSize: 12 * scaleFactor
@@ -54,6 +64,7 @@ ParamCard {
         anchors.left: slider.right
         anchors.leftMargin: 8 * scaleFactor
         anchors.bottom: slider.bottom
+        visible: panel.heights.length > 0
         text: panel.minimum.toFixed(1)
         color: Theme.neutral4
         font.pixelSize: 12 * scaleFactor
@@ -61,9 +72,12 @@ ParamCard {
     Text {
         objectName: "liftOffValue"
         anchors.centerIn: parent
-        text: panel.current.toFixed(1)
-        color: Theme.color1
-        font.pixelSize: 28 * scaleFactor
+        width: 120 * scaleFactor
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        text: panel.known ? panel.current.toFixed(1) : qsTr("No height reported")
+        color: panel.known ? Theme.color1 : Theme.color3
+        font.pixelSize: (panel.known ? 28 : 14) * scaleFactor
     }
     Column {
         anchors.right: parent.right
@@ -72,12 +86,14 @@ ParamCard {
         spacing: 12 * scaleFactor
         StepButton {
             objectName: "liftOffUp"
+            enabled: panel.heights.length > 0
             label: "+"
             what: panel.title
             onClicked: panel.send(Math.min(panel.current + 0.1, panel.maximum))
         }
         StepButton {
             objectName: "liftOffDown"
+            enabled: panel.heights.length > 0
             label: "-"
             what: panel.title
             onClicked: panel.send(Math.max(panel.current - 0.1, panel.minimum))

@@ -163,6 +163,15 @@ Item {
             tryCompare(hoverList, "visible", false)
         }
 
+        // With no program the row says how to add one; the first program takes its place.
+        function test_emptyBarSaysHowToAdd() {
+            var word = findChild(page, "noAppsText")
+            verify(word.visible)
+            compare(word.text, "No programs yet. Press \u201cadd\u201d to choose one, then drag a profile onto it.")
+            addApp("game", [])
+            tryCompare(word, "visible", false)
+        }
+
         function test_nextWalksAndWraps() {
             for (var i = 0; i < 5; ++i)
                 addApp("app" + i, [])
@@ -371,8 +380,11 @@ Item {
         // A tab of a device without profile slots says why it is empty; one with slots says nothing.
         function test_deviceWithoutProfilesSaysSo_data() {
             return [
-                { tag: "station", type: 4, says: true },
-                { tag: "keyboard", type: 0, says: false },
+                { tag: "station", type: 4, profiles: 3, says: true,
+                  text: "NQF4 PLUS keeps no profiles: its settings apply as you change them." },
+                { tag: "keyboard", type: 0, profiles: 3, says: false },
+                { tag: "keyboard that lists none", type: 0, profiles: 0, says: true,
+                  text: "NQF4 PLUS has no stored profile yet: its settings apply as you change them." },
             ]
         }
 
@@ -385,10 +397,14 @@ Item {
             })
             device_list_HL = list
             configure_Manager.device.currentDeviceID = 0
+            if (!data.profiles)
+                deviceConfigModel.clear()
             var text = findChild(page, "noProfilesText")
+            // The tiles' count follows the model at the next layout.
+            findChild(page, "profileTiles").forceLayout()
             compare(text.visible, data.says)
             if (data.says)
-                compare(text.text, "NQF4 PLUS keeps no profiles: its settings apply as you change them.")
+                compare(text.text, data.text)
             configure_Manager.device.currentDeviceID = -1
             device_list_HL = kept
             verify(!text.visible)

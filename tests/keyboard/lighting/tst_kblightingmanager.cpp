@@ -259,22 +259,27 @@ private slots:
         QCOMPARE(m_lighting->submoduleNameList(), QStringList{"UnderShaft"});
         QVERIFY(m_lighting->backlightSwitch());
         QVERIFY(toastTexts().isEmpty());
+        QVERIFY(m_lighting->readFailure().isEmpty());
     }
 
-    // Each failed reply ends the chain with its toast and leaves the grid as it was.
+    // Each failed reply ends the chain with its toast and leaves the grid as it was; a list that
+    // could not be read stays the page's word for its empty grid until the next read.
     void readChainFailures_data()
     {
         QTest::addColumn<QString>("op");
         QTest::addColumn<QString>("toast");
         QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("failure");
         QTest::newRow("dynamic list") << "getTrendLightModelInfo"
-                                      << "Error: Failed to get dynamic lighting effects" << 0;
+                                      << "Error: Failed to get dynamic lighting effects" << 0
+                                      << "Failed to get dynamic lighting effects";
         QTest::newRow("static list") << "getCustomLightModelInfo"
-                                     << "Error: Failed to get static lighting effects" << 0;
+                                     << "Error: Failed to get static lighting effects" << 0
+                                     << "Failed to get static lighting effects";
         QTest::newRow("current effect") << "getCurLightModel"
-                                        << "error: Failed to get current lighting effect" << 14;
+                                        << "error: Failed to get current lighting effect" << 14 << "";
         QTest::newRow("backlight") << "getBackLightSwitch"
-                                   << "error: Failed to get backlight switch" << 14;
+                                   << "error: Failed to get backlight switch" << 14 << "";
     }
 
     void readChainFailures()
@@ -288,6 +293,7 @@ private slots:
         QVERIFY(orvane::test::drainTasks(*m_tasks));
         QCOMPARE(toastTexts(), QStringList{toast});
         QCOMPARE(m_lighting->lightModeModel()->rowCount(), rows);
+        QTEST(m_lighting->readFailure(), "failure");
         const int next = kReadChain.indexOf(op) + 1;
         if (op != "getBackLightSwitch")
             QCOMPARE(journalCount(kReadChain.at(next)), 0);

@@ -41,6 +41,7 @@ Recorder {
     property string lightModeName: ""
     property bool addResult: true
     property bool nameValid: true
+    property string readFailure: ""
 
     function reset() {
         calls = []

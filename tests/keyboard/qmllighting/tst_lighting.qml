@@ -46,6 +46,26 @@ Item {
         }
     }
 
+    Component {
+        id: effectsComponent
+        LightingEffectsPanel {
+            width: 470
+            height: 300
+        }
+    }
+
+    // A keyboard whose effect list has not been read: not even the add row yet.
+    QtObject {
+        id: unread
+        property ListModel lightModeModel: ListModel {}
+        property ListModel sideLightModeModel: ListModel {}
+        property int sideLight: 1
+        property string readFailure: ""
+        property int index: -1
+        property int countOfNonDeletableElements: 0
+        property bool backlightSwitch: true
+    }
+
     SignalSpy {
         id: okSpy
         signalName: "okBtnClicked"
@@ -302,6 +322,27 @@ Item {
             verify(area.activeFocus, "the focus went along")
             verify(area.Accessible.checked)
             fakeLighting.submoduleNameList = ["UnderShaft"]
+        }
+
+        // The grid says why it is empty until the keyboard answers, and why it stays so when the read fails.
+        function test_effectsSayWhileUnread_data() {
+            return [
+                { tag: "not answered", rows: 0, failure: "", side: false, shown: "Reading\u2026" },
+                { tag: "failed", rows: 0, failure: "Failed to get dynamic lighting effects", side: false,
+                  shown: "Failed to get dynamic lighting effects" },
+                { tag: "answered", rows: 2, failure: "", side: false, shown: "" },
+                { tag: "side light", rows: 0, failure: "", side: true, shown: "" }
+            ]
+        }
+
+        function test_effectsSayWhileUnread(data) {
+            unread.lightModeModel.clear()
+            for (var i = 0; i < data.rows; ++i)
+                unread.lightModeModel.append({ "id": i ? 100 : -1, "name": i ? "Static" : "", "type": i ? 1 : -1 })
+            unread.readFailure = data.failure
+            var panel = createTemporaryObject(effectsComponent, scene, { lighting: unread, side: data.side })
+            var word = findChild(panel, "readingPlaceholder")
+            compare(word.visible ? word.text : "", data.shown)
         }
 
         function test_nullManagers() {

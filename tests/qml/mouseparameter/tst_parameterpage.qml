@@ -264,6 +264,27 @@ Item {
             compare(ms_parameter_manager.called("setBtnPressDelay"), 0)
         }
 
+        // A height index the list does not hold shows no height of the list, and no list at all no 0.0.
+        function test_liftOffOutsideTheList_data() {
+            return [
+                { tag: "in the list", index: 5, list: [1.0, 1.5, 2.0, 2.5, 3.0, 3.5], text: "3.5", handle: true },
+                { tag: "past the end", index: 11, list: [1.0, 1.5, 2.0], text: "No height reported", handle: false },
+                { tag: "negative", index: -1, list: [1.0, 1.5, 2.0], text: "No height reported", handle: false },
+                { tag: "no list", index: 0, list: [], text: "No height reported", handle: false }
+            ]
+        }
+
+        function test_liftOffOutsideTheList(data) {
+            device_manager_HL.chipType = 6
+            ms_parameter_manager.liftOff.silentHeightList = data.list
+            ms_parameter_manager.liftOff.silentHeight = data.index
+            var page = open(parameterPage)
+            var panel = findChild(page, "liftOffSliderPanel")
+            compare(findChild(panel, "liftOffValue").text, data.text)
+            compare(findChild(panel, "liftOffSlider").handle.visible, data.handle)
+            compare(findChild(panel, "liftOffUp").enabled, data.list.length > 0)
+        }
+
         function debouncePanel(air) {
             // Alone, at the page's width for it, where the pointer reaches it.
             var panel = createTemporaryObject(debounceComponent, host, { air: air, width: 400 })

@@ -119,6 +119,23 @@ Item {
             verify(visibleTitles(panel("mouseTab")).indexOf("OLED settings") !== -1)
         }
 
+        // Only remapped keys have rows: with none, no "Remap" heading over nothing.
+        function test_remapTitleOnlyWithRows() {
+            var rows = overview_manager.remapModel
+            var kept = []
+            for (var i = 0; i < rows.count; ++i)
+                kept.push(rows.get(i))
+            kept = JSON.parse(JSON.stringify(kept))
+            rows.clear()
+            popup.openFor(0)
+            tryVerify(function () { return popup.opened })
+            var without = visibleTitles(panel("kbOverviewPanel")).indexOf("Remap") === -1
+            for (var j = 0; j < kept.length; ++j)
+                rows.append(kept[j])
+            verify(without, "a Remap heading over no rows")
+            verify(visibleTitles(panel("kbOverviewPanel")).indexOf("Remap") !== -1)
+        }
+
         function test_multimediaPicture_data() {
             return [
                 { tag: "light", flag: 0, ending: "mute_day.svg" },
@@ -177,6 +194,8 @@ Item {
                 { tag: "one word, wider than its column", key: "ポーリングレートポーリング", value: "1000Hz",
                   stacked: true },
                 { tag: "one value word, wider than its column", key: "Mode", value: "アダプティブアダプティブ",
+                  stacked: true },
+                { tag: "a Korean word wider than its column", key: "무선 절전시간설정값입니다", value: "10min",
                   stacked: true },
                 { tag: "words", key: "Buttons press debounce delay", value: "4", stacked: false },
                 { tag: "short", key: "モード", value: "1000Hz", stacked: false },

@@ -249,18 +249,29 @@ class TextFitWalker : public TourWalker
         return ends;
     }
 
+    // Qt's line breaking may end a line between two Hangul syllables, inside a Korean word.
+    static bool insideHangulWord(const QString &plain, int end)
+    {
+        if (end <= 0 || end >= plain.size())
+            return false;
+        const QChar before = plain.at(end - 1), after = plain.at(end);
+        return !before.isSpace() && !after.isSpace() &&
+               (before.script() == QChar::Script_Hangul || after.script() == QChar::Script_Hangul);
+    }
+
     static QString brokenWord(const QQuickItem *text)
     {
-        // Text.WordWrap breaks only between words (a word too long runs over, which the width check
-        // finds); the two modes that may break anywhere are laid out again to see where they did.
+        // Text.WordWrap breaks only where the line breaking rules allow (a word too long runs over,
+        // which the width check finds), and those allow a break inside a Korean word; the two modes
+        // that may break anywhere are laid out again to see where they did.
         const int mode = text->property("wrapMode").toInt();
-        if ((mode != 3 && mode != 4) || text->width() <= 0)
+        if (mode == 0 || text->width() <= 0)
             return {};
         const QString plain = tourtext::text(text);
         for (int end : lineEnds(text, plain)) {
             QTextBoundaryFinder lines(QTextBoundaryFinder::Line, plain);
             lines.setPosition(end);
-            if (!lines.isAtBoundary())
+            if (((mode == 3 || mode == 4) && !lines.isAtBoundary()) || insideHangulWord(plain, end))
                 return plain.left(end).section(QLatin1Char(' '), -1) + QLatin1Char('/') +
                        plain.mid(end).section(QLatin1Char(' '), 0, 0);
         }
