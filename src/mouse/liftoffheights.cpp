@@ -20,6 +20,7 @@ LiftOffHeights::LiftOffHeights(QObject *parent) : QObject(parent)
 }
 
 ORVANE_PLAIN_SETTER(LiftOffHeights, int, setSilentHeight, m_index, silentHeightChanged)
+ORVANE_PLAIN_SETTER(LiftOffHeights, bool, setReported, m_reported, reportedChanged)
 
 void LiftOffHeights::setSilentHeightList(const QVariantList &list)
 {

@@ -215,6 +215,7 @@ bool MsParameterManager::applyParameters(const QVariantMap &retMap)
         setSilentHeight(height, false);
     else
         qCInfo(lcMouse) << "MsParameterManager: lift-off index outside the height list:" << height;
+    m_liftOff->setReported(true);
     setBtnPressDelay(value("BtnPressDelay"), false);
     setBtnLiftDelay(value("BtnLiftDelay"), false);
     return true;

@@ -75,7 +75,9 @@ ParamCard {
         width: 120 * scaleFactor
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
-        text: panel.known ? panel.current.toFixed(1) : qsTr("No height reported")
+        text: panel.known ? panel.current.toFixed(1)
+            : ms_parameter_manager && !ms_parameter_manager.liftOff.reported
+              ? qsTranslate("ReadingPlaceholder", "Reading…") : qsTr("No height reported")
         color: panel.known ? Theme.color1 : Theme.color3
         font.pixelSize: (panel.known ? 28 : 14) * scaleFactor
     }

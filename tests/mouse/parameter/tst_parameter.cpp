@@ -315,9 +315,12 @@ void TestMouseParameter::deviceHeightOutsideTheList()
                        {"BtnPressDelay", 2}, {"BtnLiftDelay", 8}, {"SensorAngle", 0}, {"GlassOver", 0}};
     MsParameterManager *manager = open({}, {}, {{"ParameterListInfo", params}});
     QVERIFY(manager);
+    QVERIFY(!manager->liftOff()->reported());
     load();
     QCOMPARE(manager->motionSync(), 1);
     QCOMPARE(manager->liftOff()->silentHeight(), -1);
+    // Told, though outside the list: the page says no height is reported rather than reading on.
+    QVERIFY(manager->liftOff()->reported());
     QVERIFY(journalOps(kMouse, {"setSilentHeight"}).isEmpty());
     QCOMPARE(MessageLog::startingWith(QStringLiteral("MsParameterManager: lift-off index outside")).size(),
              1);

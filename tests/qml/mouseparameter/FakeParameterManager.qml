@@ -24,6 +24,7 @@ Recorder {
     }
     property QtObject liftOff: QtObject {
         property int silentHeight: 5
+        property bool reported: true
         property var silentHeightList: [1.0, 1.1, 1.2, 1.3, 1.4, 1.5, 1.6, 1.7, 1.8, 1.9, 2.0]
     }
     property QtObject pointer: QtObject {

@@ -270,7 +270,9 @@ Item {
                 { tag: "in the list", index: 5, list: [1.0, 1.5, 2.0, 2.5, 3.0, 3.5], text: "3.5", handle: true },
                 { tag: "past the end", index: 11, list: [1.0, 1.5, 2.0], text: "No height reported", handle: false },
                 { tag: "negative", index: -1, list: [1.0, 1.5, 2.0], text: "No height reported", handle: false },
-                { tag: "no list", index: 0, list: [], text: "No height reported", handle: false }
+                { tag: "no list", index: 0, list: [], text: "No height reported", handle: false },
+                { tag: "not read yet", index: -1, list: [1.0, 1.5, 2.0], reported: false, text: "Reading…",
+                  handle: false }
             ]
         }
 
@@ -278,6 +280,7 @@ Item {
             device_manager_HL.chipType = 6
             ms_parameter_manager.liftOff.silentHeightList = data.list
             ms_parameter_manager.liftOff.silentHeight = data.index
+            ms_parameter_manager.liftOff.reported = data.reported !== false
             var page = open(parameterPage)
             var panel = findChild(page, "liftOffSliderPanel")
             compare(findChild(panel, "liftOffValue").text, data.text)
