@@ -171,6 +171,9 @@ Button {
         }
     }
 
+    // Both sensitivities over the legend and the travel under it: three lines on the cap, the
+    // legend in the room between the other two, so a small cap draws none over another.
+    readonly property bool rtShown: state === "travel" && crtSwitch === "1"
     // A label under the legend or in its lower corner: the legend moves up to leave it room.
     readonly property bool labelBelow: state === "travel"
                                        || (rightBottomText !== "" && ["remap", "macro", "multimedia"].indexOf(state) >= 0)
@@ -187,10 +190,11 @@ Button {
         Text {
             id: legend
             objectName: "keyCenterText"
-            anchors.centerIn: parent
-            anchors.verticalCenterOffset: (key.labelBelow ? -8 : 0) * key.keyScale
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: key.rtShown ? rt_values.y + rt_values.height
+                           : (parent.height - height) / 2 - (key.labelBelow ? 8 : 0) * key.keyScale
             width: parent.width - 4 * key.keyScale
-            height: parent.height - (key.labelBelow ? 18 : 4) * key.keyScale
+            height: key.rtShown ? travel_value.y - y : parent.height - (key.labelBelow ? 18 : 4) * key.keyScale
             visible: key.state !== "multimedia"
             text: key.centerText
             font.family: key.keyFont
@@ -198,7 +202,7 @@ Button {
             font.pixelSize: key.legendSize(key.centerText.length >= 10 ? 9 : 11)
             fontSizeMode: Text.Fit
             minimumPixelSize: key.legendSize(6)
-            lineHeight: key.labelBelow ? 0.85 : 1
+            lineHeight: key.rtShown ? 0.8 : key.labelBelow ? 0.85 : 1
             elide: Text.ElideRight
             verticalAlignment: Text.AlignVCenter
             wrapMode: Text.WordWrap
@@ -241,14 +245,17 @@ Button {
         }
 
         Text {
+            id: travel_value
             objectName: "keyTravelText"
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: 3 * key.keyScale
+            anchors.bottomMargin: (key.rtShown ? 1 : 3) * key.keyScale
             visible: key.state === "travel"
             text: key.traveltext
             font.family: key.keyFont
             font.pixelSize: key.legendSize(10)
+            // Figures only, no descenders: the line's lower part is left to the legend.
+            lineHeight: key.rtShown ? 0.8 : 1
             color: key.selected ? Theme.inkOnPrimary : Theme.accentText
         }
 
@@ -266,21 +273,24 @@ Button {
 
         Row {
             id: rt_values
+            objectName: "keyRtValues"
             anchors.top: parent.top
-            anchors.topMargin: 2 * key.keyScale
+            anchors.topMargin: key.keyScale
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 4 * key.keyScale
-            visible: key.state === "travel" && key.crtSwitch === "1"
+            visible: key.rtShown
             Text {
                 text: key.pSensitivitytext
                 font.family: key.keyFont
                 font.pixelSize: key.legendSize(8)
+                lineHeight: 0.8
                 color: key.selected ? Theme.keySensitivityOnSelected : Theme.keySensitivityText
             }
             Text {
                 text: key.rSensitivitytext
                 font.family: key.keyFont
                 font.pixelSize: key.legendSize(8)
+                lineHeight: 0.8
                 color: key.selected ? Theme.keySensitivityOnSelected : Theme.keySensitivityText
             }
         }

@@ -26,6 +26,7 @@ import json
 import math
 import pathlib
 import re
+import struct
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 PROFILES = ROOT / "resources" / "DeviceProfile" / "Device"
@@ -203,6 +204,70 @@ class MouseShape:
         return b
 
 
+NAME_FONT = pathlib.Path("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf")
+
+
+def advances(font_file):
+    """Each character's advance in em of a TrueType font, from its cmap (format 4) and hmtx."""
+    data = font_file.read_bytes()
+    tables = {}
+    for i in range(struct.unpack(">H", data[4:6])[0]):
+        tag, _, offset, _ = struct.unpack(">4sIII", data[12 + 16 * i:28 + 16 * i])
+        tables[tag.decode()] = offset
+    em = struct.unpack(">H", data[tables["head"] + 18:tables["head"] + 20])[0]
+    metrics = struct.unpack(">H", data[tables["hhea"] + 34:tables["hhea"] + 36])[0]
+    widths = [struct.unpack(">H", data[tables["hmtx"] + 4 * i:tables["hmtx"] + 4 * i + 2])[0] for i in range(metrics)]
+    cmap = tables["cmap"]
+    for i in range(struct.unpack(">H", data[cmap + 2:cmap + 4])[0]):
+        platform, encoding, offset = struct.unpack(">HHI", data[cmap + 4 + 8 * i:cmap + 12 + 8 * i])
+        if (platform, encoding) == (3, 1):
+            sub = cmap + offset
+            break
+    segments = struct.unpack(">H", data[sub + 6:sub + 8])[0] // 2
+    def array(k):
+        start = sub + 14 + k * 2 * segments + (2 if k else 0)
+        return struct.unpack(">%dH" % segments, data[start:start + 2 * segments]), start
+    ends, starts, deltas, (ranges, ranges_at) = array(0)[0], array(1)[0], array(2)[0], array(3)
+    result = {}
+    for code in range(32, 127):
+        for k in range(segments):
+            if starts[k] <= code <= ends[k]:
+                if ranges[k]:
+                    at = ranges_at + 2 * k + ranges[k] + 2 * (code - starts[k])
+                    glyph = (struct.unpack(">H", data[at:at + 2])[0] + deltas[k]) & 0xFFFF
+                else:
+                    glyph = (code + deltas[k]) & 0xFFFF
+                result[chr(code)] = widths[min(glyph, metrics - 1)] / em
+                break
+    return result
+
+
+NAME_ADVANCES = advances(NAME_FONT) if NAME_FONT.exists() else {}
+
+
+def name_width(text, size):
+    return sum(NAME_ADVANCES.get(c, 0.75) for c in text) * size
+
+
+def name_lines(name, shape, y, size=22, margin=26):
+    """The model's name written on the body, inside the outline with room to spare: on one line,
+    else on two broken between words, else a size smaller."""
+    def fits(lines, size):
+        ys = [y + (i - (len(lines) - 1) / 2) * size * 1.2 for i in range(len(lines))]
+        placed = list(zip(lines, ys))
+        room = [shape.edge(ly, 1) - shape.edge(ly, -1) - 2 * margin for ly in ys]
+        return placed if all(name_width(l, size) <= r for (l, _), r in zip(placed, room)) else None
+    words = name.split()
+    ways = [[name]] + [[" ".join(words[:i]), " ".join(words[i:])] for i in range(1, len(words))]
+    ways[1:] = sorted(ways[1:], key=lambda w: max(name_width(l, 1) for l in w))
+    for size in range(size, 11, -1):
+        for lines in ways:
+            placed = fits(lines, size)
+            if placed:
+                return size, placed
+    return 12, fits(ways[-1], 12) or [(name, y)]
+
+
 def mouse_background(model, shape, body, dark):
     page = THEMES["dark" if dark else "day"]
     ground = rgb(page["backgroundColor"])
@@ -243,8 +308,10 @@ def mouse_background(model, shape, body, dark):
             drawn.add(shape_svg)
             parts.append("    " + shape_svg + "\n")
     parts.append("  </g>\n")
-    parts.append('  <text x="%.1f" y="%.1f" font-family="DejaVu Sans" font-size="22" font-weight="bold" '
-                 'fill="%s" text-anchor="middle">%s</text>\n' % (shape.cx, shape.y(0.72), seam, model["name"]))
+    size, lines = name_lines(model["name"], shape, shape.y(0.72))
+    for line, line_y in lines:
+        parts.append('  <text x="%.1f" y="%.1f" font-family="DejaVu Sans" font-size="%d" font-weight="bold" '
+                     'fill="%s" text-anchor="middle">%s</text>\n' % (shape.cx, line_y, size, seam, line))
     return svg(940, 456, "".join(parts))
 
 

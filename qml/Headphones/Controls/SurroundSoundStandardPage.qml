@@ -112,6 +112,7 @@ Item {
         Repeater {
             model: 3
             delegate: Rectangle {
+                id: pill
                 objectName: "submoduleButton_" + index
                 readonly property bool current: index === body.submodule
                 width: content.width + 32 * scaleFactor
@@ -146,22 +147,41 @@ Item {
                         color: parent.parent.current ? Theme.inkOnPrimary : Theme.color1
                         font.pixelSize: 13 * scaleFactor
                     }
-                    Text {
+                    // The panner's title and its synchronisation switch are two things: a rule
+                    // and room on either side keep them apart.
+                    Item {
                         visible: index === 0
                         anchors.verticalCenter: parent.verticalCenter
-                        text: qsTr("Synchronize")
-                        color: parent.parent.current ? Theme.inkOnPrimary : Theme.color1
-                        font.pixelSize: 12 * scaleFactor
+                        width: 17 * scaleFactor
+                        height: 24 * scaleFactor
+                        Rectangle {
+                            anchors.centerIn: parent
+                            width: Math.max(1, Math.round(scaleFactor))
+                            height: parent.height
+                            color: pill.current ? Theme.inkOnPrimary : Theme.titleDivider
+                            opacity: pill.current ? 0.4 : 1
+                        }
                     }
-                    CustomToggleButton {
-                        objectName: "syncSwitch"
-                        accessibleName: qsTr("Synchronize")
+                    Row {
                         visible: index === 0
                         anchors.verticalCenter: parent.verticalCenter
-                        headphoneToggle: true
-                        checkable: false
-                        checked: hp_surround_manager.sync
-                        onClicked: hp_surround_manager.sync = !hp_surround_manager.sync
+                        spacing: 8 * scaleFactor
+                        Text {
+                            objectName: "syncLabel"
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: qsTr("Synchronize")
+                            color: pill.current ? Theme.inkOnPrimary : Theme.color1
+                            font.pixelSize: 13 * scaleFactor
+                        }
+                        CustomToggleButton {
+                            objectName: "syncSwitch"
+                            accessibleName: qsTr("Synchronize")
+                            anchors.verticalCenter: parent.verticalCenter
+                            headphoneToggle: true
+                            checkable: false
+                            checked: hp_surround_manager.sync
+                            onClicked: hp_surround_manager.sync = !hp_surround_manager.sync
+                        }
                     }
                 }
             }

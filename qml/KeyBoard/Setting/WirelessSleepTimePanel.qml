@@ -14,6 +14,11 @@ SettingCard {
     description: qsTr("The keyboard will enter sleep mode if not used within the specified time")
     height: 170 * scaleFactor
 
+    TextMetrics {
+        id: longestValue
+        font.pixelSize: 13 * scaleFactor
+        text: "120" + qsTr("min")
+    }
     AccessibleSlider {
         id: slider
         objectName: "kbSleepSlider"
@@ -21,7 +26,8 @@ SettingCard {
         Accessible.name: panel.title
         x: 20 * scaleFactor
         y: 96 * scaleFactor
-        width: parent.width - 100 * scaleFactor
+        // The value stands beside the end, clear of the handle there and inside the card.
+        width: parent.width - x - longestValue.advanceWidth - 36 * scaleFactor
         from: 2
         to: 120
         stepSize: 1
@@ -46,6 +52,7 @@ SettingCard {
     Text {
         anchors.left: slider.left
         anchors.top: slider.bottom
+        anchors.topMargin: 4 * scaleFactor
         text: "2" + qsTr("min")
         color: Theme.neutral4
         font.pixelSize: 11 * scaleFactor
@@ -53,6 +60,7 @@ SettingCard {
     Text {
         anchors.right: slider.right
         anchors.top: slider.bottom
+        anchors.topMargin: 4 * scaleFactor
         text: "120" + qsTr("min")
         color: Theme.neutral4
         font.pixelSize: 11 * scaleFactor
@@ -60,7 +68,7 @@ SettingCard {
     Text {
         objectName: "kbSleepValue"
         anchors.left: slider.right
-        anchors.leftMargin: 10 * scaleFactor
+        anchors.leftMargin: 16 * scaleFactor
         anchors.verticalCenter: slider.verticalCenter
         text: Math.round(slider.value) + qsTr("min")
         color: Theme.color1

@@ -124,7 +124,8 @@ Item {
             visible: label !== ""
             text: label
             x: track.x + slider.xOf(position) - width / 2
-            y: track.y + track.height + 14 * scaleFactor
+            // Below the handle's foot: the handle passes over every mark.
+            y: (slider.height + handle.height) / 2 + 4 * scaleFactor
             font.pixelSize: 12 * scaleFactor
             color: markArea.containsMouse ? Theme.accentText : Theme.hintText
             MouseArea {

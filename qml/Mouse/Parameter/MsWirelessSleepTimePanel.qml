@@ -36,6 +36,11 @@ ParamCard {
             text: qsTr("After turning off, the mouse will no longer automatically enter sleep mode")
         }
     }
+    TextMetrics {
+        id: longestValue
+        font.pixelSize: 13 * scaleFactor
+        text: "120" + qsTr("min")
+    }
     AccessibleSlider {
         id: slider
         objectName: "sleepSlider"
@@ -43,7 +48,8 @@ ParamCard {
         Accessible.name: panel.title
         x: 20 * scaleFactor
         y: 96 * scaleFactor
-        width: parent.width - 80 * scaleFactor
+        // The value stands beside the end, clear of the handle there and inside the card.
+        width: parent.width - x - longestValue.advanceWidth - 36 * scaleFactor
         from: 2
         to: 120
         stepSize: 1
@@ -66,6 +72,7 @@ ParamCard {
     Text {
         anchors.left: slider.left
         anchors.top: slider.bottom
+        anchors.topMargin: 4 * scaleFactor
         text: "2" + qsTr("min")
         color: Theme.neutral4
         font.pixelSize: 11 * scaleFactor
@@ -74,6 +81,7 @@ ParamCard {
         id: maxLabel
         anchors.right: slider.right
         anchors.top: slider.bottom
+        anchors.topMargin: 4 * scaleFactor
         text: "120" + qsTr("min")
         color: Theme.neutral4
         font.pixelSize: 11 * scaleFactor
@@ -81,7 +89,7 @@ ParamCard {
     Text {
         objectName: "sleepValue"
         anchors.left: slider.right
-        anchors.leftMargin: 8 * scaleFactor
+        anchors.leftMargin: 16 * scaleFactor
         anchors.verticalCenter: slider.verticalCenter
         text: Math.round(slider.value) + qsTr("min")
         color: Theme.color1

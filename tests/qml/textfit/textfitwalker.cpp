@@ -13,9 +13,10 @@
 // Every page, overlay and pop-up in each of the five languages, with the window as the program
 // sizes it on a 1280 x 800 and on a 2560 x 1600 screen: a text that does not fit is elided with its
 // full text in a tool tip, nothing cuts a text off without that, no line breaks inside a word, no
-// text runs out of its page or panel or is drawn under 9 px, no two controls side by side cover each
-// other, no page, overlay or pop-up covers the title bar, and a pop-up that leaves the window usable
-// covers no control beside the item it sits on.
+// text runs out of its page or panel or is drawn under 9 px, no two controls side by side cover
+// each other, no two texts of one control cover each other, no slider's handle passes over or
+// touches a text on its way from end to end, no page, overlay or pop-up covers the title bar, and a
+// pop-up that leaves the window usable covers no control beside the item it sits on.
 class TextFitWalker : public TourWalker
 {
     // The smallest text a user reads at arm's length.
@@ -316,14 +317,99 @@ class TextFitWalker : public TourWalker
         return found;
     }
 
+    // The nearest control around the item (a key cap, a pill button), or null.
+    static const QQuickItem *controlOf(const QQuickItem *item)
+    {
+        for (const QQuickItem *i = item->parentItem(); i; i = i->parentItem()) {
+            if (i->inherits("QQuickControl") || i->inherits("QQuickAbstractButton"))
+                return i;
+        }
+        return nullptr;
+    }
+
+    // Texts of one control in different parts of it (a key cap's legend and the values over it):
+    // each pair drawn over each other. Siblings are the side-by-side check's.
+    static QStringList coveredTexts(const QVector<QQuickItem *> &texts)
+    {
+        QStringList found;
+        for (int a = 0; a < texts.size(); ++a) {
+            const QQuickItem *control = controlOf(texts[a]);
+            if (!control)
+                continue;
+            const QRectF ra = tourtext::shownTextRect(texts[a]);
+            for (int b = a + 1; b < texts.size(); ++b) {
+                if (texts[b]->parentItem() == texts[a]->parentItem() || controlOf(texts[b]) != control)
+                    continue;
+                const QRectF both = ra & tourtext::shownTextRect(texts[b]);
+                if (both.width() > 1 && both.height() > 1)
+                    found << QStringLiteral("%1 covers %2")
+                                 .arg(tourtext::describe(texts[a]), tourtext::describe(texts[b]));
+            }
+        }
+        return found;
+    }
+
+    // Where a slider's handle can go: from one end to the other of a Slider, and across the whole
+    // of a hand-made track (the item its "handle" moves in).
+    static QRectF handleSweep(const QQuickItem *slider, const QQuickItem *handle)
+    {
+        const QRectF at = handle->mapRectToScene(QRectF(0, 0, handle->width(), handle->height()));
+        if (!slider) {
+            const QQuickItem *track = handle->parentItem();
+            const QRectF across = track->mapRectToScene(QRectF(0, 0, track->width(), track->height()));
+            return QRectF(across.left(), at.top(), across.width(), at.height()) | at;
+        }
+        const bool across = slider->property("horizontal").toBool();
+        const qreal room = across ? slider->property("availableWidth").toReal() - handle->width()
+                                  : slider->property("availableHeight").toReal() - handle->height();
+        const qreal position = slider->property("visualPosition").toReal();
+        const QPointF unit = slider->mapToScene(across ? QPointF(room, 0) : QPointF(0, room)) -
+                             slider->mapToScene(QPointF(0, 0));
+        return at.translated(-unit * position) | at.translated(unit * (1 - position));
+    }
+
+    // A text the handle of a slider passes over or touches on its way between the ends: hidden or
+    // crowded at some value. Texts the handle carries are its own.
+    static QStringList underHandles(QQuickItem *root, const QVector<QQuickItem *> &texts)
+    {
+        QStringList found;
+        QVector<QQuickItem *> items{root};
+        for (int i = 0; i < items.size(); ++i) {
+            QQuickItem *item = items[i];
+            if (!item->isVisible() || tourtext::effectiveOpacity(item) < 0.05)
+                continue;
+            items << item->childItems().toVector();
+            const bool slider = item->inherits("QQuickSlider");
+            QQuickItem *handle = slider ? qvariant_cast<QQuickItem *>(item->property("handle"))
+                                 : item->objectName() == QLatin1String("handle") ? item
+                                                                                 : nullptr;
+            if (!handle || !handle->isVisible() || handle->width() < 1 || handle->height() < 1)
+                continue;
+            const QRectF sweep = handleSweep(slider ? item : nullptr, handle).adjusted(-1, -1, 1, 1);
+            for (QQuickItem *text : texts) {
+                if (within(text, handle))
+                    continue;
+                const QRectF both = sweep & tourtext::shownTextRect(text);
+                const QQuickItem *track = slider ? item : handle->parentItem();
+                if (both.width() > 0 && both.height() > 0)
+                    found << QStringLiteral("%1 lies in the way of the handle of %2 %3")
+                                 .arg(tourtext::describe(text), tourtext::typeName(track),
+                                      track->objectName());
+            }
+        }
+        return found;
+    }
+
     // Faults in the language shown, each line naming it.
     static QStringList check(QQuickItem *root, const QString &language)
     {
         QStringList failures;
         const QRectF page = root->mapRectToScene(QRectF(0, 0, root->width(), root->height()));
+        QVector<QQuickItem *> shown;
         for (QQuickItem *text : tourtext::texts(root)) {
             if (!tourtext::shown(text))
                 continue;
+            shown << text;
             const QRectF drawn = tourtext::shownTextRect(text);
             if (!page.adjusted(-2, -2, 2, 2).contains(drawn))
                 failures << tourtext::describe(text) + QStringLiteral(": runs out of the page or panel");
@@ -349,7 +435,7 @@ class TextFitWalker : public TourWalker
                                     QStringLiteral(": %1 px wider than its box").arg(qRound(over));
             }
         }
-        failures << overlaps(root);
+        failures << overlaps(root) << coveredTexts(shown) << underHandles(root, shown);
         for (QString &failure : failures)
             failure.prepend(language + QLatin1Char(' '));
         return failures;
