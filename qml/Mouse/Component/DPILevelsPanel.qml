@@ -56,6 +56,16 @@ Rectangle {
         FocusRing { controlRadius: deleteMode.width / 2 }
     }
 
+    // Until the mouse has told its levels the grid has not even its add cell (a failed read
+    // brings the default levels).
+    ReadingPlaceholder {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: title.bottom
+        anchors.topMargin: 40 * scaleFactor
+        waiting: panel.hasManager && grid.count === 0
+    }
+
     GridView {
         id: grid
         objectName: "levelGrid"

@@ -110,6 +110,18 @@ Item {
                     ["setCurrentDpiLevel(4)"])
         }
 
+        // Until the mouse tells its levels the panel says it is reading, not an empty grid.
+        function test_readingUntilLevelsCome() {
+            var page = open(true)
+            var placeholder = findChild(findChild(page, "levelsPanel"), "readingPlaceholder")
+            verify(!placeholder.visible)
+            ms_dpi_manager.dpiModel.clear()
+            tryCompare(placeholder, "visible", true)
+            compare(placeholder.text, "Reading…")
+            ms_dpi_manager.dpiModel.append({ Id: 0, DpiX: -1, DpiY: -1, OpenXY: false })
+            tryCompare(placeholder, "visible", false)
+        }
+
         function test_addCell_data() {
             return [
                 { tag: "four of five: enabled", maximum: 5, result: true,
