@@ -674,11 +674,16 @@ Item {
             }
         }
 
-        WelcomePage {
+        // Shown once after a major update, so made only then.
+        OnDemand {
             id: welcomePage
-            objectName: "welcomePage"
-            anchors.fill: parent
+            source: "Component/WelcomePage.qml"
             visible: config_set_HL.releaseNotes.welcomePageVisible
+            properties: ({
+                objectName: "welcomePage",
+                width: Qt.binding(() => welcomePage.width),
+                height: Qt.binding(() => welcomePage.height)
+            })
         }
 
         // Pop-ups: drawn above the whole scene.

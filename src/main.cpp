@@ -3,6 +3,7 @@
 #include "app/qmlregistrations.h"
 #include "app/qtsingleapplication.h"
 #include "app/startup.h"
+#include "app/systemtrayicon.h"
 #include "app/viewhandler.h"
 #include "core/allocator.h"
 #include "core/applog.h"
@@ -66,7 +67,6 @@ int main(int argc, char *argv[])
             qCInfo(lcApp).noquote() << note;
     }
     registerQmlTypes();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/Image/Log/com.tolvo.tolvodriver.ico")));
 
     if (app.isRunning()) {
         constexpr int handOverWaitMs = 5000;
@@ -99,14 +99,22 @@ int main(int argc, char *argv[])
             root->settings()->flush();
     });
     ViewHandler *view = root->window();
+    // Scaled for its screen before the scene is made, so the scene is laid out once.
+    view->applyStoredScale();
+    new ScreenScaleBinding(view);
     view->setSource(ViewHandler::mainScene());
     view->show();
     root->applyStoredWindowSettings();
     if (hiddenStart)
         view->hideToTray();
     app.setActivationWindow(view, false);
+    // Decoding the icon (every size the file holds) and finding a tray host wait for the first frame.
+    Startup::afterFirstFrame(view, Clock::system(), [&root] {
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/Image/Log/com.tolvo.tolvodriver.ico")));
+        if (SystemTrayIcon *tray = root->systemTrayIcon())
+            tray->showIcon();
+    });
 
-    new ScreenScaleBinding(view);
     QObject::connect(&app, &QtSingleApplication::messageReceived, &app,
                      [view](const QString &message) { Startup::showOnHandOver(view, message); });
 

@@ -196,8 +196,8 @@ Item {
                                          : hoverd ? "qrc:/Image/TitleView/user_loggedout_hover.svg"
                                                   : "qrc:/Image/TitleView/user_loggedout_normal.svg")
             mouseArea.anchors.margins: 4 * scaleFactor
-            tooltip.text: qsTr("user")
-            tooltip.delay: 600
+            toolTipText: qsTr("user")
+            toolTipDelay: 600
             mouseArea.onClicked: {
                 if (titleBar.loginSuccess) {
                     userPopup.x = titleBar.popupX + user_btn.x
@@ -229,7 +229,7 @@ Item {
             imageView.source: clicked ? Theme.setting_clicked
                                       : hoverd ? Theme.setting_hover : Theme.setting_normal
             mouseArea.anchors.margins: 4 * scaleFactor
-            tooltip.text: qsTr("Setting")
+            toolTipText: qsTr("Setting")
             mouseArea.onClicked: {
                 titleBar.myConfigSet()
                 if (pairmanager)
@@ -252,7 +252,7 @@ Item {
             height: 42 * scaleFactor
             imageView.source: hoverd ? Theme.minus_hover : Theme.minus_normal
             mouseArea.anchors.margins: 4 * scaleFactor
-            tooltip.text: qsTr("Minimize")
+            toolTipText: qsTr("Minimize")
             mouseArea.onClicked: titleBar.win.showMinimized()
         }
 
@@ -265,7 +265,7 @@ Item {
             imageView.source: mouseArea.pressed ? Theme.close_clicked
                                                 : hoverd ? Theme.close_hover : Theme.close_normal
             mouseArea.anchors.margins: 4 * scaleFactor
-            tooltip.text: qsTr("Close")
+            toolTipText: qsTr("Close")
             mouseArea.onClicked: titleBar.closeWindow()
         }
     }

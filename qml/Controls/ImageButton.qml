@@ -9,12 +9,16 @@ Rectangle {
 
     property alias imageView: image
     property alias mouseArea: area
-    property alias tooltip: tip
+    // The tip shown while the pointer rests on the button; none when empty.
+    property string toolTipText: ""
+    property int toolTipDelay: 0
+    // The tip, made at the first hover: most buttons never show theirs.
+    property QtObject tip: null
     property bool enableHoverState: false
     property bool hoverd: false
     property bool clicked: false
     property real zoomin: 1
-    property string accessibleName: tip.text
+    property string accessibleName: toolTipText
 
     color: Theme.transparent
     radius: 30
@@ -53,18 +57,23 @@ Rectangle {
         hoverEnabled: true
         onEntered: {
             button.hoverd = true
-            if (tip.text !== "")
-                tip.visible = true
+            if (button.toolTipText === "")
+                return
+            if (!button.tip) {
+                var tips = Qt.createComponent("CustomToolTip.qml", Component.PreferSynchronous, button)
+                button.tip = tips.createObject(button, {
+                    text: Qt.binding(function () { return button.toolTipText }),
+                    delay: Qt.binding(function () { return button.toolTipDelay })
+                })
+            }
+            if (button.tip)
+                button.tip.visible = true
         }
         onExited: {
             button.hoverd = false
-            tip.visible = false
+            if (button.tip)
+                button.tip.visible = false
         }
         onClicked: button.clicked = true
-    }
-
-    CustomToolTip {
-        id: tip
-        visible: false
     }
 }

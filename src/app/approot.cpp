@@ -99,11 +99,13 @@ AppRoot::AppRoot(const PlatformServices &services, Clock &clock)
     m_window =
         std::make_unique<ViewHandler>(m_settings.get(), m_loginState.get(), m_theme.get(), m_names.get());
     ViewHandler *window = m_window.get();
-    window->preload(ViewHandler::mainScene());
     m_publisher = std::make_unique<ContextPublisher>(window->rootContext());
 
     m_language = new LanguageManager(window->engine(), m_settings.get());
     QObject::connect(m_language, &LanguageManager::languageChange, window, &ViewHandler::onLanguageChanged);
+    m_language->loadLanguage();
+    // After the language: setting the default locale races with the loader thread reading it.
+    window->preload(ViewHandler::mainScene());
 
     m_prompts = std::make_unique<PromptManager>(clock);
     // Queued, so a failure before the scene is up still reaches its toast.
@@ -134,10 +136,9 @@ AppRoot::AppRoot(const PlatformServices &services, Clock &clock)
                      [tray] { tray->restorePowerToggle(); });
     QObject::connect(m_theme.get(), &ThemeManager::themeChanged, tray, &SystemTrayIcon::setCurrentTheme);
 
-    // The tray follows the theme from here on; the scene gets its objects, then the language.
+    // The tray follows the theme from here on; the scene gets its objects.
     window->startTheme();
     publishToScene();
-    m_language->loadLanguage();
     m_settings->setValue(QStringLiteral("SurroundDoNotRemindAgain"), false);
 
     m_switchPopup = new SwitchPopup(window, services.fullScreenProbe, clock);

@@ -2,6 +2,7 @@
 
 #include "app/viewhandler.h"
 #include "core/applog.h"
+#include "core/clock.h"
 #include "platform/os/atomicfile.h"
 #include "platform/os/x11display.h"
 
@@ -22,6 +23,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <limits>
+#include <memory>
 #include <pwd.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -290,6 +292,33 @@ void sweepLitter()
         for (const QString &removed : AtomicFile::sweepLitter(folder))
             qCInfo(lcApp).noquote() << "Startup::sweepLitter() removed" << removed;
     }
+}
+
+void afterFirstFrame(QQuickWindow *window, Clock &clock, std::function<void()> work, int latestMs)
+{
+    if (!window->isVisible() || (window->windowStates() & Qt::WindowMinimized)) {
+        work();
+        return;
+    }
+    auto pending = std::make_shared<std::function<void()>>(std::move(work));
+    const auto runOnce = [pending] {
+        if (!*pending)
+            return;
+        const std::function<void()> run = std::move(*pending);
+        *pending = nullptr;
+        run();
+    };
+    // Queued: a render thread reports the swap; the work belongs to the window's thread.
+    auto swapped = std::make_shared<QMetaObject::Connection>();
+    *swapped = QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [swapped, runOnce] {
+            QObject::disconnect(*swapped);
+            runOnce();
+        },
+        Qt::QueuedConnection);
+    // A window the desktop never draws still gets its icons.
+    clock.singleShot(latestMs, window, runOnce);
 }
 
 bool showOnHandOver(ViewHandler *view, const QString &message)

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class Clock;
+class QQuickWindow;
 class QScreen;
 class ViewHandler;
 
@@ -69,6 +71,11 @@ void sweepLitter();
 // Quit does, so what the program holds in memory is written before it ends. Call once the
 // application object exists.
 void quitOnTerminationSignals();
+
+// Runs work once the window has shown its first frame, so what the window does not need to draw it
+// (the tray icon, the window icon) does not hold that frame back; at once when the window is hidden
+// or minimised (a start in the tray has no frame), and after latestMs at the latest.
+void afterFirstFrame(QQuickWindow *window, Clock &clock, std::function<void()> work, int latestMs = 1000);
 
 // Brings the window back when a second start asks for it and it is minimised or hidden.
 // Returns true when it showed the window.

@@ -72,19 +72,10 @@ QString connectionPicture(const QString &connectType, bool dark)
 
 SystemTrayIcon::SystemTrayIcon(ViewHandler *view, DeviceListManager *deviceList, Clock &clock,
                                QObject *parent)
-    : QObject(parent), m_clock(clock), m_trayIcon(new QSystemTrayIcon(nullptr)), m_view(view),
-      m_deviceList(deviceList), m_model(new TrayMenuModel(this))
+    : QObject(parent), m_clock(clock), m_view(view), m_deviceList(deviceList), m_model(new TrayMenuModel(this))
 {
     // The menu reads the device list's model through its property.
     qRegisterMetaType<DeviceModel *>("DeviceModel*");
-    connect(m_trayIcon, &QSystemTrayIcon::activated, this, &SystemTrayIcon::onActivated);
-    // The installed theme icon where there is one (a tray host that draws icons by name gets it
-    // sharp at its size), else the compiled-in picture of the edition.
-    const QString appIconPath = view ? view->appInfo()->appIcon().remove(QStringLiteral("qrc")) : QString();
-    m_appIcon = QIcon::fromTheme(QStringLiteral(AppIconName), QIcon(appIconPath));
-    m_trayIcon->setIcon(m_appIcon);
-    m_trayIcon->setToolTip(QStringLiteral(AppProductName));
-    m_trayIcon->setVisible(true);
     if (deviceList)
         connect(deviceList, &DeviceListManager::trayDeviceInfo, this, &SystemTrayIcon::handleBatteryUpdate);
     readTrayIconColor();
@@ -96,6 +87,23 @@ SystemTrayIcon::~SystemTrayIcon()
 {
     delete m_menuWindow.data();
     delete m_trayIcon;
+}
+
+void SystemTrayIcon::showIcon()
+{
+    if (m_trayIcon)
+        return;
+    // Made here, not with this object: the platform's icon asks the session bus for a tray host, and
+    // the theme lookup reads the icon folders.
+    m_trayIcon = new QSystemTrayIcon(nullptr);
+    connect(m_trayIcon, &QSystemTrayIcon::activated, this, &SystemTrayIcon::onActivated);
+    // The installed theme icon where there is one (a tray host that draws icons by name gets it
+    // sharp at its size), else the compiled-in picture of the edition.
+    const QString appIconPath = m_view ? m_view->appInfo()->appIcon().remove(QStringLiteral("qrc")) : QString();
+    m_appIcon = QIcon::fromTheme(QStringLiteral(AppIconName), QIcon(appIconPath));
+    m_trayIcon->setIcon(m_shownImage.isNull() ? m_appIcon : QIcon(QPixmap::fromImage(m_shownImage)));
+    m_trayIcon->setToolTip(QStringLiteral(AppProductName));
+    m_trayIcon->setVisible(true);
 }
 
 void SystemTrayIcon::setConfigEngine(ConfigEngine *engine)
@@ -165,13 +173,15 @@ void SystemTrayIcon::updateBatteryIcon(const QString &battery, const QString &co
         return;
     }
     m_shownImage = batteryIconImage(battery, connectType, m_digitColor);
-    m_trayIcon->setIcon(QIcon(QPixmap::fromImage(m_shownImage)));
+    if (m_trayIcon)
+        m_trayIcon->setIcon(QIcon(QPixmap::fromImage(m_shownImage)));
 }
 
 void SystemTrayIcon::showAppIcon()
 {
     m_shownImage = QImage();
-    m_trayIcon->setIcon(m_appIcon);
+    if (m_trayIcon)
+        m_trayIcon->setIcon(m_appIcon);
 }
 
 void SystemTrayIcon::handleBatteryUpdate(DeviceDataInfo dataInfo)
@@ -386,7 +396,8 @@ void SystemTrayIcon::itemClicked(int index)
 void SystemTrayIcon::sendMessage(QString context)
 {
     m_lastMessage = context;
-    m_trayIcon->showMessage(QStringLiteral(AppProductName), context, m_appIcon, 3000);
+    if (m_trayIcon)
+        m_trayIcon->showMessage(QStringLiteral(AppProductName), context, m_appIcon, 3000);
 }
 
 QString SystemTrayIcon::switchMessageText(int kind, const QVariantMap &data)
@@ -421,12 +432,11 @@ QString SystemTrayIcon::switchMessageText(int kind, const QVariantMap &data)
 
 void SystemTrayIcon::showSwitchMessage(int kind, QVariantMap data)
 {
-    if (!m_trayIcon)
-        return;
     const QString text = switchMessageText(kind, data);
     // Bound to this object: nothing shows once the tray icon is gone.
     m_clock.singleShot(kMessageDelayMs, this, [this, text] {
         m_lastMessage = text;
-        m_trayIcon->showMessage(QString(), text, QSystemTrayIcon::Information, 1000);
+        if (m_trayIcon)
+            m_trayIcon->showMessage(QString(), text, QSystemTrayIcon::Information, 1000);
     });
 }

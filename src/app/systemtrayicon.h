@@ -35,6 +35,8 @@ public:
     // A switch's balloon waits this long after the switch.
     static constexpr int kMessageDelayMs = 100;
 
+    // Puts the icon into the notification area; until then nothing shows there. Once.
+    void showIcon();
     void setConfigEngine(ConfigEngine *engine);
 
     QString currentTheme() const { return m_currentTheme; }
@@ -62,7 +64,7 @@ public:
     static QImage batteryIconImage(const QString &battery, const QString &connectType,
                                    const QColor &digitColor);
 
-    // For checks: the platform icon, the open menu window (or null), the rows, the picture shown
+    // For checks: the platform icon (null until showIcon()), the open menu window (or null), the rows, the picture shown
     // (null while the application icon is shown), the device whose battery is shown.
     QSystemTrayIcon *trayIcon() const { return m_trayIcon; }
     MQuickView *menuWindow() const { return m_menuWindow; }
@@ -94,7 +96,7 @@ private:
     int deviceCount() const;
 
     Clock &m_clock;
-    QSystemTrayIcon *m_trayIcon;
+    QSystemTrayIcon *m_trayIcon = nullptr;
     QPointer<MQuickView> m_menuWindow;
     QPointer<ViewHandler> m_view;
     QPointer<DeviceListManager> m_deviceList;

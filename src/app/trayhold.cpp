@@ -25,9 +25,6 @@ TrayHold::TrayHold(QWindow *window) : m_window(window), m_watch(new QTimer(this)
             return false;
         return QSystemTrayIcon::isSystemTrayAvailable();
     };
-    m_available = m_probe();
-    // A tray host can leave at any time (its panel ends): a window hidden to it is brought back.
-    watchHosts();
     m_watch->setInterval(trayPollMs);
     connect(m_watch, &QTimer::timeout, this, &TrayHold::refresh);
     // Shown again (from the tray, by the user): no longer held by the tray.
@@ -36,6 +33,22 @@ TrayHold::TrayHold(QWindow *window) : m_window(window), m_watch(new QTimer(this)
             m_held = false;
         updateWatch();
     });
+}
+
+bool TrayHold::available()
+{
+    lookOnce();
+    return m_available;
+}
+
+void TrayHold::lookOnce()
+{
+    if (m_looked)
+        return;
+    m_looked = true;
+    m_available = m_probe && m_probe();
+    // A tray host can leave at any time (its panel ends): a window hidden to it is brought back.
+    watchHosts();
 }
 
 void TrayHold::setProbe(std::function<bool()> probe)
@@ -83,6 +96,11 @@ void TrayHold::refresh()
 {
     if (m_window->isVisible())
         m_held = false;
+    if (!m_looked) {
+        lookOnce();
+        updateWatch();
+        return;
+    }
     const bool available = m_probe && m_probe();
     updateWatch();
     if (available == m_available)

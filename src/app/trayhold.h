@@ -16,8 +16,9 @@ class TrayHold : public QObject
 public:
     explicit TrayHold(QWindow *window);
 
-    // Whether a tray host shows the tray icon.
-    bool available() const { return m_available; }
+    // Whether a tray host shows the tray icon. The desktop is first asked here, or when the window
+    // is hidden to the tray, not at start: the question may connect to the session bus.
+    bool available();
     // Replaces the question put to the desktop (for checks).
     void setProbe(std::function<bool()> probe);
     // Hides the window to the tray; false, and the window left alone, when no tray host is there.
@@ -32,12 +33,14 @@ private slots:
     void refresh();
 
 private:
+    void lookOnce();
     void watchHosts();
     void updateWatch();
 
     QWindow *m_window;
     std::function<bool()> m_probe;
     bool m_probeReportsChanges = true; // the desktop's probe; a replaced one is polled
+    bool m_looked = false; // the desktop was asked, and its hosts are watched
     bool m_available = false;
     bool m_held = false;
     QTimer *m_watch; // runs only to poll a replaced probe while the window is held

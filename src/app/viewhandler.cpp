@@ -86,6 +86,10 @@ ViewHandler::~ViewHandler()
 {
     // The scene goes first, so no binding runs against an object deleted below.
     setSource(QUrl());
+    // An engine must not go while its loader thread still reads the scene's imports: a quit during
+    // the start waits here for that load to end (a synchronous load of the same address does).
+    if (m_preload && m_preload->isLoading())
+        QQmlComponent(engine(), m_preload->url());
     // Before the engine it loads with, which the view's base deletes as its own child.
     delete m_preload.data();
 }
@@ -273,8 +277,11 @@ void ViewHandler::onLanguageChanged(const QString &langName)
     resize(m_geometry.current.width() + delta, m_geometry.current.height() + delta);
 }
 
-void ViewHandler::applyStoredWindowSettings()
+void ViewHandler::applyStoredScale()
 {
+    if (m_geometry.storedScaleRead)
+        return;
+    m_geometry.storedScaleRead = true;
     const QString userControl = m_configEngine->value(QStringLiteral("IsUserControlSize"), false).toString();
     if (userControl.isEmpty()) {
         m_configEngine->setValue(QStringLiteral("IsUserControlSize"), QStringLiteral("false"));
@@ -307,7 +314,11 @@ void ViewHandler::applyStoredWindowSettings()
         m_geometry.recentre = true;
         setIsUserControlScale(false);
     }
+}
 
+void ViewHandler::applyStoredWindowSettings()
+{
+    applyStoredScale();
     // Both are read, so a first start copies both from the default file.
     const bool minimizeOnStartUp =
         m_configEngine->value(QStringLiteral("MinimizeOnStartUp"), true).toString() == QLatin1String("true");

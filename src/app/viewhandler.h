@@ -72,7 +72,11 @@ public:
 
     // The skin and theme as stored; called once, when the tray follows the theme.
     void startTheme();
-    // The settings that shape the window at start; called once, after the first show().
+    // The stored zoom: called before the scene is made, so the screen's scale that follows lays the
+    // scene out once; later calls do nothing.
+    void applyStoredScale();
+    // The settings that shape the window at start (the stored zoom, unless applied already, and the
+    // start in the tray); called once, after the first show().
     void applyStoredWindowSettings();
 
     // The program's main scene.
@@ -130,6 +134,7 @@ private:
         float userScale = 1.0f;
         float previousScale = 1.0f;
         bool recentre = false; // the next scaling centres the window on its screen
+        bool storedScaleRead = false;
     } m_geometry;
     // A press in the title band drags the window.
     struct Drag {

@@ -40,7 +40,7 @@ QString pictureProblem(const QString &path)
 } // namespace
 
 HomeAdFetcher::HomeAdFetcher(ConfigEngine *settings, DeviceModel &model, QObject *parent)
-    : QObject(parent), m_settings(settings), m_model(model), m_network(new QNetworkAccessManager(this))
+    : QObject(parent), m_settings(settings), m_model(model)
 {
 }
 
@@ -109,6 +109,9 @@ void HomeAdFetcher::fetch()
     QNetworkRequest request{QUrl(url)};
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json;charset=UTF-8"));
     request.setTransferTimeout(HomeAdvertisements::timeoutMs);
+    // Made at the first request, not at start: a network manager loads Qt's bearer plugins.
+    if (!m_network)
+        m_network = new QNetworkAccessManager(this);
     QNetworkReply *reply = m_network->post(request, HomeAdvertisements::requestBody(terminal));
     m_reply = reply;
     connect(reply, &QNetworkReply::finished, this,

@@ -26,14 +26,25 @@ QVariant unwrap(QVariant v)
 }
 } // namespace
 
+// The session bus is reached at the first question: a user who does not follow the system's theme
+// never waits for it (without a bus, libdbus first tries to start one).
 SystemThemeSourceLinux::SystemThemeSourceLinux(QObject *parent)
-    : SystemThemeSourceLinux(QDBusConnection::sessionBus(), parent)
+    : SystemThemeSource(parent), m_bus(QString()), m_sessionBus(true)
 {
 }
 
 SystemThemeSourceLinux::SystemThemeSourceLinux(const QDBusConnection &bus, QObject *parent)
     : SystemThemeSource(parent), m_bus(bus)
 {
+}
+
+QDBusConnection &SystemThemeSourceLinux::bus()
+{
+    if (m_sessionBus) {
+        m_sessionBus = false;
+        m_bus = QDBusConnection::sessionBus();
+    }
+    return m_bus;
 }
 
 SystemThemeSourceLinux::~SystemThemeSourceLinux()
@@ -66,7 +77,7 @@ bool SystemThemeSourceLinux::isDark()
 
 int SystemThemeSourceLinux::portalColorScheme()
 {
-    if (!m_bus.isConnected())
+    if (!bus().isConnected())
         return Unavailable;
     QDBusMessage call =
         QDBusMessage::createMethodCall(PortalService, PortalPath, SettingsInterface, QStringLiteral("Read"));
@@ -115,7 +126,7 @@ bool SystemThemeSourceLinux::startWatching()
 {
     if (m_watching)
         return true;
-    if (!m_bus.isConnected())
+    if (!bus().isConnected())
         return false;
     m_watching = m_bus.connect(PortalService, PortalPath, SettingsInterface, QStringLiteral("SettingChanged"),
                                this, SLOT(onSettingChanged(QString, QString, QDBusVariant)));

@@ -40,6 +40,9 @@ private slots:
     void onSettingChanged(const QString &ns, const QString &key, const QDBusVariant &value);
 
 private:
+    QDBusConnection &bus();
+
     QDBusConnection m_bus;
+    bool m_sessionBus = false; // m_bus is still to become the session bus
     bool m_watching = false;
 };

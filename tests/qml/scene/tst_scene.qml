@@ -333,8 +333,9 @@ Item {
         }
 
         function test_welcomePageSwallowsClicks() {
-            var welcome = item("welcomePage")
+            verify(!findChild(scene, "welcomePage"), "made only when shown")
             config_set_HL.releaseNotes.welcomePageVisible = true
+            var welcome = item("welcomePage")
             verify(welcome.visible)
             // The update's texts beside the picture; an empty paragraph shows nothing.
             var texts = findChild(welcome, "welcomeTexts")
