@@ -379,8 +379,8 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTr("New version")
                     font.pixelSize: 14 * scaleFactor
-                    color: newVersionArea.pressed ? Theme.funcColor19
-                         : newVersionArea.containsMouse ? Theme.funcColor5 : Theme.funcColor4
+                    // The pill carries the orange; the words read on the card in both themes.
+                    color: Theme.warnText
                 }
                 MouseArea {
                     id: newVersionArea
