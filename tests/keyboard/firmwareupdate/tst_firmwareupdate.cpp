@@ -146,6 +146,13 @@ class TestKeyboardFirmwareUpdate : public QObject
         QCOMPARE(settings->firmwareEngine()->archives().keys(), QStringList({"app", "stack", "transparent"}));
     }
 
+    // Starts the offered update and runs it, its pauses passed at once, until done() holds.
+    bool updateUntil(KBSetManager *settings, const std::function<bool()> &done, int timeoutMs)
+    {
+        settings->downloadFWUpgradeFile();
+        return runThroughPauses(settings->firmwareEngine()->transfers(), m_clock, done, nullptr, timeoutMs);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -266,10 +273,7 @@ void TestKeyboardFirmwareUpdate::failureLeavesTheKeyboardAsItWas()
     // Short for the stalled download only: a loaded machine may pause a healthy one that long.
     if (stall)
         settings->firmwareEngine()->updater()->setTransferTimeout(500);
-    settings->downloadFWUpgradeFile();
-    QVERIFY(runThroughPauses(
-        settings->firmwareEngine()->transfers(), m_clock, [&errors] { return !errors.isEmpty(); }, nullptr,
-        15000));
+    QVERIFY(updateUntil(settings, [&errors] { return !errors.isEmpty(); }, 15000));
     orvane::test::deliverQueued();
     QCOMPARE(errors.size(), 1);
     QCOMPARE(journalCount("startFirmwareUpdate"), stall ? 0 : 1);
@@ -296,10 +300,7 @@ void TestKeyboardFirmwareUpdate::updateAfterAFailureTakesTheNextScript()
 
     QSignalSpy errors(settings, &KBSetManager::updateError);
     QSignalSpy progress(settings, &KBSetManager::progressNum);
-    settings->downloadFWUpgradeFile();
-    QVERIFY(runThroughPauses(
-        settings->firmwareEngine()->transfers(), m_clock, [&errors] { return !errors.isEmpty(); }, nullptr,
-        15000));
+    QVERIFY(updateUntil(settings, [&errors] { return !errors.isEmpty(); }, 15000));
     orvane::test::deliverQueued();
     QCOMPARE(errors.size(), 1);
     QCOMPARE(journalCount("startFirmwareUpdate"), 1);
@@ -307,10 +308,8 @@ void TestKeyboardFirmwareUpdate::updateAfterAFailureTakesTheNextScript()
 
     offer(settings);
     progress.clear();
-    settings->downloadFWUpgradeFile();
-    QVERIFY(runThroughPauses(
-        settings->firmwareEngine()->transfers(), m_clock,
-        [&progress] { return !progress.isEmpty() && progress.last().at(0).toInt() == 100; }, nullptr, 30000));
+    QVERIFY(updateUntil(
+        settings, [&progress] { return !progress.isEmpty() && progress.last().at(0).toInt() == 100; }, 30000));
     // Both parts of the second update were sent, and neither failed.
     QCOMPARE(journalCount("startFirmwareUpdate"), 3);
     QCOMPARE(errors.size(), 1);
