@@ -97,7 +97,11 @@ Item {
             width: 330 * scaleFactor
             height: parent.height
             radius: card.radius
-            gradient: Gradient {
+            gradient: bannerGradient
+
+            // One gradient for the banner and the square corner below; a Gradient is set once, not bound.
+            Gradient {
+                id: bannerGradient
                 GradientStop { position: 0.0; color: Theme.auxiliaryColor }
                 GradientStop { position: 1.0; color: Theme.themeOneColor }
             }
@@ -107,7 +111,7 @@ Item {
                 anchors.right: parent.right
                 width: parent.radius
                 height: parent.height
-                gradient: parent.gradient
+                gradient: bannerGradient
             }
 
             Text {
