@@ -697,11 +697,17 @@ QQuickItem *PageTour::openOverlay(const TourStop &stop)
             return nullptr;
         // The first device selected, as at start, so the card shows its Overview button; the
         // pointer then rests on the window's empty bottom corner, where it raises no tip.
-        QPointer<QQuickItem> home = item(QStringLiteral("homePage"));
+        // Looked up after each wait: a device list rebuilt meanwhile makes the home page again.
         if (click(item(QStringLiteral("thumbnail_0"))))
-            waitFor([&] { return home && home->property("currentIndex").toInt() == 0; }, 3000);
+            waitFor([&] {
+                QQuickItem *home = item(QStringLiteral("homePage"));
+                return home && home->property("currentIndex").toInt() == 0;
+            }, 3000);
         QTest::mouseMove(m_view, QPoint(m_view->width() - 4, m_view->height() - 4));
         settle();
+        QQuickItem *home = item(QStringLiteral("homePage"));
+        if (!home)
+            m_error = QStringLiteral("the home page went while its first device was chosen");
         return home;
     }
     if (stop.device >= 0 && stop.overlay != QLatin1String("profiles")) {
