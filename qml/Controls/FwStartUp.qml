@@ -124,8 +124,9 @@ Popup {
             // keyboard while it runs.
             activeFocusOnTab: true
             Accessible.role: Accessible.ProgressBar
-            Accessible.name: qsTr("Please wait while upgrading, currently ") + progress.currentValue + " / "
-                             + progress.maximumValue
+            Accessible.name: progress.failed ? failure.text
+                             : qsTr("Please wait while upgrading, currently ") + progress.currentValue + " / "
+                               + progress.maximumValue
             FocusRing {}
 
             Rectangle {
@@ -143,8 +144,10 @@ Popup {
             }
         }
 
+        // While it runs: a failed upgrade waits for nothing, its failure says what is left to do.
         Text {
             id: note
+            visible: !progress.failed
             anchors.horizontalCenter: track.horizontalCenter
             anchors.top: track.bottom
             anchors.topMargin: 23 * scaleFactor
@@ -155,6 +158,8 @@ Popup {
         }
 
         Text {
+            objectName: "waitText"
+            visible: !progress.failed
             anchors.horizontalCenter: track.horizontalCenter
             anchors.top: note.bottom
             anchors.topMargin: 8 * scaleFactor

@@ -315,14 +315,18 @@ Item {
         function test_failureWaitsForTheCloseButton(data) {
             var failure = findChild(progress, "failureText")
             var closeButton = findChild(progress, "closeButton")
+            var wait = findChild(progress, "waitText")
             verify(!failure.visible)
             verify(!closeButton.visible)
             family(data.manager).progressNum(70)
+            verify(wait.visible)
             family(data.manager).updateError()
             compare(progress.currentValue, 0)
             compare(fill().width, 0)
             verify(failure.visible)
             verify(closeButton.visible)
+            // No "please wait" under a failure.
+            verify(!wait.visible)
             keyClick(Qt.Key_Escape)
             mouseClick(host, 20, 20)
             verify(progress.visible)
