@@ -3,11 +3,8 @@ import "../Theme"
 import "../Controls"
 
 // A strip of tab titles with a mark under the current one. The model provides a role "name".
-// A strip of one title is a heading: no mark, nothing to click.
 ListView {
     id: strip
-
-    readonly property bool tabs: count > 1
 
     property real delegateWidth: 150
     property real delegateHeight: 23
@@ -42,13 +39,10 @@ ListView {
             font.family: strip.chinese ? fontManager.item.oppoSansM.name : fontManager.item.barlowMedium.name
             font.pixelSize: 16 * scaleFactor
             color: strip.currentIndex === index ? Theme.color1 : Theme.color5
-            Accessible.role: Accessible.Heading
-            Accessible.name: text
-            Accessible.ignored: strip.tabs
         }
 
         Image {
-            visible: strip.tabs && strip.currentIndex === index
+            visible: strip.currentIndex === index
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.top: parent.bottom
             anchors.topMargin: 3 * scaleFactor
@@ -59,7 +53,6 @@ ListView {
         }
 
         ClickArea {
-            visible: strip.tabs
             anchors.fill: parent
             accessibleName: model.name
             accessibleRole: Accessible.PageTab

@@ -63,8 +63,16 @@ Rectangle {
         font.family: card.chinese ? fontManager.item.oppoSansM.name : fontManager.item.barlowMedium.name
         font.pixelSize: 16 * scaleFactor
         color: Theme.color1
-        Accessible.role: Accessible.Heading
-        Accessible.name: text
+
+        Image {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: parent.bottom
+            anchors.topMargin: 6 * scaleFactor
+            width: 19 * scaleFactor
+            height: 6 * scaleFactor
+            sourceSize: Qt.size(width, height)
+            source: "qrc:/Image/Function/Lighting/title_icon.svg"
+        }
     }
 
     // Tab goes round the card's own controls while it is open.
