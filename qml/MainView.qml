@@ -674,16 +674,23 @@ Item {
             }
         }
 
-        // Shown once after a major update, so made only then.
+        // Shown once after a major update, so made only then. The holder hides itself when its
+        // overlay does, so it follows the release notes by their signal, not by a binding.
         OnDemand {
             id: welcomePage
             source: "Component/WelcomePage.qml"
-            visible: config_set_HL.releaseNotes.welcomePageVisible
             properties: ({
                 objectName: "welcomePage",
                 width: Qt.binding(() => welcomePage.width),
                 height: Qt.binding(() => welcomePage.height)
             })
+            Component.onCompleted: visible = config_set_HL.releaseNotes.welcomePageVisible
+        }
+        Connections {
+            target: config_set_HL.releaseNotes
+            function onWelcomePageVisibleChanged() {
+                welcomePage.visible = config_set_HL.releaseNotes.welcomePageVisible
+            }
         }
 
         // Pop-ups: drawn above the whole scene.

@@ -72,7 +72,8 @@ QString connectionPicture(const QString &connectType, bool dark)
 
 SystemTrayIcon::SystemTrayIcon(ViewHandler *view, DeviceListManager *deviceList, Clock &clock,
                                QObject *parent)
-    : QObject(parent), m_clock(clock), m_view(view), m_deviceList(deviceList), m_model(new TrayMenuModel(this))
+    : QObject(parent), m_clock(clock), m_view(view), m_deviceList(deviceList),
+      m_model(new TrayMenuModel(this))
 {
     // The menu reads the device list's model through its property.
     qRegisterMetaType<DeviceModel *>("DeviceModel*");
@@ -99,7 +100,8 @@ void SystemTrayIcon::showIcon()
     connect(m_trayIcon, &QSystemTrayIcon::activated, this, &SystemTrayIcon::onActivated);
     // The installed theme icon where there is one (a tray host that draws icons by name gets it
     // sharp at its size), else the compiled-in picture of the edition.
-    const QString appIconPath = m_view ? m_view->appInfo()->appIcon().remove(QStringLiteral("qrc")) : QString();
+    const QString appIconPath =
+        m_view ? m_view->appInfo()->appIcon().remove(QStringLiteral("qrc")) : QString();
     m_appIcon = QIcon::fromTheme(QStringLiteral(AppIconName), QIcon(appIconPath));
     m_trayIcon->setIcon(m_shownImage.isNull() ? m_appIcon : QIcon(QPixmap::fromImage(m_shownImage)));
     m_trayIcon->setToolTip(QStringLiteral(AppProductName));

@@ -64,8 +64,8 @@ public:
     static QImage batteryIconImage(const QString &battery, const QString &connectType,
                                    const QColor &digitColor);
 
-    // For checks: the platform icon (null until showIcon()), the open menu window (or null), the rows, the picture shown
-    // (null while the application icon is shown), the device whose battery is shown.
+    // For checks: the platform icon (null until showIcon()), the open menu window (or null), the rows, the
+    // picture shown (null while the application icon is shown), the device whose battery is shown.
     QSystemTrayIcon *trayIcon() const { return m_trayIcon; }
     MQuickView *menuWindow() const { return m_menuWindow; }
     TrayMenuModel *menuModel() const { return m_model; }

@@ -40,7 +40,7 @@ private:
     QWindow *m_window;
     std::function<bool()> m_probe;
     bool m_probeReportsChanges = true; // the desktop's probe; a replaced one is polled
-    bool m_looked = false; // the desktop was asked, and its hosts are watched
+    bool m_looked = false;             // the desktop was asked, and its hosts are watched
     bool m_available = false;
     bool m_held = false;
     QTimer *m_watch; // runs only to poll a replaced probe while the window is held

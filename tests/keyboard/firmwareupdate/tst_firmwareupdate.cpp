@@ -273,7 +273,8 @@ void TestKeyboardFirmwareUpdate::failureLeavesTheKeyboardAsItWas()
     // Short for the stalled download only: a loaded machine may pause a healthy one that long.
     if (stall)
         settings->firmwareEngine()->updater()->setTransferTimeout(500);
-    QVERIFY(updateUntil(settings, [&errors] { return !errors.isEmpty(); }, 15000));
+    QVERIFY(updateUntil(
+        settings, [&errors] { return !errors.isEmpty(); }, 15000));
     orvane::test::deliverQueued();
     QCOMPARE(errors.size(), 1);
     QCOMPARE(journalCount("startFirmwareUpdate"), stall ? 0 : 1);
@@ -300,7 +301,8 @@ void TestKeyboardFirmwareUpdate::updateAfterAFailureTakesTheNextScript()
 
     QSignalSpy errors(settings, &KBSetManager::updateError);
     QSignalSpy progress(settings, &KBSetManager::progressNum);
-    QVERIFY(updateUntil(settings, [&errors] { return !errors.isEmpty(); }, 15000));
+    QVERIFY(updateUntil(
+        settings, [&errors] { return !errors.isEmpty(); }, 15000));
     orvane::test::deliverQueued();
     QCOMPARE(errors.size(), 1);
     QCOMPARE(journalCount("startFirmwareUpdate"), 1);
@@ -309,7 +311,8 @@ void TestKeyboardFirmwareUpdate::updateAfterAFailureTakesTheNextScript()
     offer(settings);
     progress.clear();
     QVERIFY(updateUntil(
-        settings, [&progress] { return !progress.isEmpty() && progress.last().at(0).toInt() == 100; }, 30000));
+        settings, [&progress] { return !progress.isEmpty() && progress.last().at(0).toInt() == 100; },
+        30000));
     // Both parts of the second update were sent, and neither failed.
     QCOMPARE(journalCount("startFirmwareUpdate"), 3);
     QCOMPARE(errors.size(), 1);

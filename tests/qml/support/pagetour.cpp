@@ -649,9 +649,8 @@ QQuickItem *PageTour::openPopup(const TourStop &stop)
             if (!guard)
                 return true;
             const QVector<QQuickItem *> all = tourtext::texts(guard);
-            return std::any_of(all.begin(), all.end(), [](QQuickItem *t) {
-                return t->isVisible() && !tourtext::text(t).isEmpty();
-            });
+            return std::any_of(all.begin(), all.end(),
+                               [](QQuickItem *t) { return t->isVisible() && !tourtext::text(t).isEmpty(); });
         },
         5000);
     return guard;
@@ -699,10 +698,12 @@ QQuickItem *PageTour::openOverlay(const TourStop &stop)
         // pointer then rests on the window's empty bottom corner, where it raises no tip.
         // Looked up after each wait: a device list rebuilt meanwhile makes the home page again.
         if (click(item(QStringLiteral("thumbnail_0"))))
-            waitFor([&] {
-                QQuickItem *home = item(QStringLiteral("homePage"));
-                return home && home->property("currentIndex").toInt() == 0;
-            }, 3000);
+            waitFor(
+                [&] {
+                    QQuickItem *home = item(QStringLiteral("homePage"));
+                    return home && home->property("currentIndex").toInt() == 0;
+                },
+                3000);
         QTest::mouseMove(m_view, QPoint(m_view->width() - 4, m_view->height() - 4));
         settle();
         QQuickItem *home = item(QStringLiteral("homePage"));
