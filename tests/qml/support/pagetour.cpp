@@ -697,7 +697,11 @@ QQuickItem *PageTour::openOverlay(const TourStop &stop)
         // The first device selected, as at start, so the card shows its Overview button; the
         // pointer then rests on the window's empty bottom corner, where it raises no tip.
         // Looked up after each wait: a device list rebuilt meanwhile makes the home page again.
-        if (click(item(QStringLiteral("thumbnail_0"))))
+        // Clicked only when another is chosen: a second click on the chosen tile soon after the
+        // first opens its device.
+        QQuickItem *shown = item(QStringLiteral("homePage"));
+        if (shown && shown->property("currentIndex").toInt() != 0 &&
+            click(item(QStringLiteral("thumbnail_0"))))
             waitFor(
                 [&] {
                     QQuickItem *home = item(QStringLiteral("homePage"));
