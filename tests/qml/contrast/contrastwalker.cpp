@@ -88,14 +88,9 @@ public:
         bool ground = false;
         QRgb groundColour = 0;
         if (ownGround && drawn.size() >= all * 95 / 100) {
-            QHash<QRgb, int> count;
-            for (const QPoint &p : qAsConst(drawn))
-                ++count[shown.pixel(p) & 0xF8F8F8];
-            auto most = std::max_element(count.cbegin(), count.cend());
-            if (*most >= drawn.size() / 3) {
-                ground = true;
-                groundColour = most.key();
-            }
+            int share = 0;
+            groundColour = mainColour(shown, drawn, &share);
+            ground = share >= drawn.size() / 3;
         }
         QVector<double> ratios;
         ratios.reserve(drawn.size());
@@ -143,21 +138,30 @@ public:
         return ratios.at(ratios.size() / 5);
     }
 
-    // The marks of a graphic against its main colour, when that colour covers half of what it
-    // draws; -1 when it has no such colour or too few marks.
-    static double markOnShape(const QImage &shown, const QVector<QPoint> &drawn)
+    // The commonest colour of the drawn pixels, to 5 bits a channel, and how many pixels have it.
+    static QRgb mainColour(const QImage &shown, const QVector<QPoint> &drawn, int *share)
     {
         QHash<QRgb, int> count;
         for (const QPoint &p : drawn)
             ++count[shown.pixel(p) & 0xF8F8F8];
         auto most = std::max_element(count.cbegin(), count.cend());
-        if (*most < drawn.size() / 2)
+        *share = most == count.cend() ? 0 : *most;
+        return most == count.cend() ? 0 : most.key();
+    }
+
+    // The marks of a graphic against its main colour, when that colour covers half of what it
+    // draws; -1 when it has no such colour or too few marks.
+    static double markOnShape(const QImage &shown, const QVector<QPoint> &drawn)
+    {
+        int share = 0;
+        const QRgb main = mainColour(shown, drawn, &share);
+        if (share < drawn.size() / 2)
             return -1;
-        const QRgb shape = most.key() | 0x040404;
+        const QRgb shape = main | 0x040404;
         QVector<double> ratios;
         for (const QPoint &p : drawn) {
             const QRgb s = shown.pixel(p);
-            if (!near(s & 0xF8F8F8, most.key(), 8))
+            if (!near(s & 0xF8F8F8, main, 8))
                 ratios << ratio(s, shape);
         }
         if (ratios.size() < 8)
