@@ -1,6 +1,10 @@
 import QtQuick 2.15
 import QtQml 2.15
 import QtQuick.Controls 2.15
+// Unused by name: importing it registers the pop-up types' shortcut rules (a modal pop-up blocks
+// the window's shortcuts) before the Escape shortcut below is made. A shortcut keeps the rules it
+// was made with, and no pop-up exists yet at start to have brought them in.
+import QtQuick.Templates 2.15 as T
 import "Controls"
 import "Component"
 import "Theme"
@@ -576,20 +580,36 @@ Item {
             }
         }
 
-        PromptPopup {
+        // The toast exists from its showing until it has faded out: made with the scene, it held back
+        // the window's first frame.
+        OnDemand {
             id: promptPopup
-            objectName: "promptPopup"
             z: 2
+            source: "Controls/PromptPopup.qml"
+            properties: ({ objectName: "promptPopup" })
 
-            Component.onCompleted: {
-                promptManager.displayPromptPopup.connect(function (state, text) {
-                    promptPopup.opacity = 1
-                    promptPopup.state = state
-                    promptPopup.promptText = text
-                })
-                promptManager.hidePromptPopup.connect(function () {
-                    promptPopup.opacity = 0
-                })
+            Connections {
+                target: promptManager
+                function onDisplayPromptPopup(state, text) {
+                    promptPopup.visible = true
+                    var toast = promptPopup.item
+                    if (!toast)
+                        return
+                    toast.state = state
+                    toast.promptText = text
+                    toast.opacity = 1
+                }
+                function onHidePromptPopup() {
+                    if (promptPopup.item)
+                        promptPopup.item.opacity = 0
+                }
+            }
+            Connections {
+                target: promptPopup.item
+                function onOpacityChanged() {
+                    if (promptPopup.item.opacity === 0)
+                        promptPopup.item.visible = false
+                }
             }
         }
 

@@ -69,9 +69,9 @@ Item {
     height: (titleType === Qt.Dialog ? 48 : 94) * scaleFactor
 
     onLoginSuccessChanged: if (loginSuccess)
-                               loginTip.open()
+                               loginTip.visible = true
     onReigsSuccessChanged: if (reigsSuccess)
-                               loginTip.open()
+                               loginTip.visible = true
 
     Row {
         id: leftRow
@@ -175,8 +175,7 @@ Item {
                 onPressed: {
                     if (!updateLog.visible) {
                         config_set_HL.releaseNotes.getRemoteDriverUpdateLog()
-                        updateLog.x = titleBar.popupX + newVersion_btn.x
-                        updateLog.open()
+                        updateLog.visible = true
                     }
                 }
             }
@@ -200,8 +199,7 @@ Item {
             toolTipDelay: 600
             mouseArea.onClicked: {
                 if (titleBar.loginSuccess) {
-                    userPopup.x = titleBar.popupX + user_btn.x
-                    userPopup.open()
+                    userPopup.visible = true
                 } else {
                     titleBar.myUser()
                 }
@@ -270,38 +268,52 @@ Item {
         }
     }
 
-    UpdateLogPopup {
+    // The three pop-ups exist only while open: made with the title bar, they held back the window's
+    // first frame. Each opens under its button.
+    OnDemand {
         id: updateLog
-        objectName: "updateLogPopup"
-        y: 74 * scaleFactor
+        source: "UpdateLogPopup.qml"
+        properties: ({ objectName: "updateLogPopup", x: titleBar.popupX + newVersion_btn.x, y: 74 * scaleFactor })
     }
 
-    UserPopup {
+    OnDemand {
         id: userPopup
-        objectName: "userPopup"
-        y: 74 * scaleFactor
-        onExitWindow: {
-            titleBar.releaseUser()
-            userPopup.close()
+        source: "UserPopup.qml"
+        properties: ({ objectName: "userPopup", x: titleBar.popupX + user_btn.x, y: 74 * scaleFactor })
+
+        Connections {
+            target: userPopup.instance
+            function onExitWindow() {
+                titleBar.releaseUser()
+                if (userPopup.item)
+                    userPopup.item.close()
+            }
+            function onNodifyPassword() {
+                titleBar.releaseUser()
+                titleBar.nodifyPassword()
+            }
+            function onBindOriPopup() { titleBar.bindOriPopup() }
+            function onBindWeixin() { titleBar.bindWeixin() }
         }
-        onNodifyPassword: {
-            titleBar.releaseUser()
-            titleBar.nodifyPassword()
-        }
-        onBindOriPopup: titleBar.bindOriPopup()
-        onBindWeixin: titleBar.bindWeixin()
     }
 
-    LoginTipPopup {
+    OnDemand {
         id: loginTip
-        objectName: "loginTipPopup"
-        x: titleBar.popupX + user_btn.x
-        y: 74 * scaleFactor
-        regis: login_manager.regisSuccess
-        onOpened: loginTipTimer.restart()
-        onClosed: {
-            loginTipTimer.stop()
-            login_manager.setRegisSuccess(false)
+        source: "LoginTipPopup.qml"
+        properties: ({
+            objectName: "loginTipPopup",
+            x: Qt.binding(function () { return titleBar.popupX + user_btn.x }),
+            y: Qt.binding(function () { return 74 * scaleFactor }),
+            regis: Qt.binding(function () { return login_manager.regisSuccess })
+        })
+
+        Connections {
+            target: loginTip.instance
+            function onOpened() { loginTipTimer.restart() }
+            function onClosed() {
+                loginTipTimer.stop()
+                login_manager.setRegisSuccess(false)
+            }
         }
     }
 
@@ -309,6 +321,7 @@ Item {
         id: loginTipTimer
         objectName: "loginTipTimer"
         interval: 1000
-        onTriggered: loginTip.close()
+        onTriggered: if (loginTip.item)
+                         loginTip.item.close()
     }
 }

@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QProcess>
 #include <QQmlAbstractUrlInterceptor>
 #include <QQmlContext>
@@ -504,19 +505,32 @@ private slots:
         view->setSource(QUrl(QStringLiteral("qrc:/MainView.qml")));
         QCOMPARE(view->status(), QQuickView::Ready);
         auto *plate = view->rootObject()->findChild<QQuickItem *>(QStringLiteral("root_item"));
-        auto *toast = view->rootObject()->findChild<QQuickItem *>(QStringLiteral("promptPopup"));
-        QVERIFY(plate && toast);
+        QVERIFY(plate);
+        const auto toast = [&view] {
+            return view->rootObject()->findChild<QQuickItem *>(QStringLiteral("promptPopup"));
+        };
+        // The toast is made when it first shows, not with the scene.
+        QVERIFY(!toast());
         QTRY_COMPARE(plate->property("color").value<QColor>(), QColor("#F4F6F7"));
 
         view.root->themeManager()->setCurrentTheme(QStringLiteral("DarkTheme.qml"));
         QTRY_COMPARE(plate->property("color").value<QColor>(), QColor("#111111"));
 
         view.root->promptManager()->showPrompt(QStringLiteral("success"), QStringLiteral("Saved"), -1);
-        QCOMPARE(toast->state(), QStringLiteral("success"));
-        QCOMPARE(toast->property("promptText").toString(), QStringLiteral("Saved"));
-        QTRY_COMPARE(toast->opacity(), 1.0);
+        QPointer<QQuickItem> shown = toast();
+        QVERIFY(shown);
+        QCOMPARE(shown->state(), QStringLiteral("success"));
+        QCOMPARE(shown->property("promptText").toString(), QStringLiteral("Saved"));
+        QTRY_COMPARE(shown->opacity(), 1.0);
+        // A second message while it shows replaces the text in the same strip.
+        view.root->promptManager()->showPrompt(QStringLiteral("error"), QStringLiteral("Not saved"), -1);
+        QCOMPARE(toast(), shown.data());
+        QCOMPARE(shown->state(), QStringLiteral("error"));
+        QCOMPARE(shown->property("promptText").toString(), QStringLiteral("Not saved"));
+        // Faded out, it is released.
         view.root->promptManager()->timeOut();
-        QTRY_COMPARE(toast->opacity(), 0.0);
+        QTRY_VERIFY(!shown);
+        QVERIFY(!toast());
         view.root.reset();
         QVERIFY2(warnings.isEmpty(), warnings.isEmpty() ? "" : qPrintable(warnings.constFirst().toString()));
     }

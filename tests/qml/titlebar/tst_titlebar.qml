@@ -228,47 +228,100 @@ Item {
         function test_userButton(data) {
             login_manager.loginSuccess = data.loggedIn
             var tip = findChild(bar, "loginTipPopup")
-            tip.close()
+            if (tip)
+                tip.close()
             var user = button("userButton")
             verify(user.imageView.source.toString().indexOf(data.loggedIn ? "user_loggedin_" : "user_loggedout_") > 0)
+            verify(!findChild(bar, "userPopup"))
             spy.target = bar
             spy.signalName = "myUser"
             mouseClick(user)
             compare(spy.count, data.signals)
             var popup = findChild(bar, "userPopup")
-            compare(popup.visible, data.popup)
-            popup.close()
+            compare(popup !== null && popup.visible, data.popup)
+            if (popup) {
+                // Under the user button, moved left only as far as keeps it clear of the window's edge.
+                compare(popup.y, 74)
+                compare(popup.x, Math.min(bar.popupX + user.x, scene.width - 16 - popup.width))
+                popup.close()
+                // Closing releases the button, and the pop-up is gone until it opens again.
+                verify(!user.clicked)
+                tryVerify(function () { return !findChild(bar, "userPopup") })
+            }
             bar.releaseUser()
             verify(!user.clicked)
         }
 
-        function test_loginTip() {
-            var tip = findChild(bar, "loginTipPopup")
-            var timer = findChild(bar, "loginTipTimer")
+        // The account pop-up's requests reach the title bar's owner, and a password change or a
+        // logout also releases the user button.
+        function test_userPopupSignals_data() {
+            return [
+                { tag: "password", signal: "nodifyPassword", relayed: "nodifyPassword", released: true },
+                { tag: "bind account", signal: "bindOriPopup", relayed: "bindOriPopup", released: false },
+                { tag: "WeChat", signal: "bindWeixin", relayed: "bindWeixin", released: false },
+                { tag: "logout", signal: "exitWindow", relayed: "", released: true },
+            ]
+        }
+
+        function test_userPopupSignals(data) {
             login_manager.loginSuccess = true
-            verify(tip.visible)
+            var tip = findChild(bar, "loginTipPopup")
+            if (tip)
+                tip.close()
+            var user = button("userButton")
+            mouseClick(user)
+            var popup = findChild(bar, "userPopup")
+            verify(popup && popup.visible)
+            verify(user.clicked)
+            if (data.relayed !== "") {
+                spy.target = bar
+                spy.signalName = data.relayed
+            }
+            popup[data.signal]()
+            if (data.relayed !== "")
+                compare(spy.count, 1)
+            compare(!user.clicked, data.released)
+            if (data.signal === "exitWindow")
+                tryVerify(function () { return !findChild(bar, "userPopup") })
+            else
+                popup.close()
+            tryVerify(function () { return !findChild(bar, "userPopup") })
+        }
+
+        function test_loginTip() {
+            var timer = findChild(bar, "loginTipTimer")
+            verify(!findChild(bar, "loginTipPopup"))
+            login_manager.loginSuccess = true
+            var tip = findChild(bar, "loginTipPopup")
+            verify(tip && tip.visible)
+            compare(findChild(tip.contentItem, "tipText").text, "Login succeeded！")
             verify(timer.running)
             compare(timer.interval, 1000)
             timer.triggered()
-            tryVerify(function () { return !tip.visible })
+            tryVerify(function () { return !findChild(bar, "loginTipPopup") })
             verify(login_manager.calls.indexOf("setRegisSuccess(false)") >= 0)
             login_manager.calls = []
             login_manager.regisSuccess = true
-            verify(tip.visible)
+            tip = findChild(bar, "loginTipPopup")
+            verify(tip && tip.visible)
+            compare(findChild(tip.contentItem, "tipText").text, "registered successfully！")
             tip.close()
             verify(!timer.running)
             compare(login_manager.calls, ["setRegisSuccess(false)"])
+            tryVerify(function () { return !findChild(bar, "loginTipPopup") })
         }
 
         function test_newVersion() {
             var newVersion = button("newVersionButton")
-            var log = findChild(bar, "updateLogPopup")
+            verify(!findChild(bar, "updateLogPopup"))
             verify(!newVersion.visible)
             config_set_HL.softwareUpdate.updated = true
             verify(newVersion.visible)
             waitForItemPolished(newVersion.parent)
             mousePress(newVersion)
             mouseRelease(newVersion)
+            var log = findChild(bar, "updateLogPopup")
+            verify(log)
             tryVerify(function () { return log.opened })
             compare(log.y, 74)
             var right = newVersion.mapToItem(bar, 0, 0).x
@@ -278,7 +331,7 @@ Item {
             mouseRelease(newVersion)
             compare(config_set_HL.called("getRemoteDriverUpdateLog"), 1)
             log.close()
-            tryVerify(function () { return !log.visible })
+            tryVerify(function () { return !findChild(bar, "updateLogPopup") })
             verify(newVersion.enabled)
         }
 
