@@ -113,7 +113,9 @@ void HttpDownload::startRequest(const QUrl &url)
     m_errorText.clear();
     QNetworkRequest request(url);
     request.setTransferTimeout(m_stallTimeoutMs);
-    m_reply = m_manager.get(request);
+    if (!m_manager)
+        m_manager = std::make_unique<QNetworkAccessManager>();
+    m_reply = m_manager->get(request);
     // What the network thread may hold for us while the window's thread is busy.
     m_reply->setReadBufferSize(1024 * 1024);
     // An announced length past the budget ends the transfer before a byte of the body is kept.

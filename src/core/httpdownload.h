@@ -6,6 +6,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <memory>
+
 class QFile;
 class QNetworkReply;
 
@@ -49,7 +51,8 @@ private:
     void refuse(const QString &userText, const QString &logText);
     QString prepareFolder(const QString &folderName) const;
 
-    QNetworkAccessManager m_manager;
+    // Made at the first download: the process's first one starts Qt's network layer.
+    std::unique_ptr<QNetworkAccessManager> m_manager;
     QFile *m_file = nullptr;
     QUrl m_url;
     QNetworkReply *m_reply = nullptr;

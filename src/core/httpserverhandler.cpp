@@ -9,7 +9,6 @@
 
 HttpServerHandler::HttpServerHandler(QObject *parent) : QObject(parent)
 {
-    connect(&m_manager, &QNetworkAccessManager::sslErrors, this, &HttpServerHandler::sslErrors);
     bool ok = false;
     const int timeout = qEnvironmentVariableIntValue("ORVANE_HTTP_TIMEOUT_MS", &ok);
     if (ok && timeout >= 0)
@@ -55,7 +54,7 @@ void HttpServerHandler::start(const QUrl &url)
     request.setRawHeader("Accept", "application/zip, application/x-zip-compressed, application/x-zip");
     request.setRawHeader("User-Agent", "Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, "
                                        "like Gecko) Chrome/58.0.3029.110 Safari/537.36");
-    m_reply = m_manager.get(request);
+    m_reply = manager().get(request);
     // What the network thread may hold for us while the window's thread is busy: without it an
     // endless body piles up in memory faster than it is written.
     m_reply->setReadBufferSize(readBufferBytes);
@@ -118,11 +117,24 @@ void HttpServerHandler::refuse(const QString &userText, const QString &logText)
     fail();
 }
 
+// The process's first network manager starts Qt's network layer, a few milliseconds that a start
+// which downloads nothing should not wait for.
+QNetworkAccessManager &HttpServerHandler::manager()
+{
+    if (!m_manager) {
+        m_manager = std::make_unique<QNetworkAccessManager>();
+        connect(m_manager.get(), &QNetworkAccessManager::sslErrors, this, &HttpServerHandler::sslErrors);
+    }
+    return *m_manager;
+}
+
 void HttpServerHandler::releaseReply()
 {
     m_pieces.release();
-    m_manager.clearConnectionCache();
-    m_manager.clearAccessCache();
+    if (m_manager) {
+        m_manager->clearConnectionCache();
+        m_manager->clearAccessCache();
+    }
     if (m_reply) {
         m_reply->disconnect(this);
         m_reply->deleteLater();

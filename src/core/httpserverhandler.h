@@ -9,6 +9,8 @@
 #include <QSslError>
 #include <QString>
 
+#include <memory>
+
 class QNetworkReply;
 
 // Downloads one file to a path, writing the bytes as they arrive and following redirects.
@@ -52,8 +54,10 @@ private:
     void fail();
     void refuse(const QString &userText, const QString &logText);
     void abandonCurrent();
+    QNetworkAccessManager &manager();
 
-    QNetworkAccessManager m_manager;
+    // Made at the first download (see manager()).
+    std::unique_ptr<QNetworkAccessManager> m_manager;
     QNetworkReply *m_reply = nullptr;
     ReplyPieces m_pieces;
     QFile m_file;
