@@ -88,8 +88,6 @@ OverviewManager::OverviewManager(ConfigEngine *settings, std::shared_ptr<Pointer
       m_chargingLightModel(new OverviewModel(this)), m_remapModel(new OverviewModel(this)),
       m_oledSettingsModel(new OverviewModel(this)), m_dpiModel(new OverviewModel(this)),
       m_parameterModel(new OverviewModel(this)), m_softwareSettingsModel(new OverviewModel(this)),
-      m_keyCodes(
-          KeyBoardDataHandler::getKeyCodeList({{QStringLiteral("country"), QStringLiteral("standard")}})),
       // The overview shows model names as the devices report them, whatever the market.
       m_nameMapping(new NameMapping(QStringLiteral("0")))
 {
@@ -485,9 +483,20 @@ void OverviewManager::fillParameterModel()
     m_parameterModel->addItem(tr("Sleep time"), sleep, {}, {});
 }
 
+// Read when an overview first names a key, not as the window starts.
+QVector<KeyCodeInfo> &OverviewManager::keyCodes() const
+{
+    if (!m_keyCodesRead) {
+        m_keyCodes =
+            KeyBoardDataHandler::getKeyCodeList({{QStringLiteral("country"), QStringLiteral("standard")}});
+        m_keyCodesRead = true;
+    }
+    return m_keyCodes;
+}
+
 const KeyCodeInfo *OverviewManager::keyCode(const QString &keywords) const
 {
-    for (const KeyCodeInfo &info : m_keyCodes) {
+    for (const KeyCodeInfo &info : keyCodes()) {
         if (info.keywords == keywords)
             return &info;
     }
@@ -496,7 +505,7 @@ const KeyCodeInfo *OverviewManager::keyCode(const QString &keywords) const
 
 KeyCodeInfo OverviewManager::findKeyCodeInfo(int code, int type, int mCode, int stype) const
 {
-    return KeyBoardDataHandler::findKeyCodeInfo(m_keyCodes, code, type, mCode, stype);
+    return KeyBoardDataHandler::findKeyCodeInfo(keyCodes(), code, type, mCode, stype);
 }
 
 void OverviewManager::loadMouseKeyLayout()
@@ -510,7 +519,7 @@ void OverviewManager::loadMouseKeyLayout()
         diy.keywords = diy.name = diy.alias = diy.tip = QStringLiteral("DIY");
         diy.type = chip == 7 ? 50 : 52;
         diy.code = chip == 7 ? 4 : 0;
-        m_keyCodes.append(diy);
+        keyCodes().append(diy);
     }
 
     m_mouseKeys.clear();
@@ -527,7 +536,7 @@ void OverviewManager::loadMouseKeyLayout()
         key.alignLeft = o.value(QLatin1String("alignLeft")).toBool(true);
         if (o.contains(QLatin1String("keywords"))) {
             const KeyCodeInfo *info =
-                m_keyCodes.isEmpty() ? nullptr : keyCode(o.value(QLatin1String("keywords")).toString());
+                keyCodes().isEmpty() ? nullptr : keyCode(o.value(QLatin1String("keywords")).toString());
             key.type = info ? info->type : 0;
             key.code = info ? info->code : 0;
             if (info) {

@@ -95,6 +95,7 @@ private:
     void loadMouseKeyLayout();
     KeyCodeInfo findKeyCodeInfo(int code, int type, int mCode, int stype) const;
     const KeyCodeInfo *keyCode(const QString &keywords) const;
+    QVector<KeyCodeInfo> &keyCodes() const;
     // False (with the log line, when given, and errorOccured) when the reply failed.
     bool succeeded(const QVariantMap &reply, const char *logLine);
     // One remap row for an entry of the key reply; true when it counts toward the row limit.
@@ -118,7 +119,9 @@ private:
     int m_chipType = 0;
     KeyboardConfigInfo m_keyboardConfig;
     QVector<MouseKeyInfo> m_mouseKeys;
-    // The key-code table in file order, so that the first match of a lookup is always the same.
-    QVector<KeyCodeInfo> m_keyCodes;
+    // The key-code table in file order, so that the first match of a lookup is always the same;
+    // read at its first lookup (keyCodes()).
+    mutable QVector<KeyCodeInfo> m_keyCodes;
+    mutable bool m_keyCodesRead = false;
     NameMapping *m_nameMapping;
 };
