@@ -48,8 +48,16 @@ MQuickView::MQuickView(int radius, int shadowWeight, QWindow *parent)
     m_settled->setSingleShot(true);
     m_settled->setInterval(kSettledMs);
     connect(m_settled, &QTimer::timeout, this, &MQuickView::releaseCaches);
-    // Emitted on the render thread; restarting the timer is queued to ours.
-    connect(this, &QQuickWindow::frameSwapped, m_settled, qOverload<>(&QTimer::start));
+    // Emitted on the render thread; handled on ours.
+    connect(this, &QQuickWindow::frameSwapped, this, [this] {
+        if (m_releaseFrame) {
+            // The frame that deleted the released images' textures: not drawing to settle after.
+            m_releaseFrame = false;
+            releaseFreedMemory();
+            return;
+        }
+        m_settled->start();
+    });
 }
 
 MQuickView::~MQuickView()
@@ -122,7 +130,15 @@ void MQuickView::releaseCaches()
             // Every size and weight a page drew keeps a font engine and its glyphs here until the
             // cache is over its budget; those still shown are made again at the next frame.
             QFontCache::instance()->clear();
-            releaseFreedMemory();
+            // The renderer deletes the textures of the released images, and with them the pictures
+            // they share, only at its next frame: a settled window would keep them until it drew again.
+            // A window that is not on screen draws no frame.
+            if (self->isExposed()) {
+                self->m_releaseFrame = true;
+                self->update();
+            } else {
+                releaseFreedMemory();
+            }
         },
         Qt::QueuedConnection);
 }

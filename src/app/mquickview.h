@@ -70,5 +70,6 @@ private:
     bool m_restorePending = false;
     QQmlFileSelector *m_fileSelector;
     QTimer *m_settled = nullptr; // once, after the last frame of a burst of drawing
+    bool m_releaseFrame = false; // a frame was asked for to finish releasing the caches
     ConfigEngine *m_configEngine = nullptr;
 };

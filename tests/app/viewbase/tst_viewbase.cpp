@@ -9,7 +9,9 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickImageProvider>
 #include <QQuickItem>
+#include <QSGTexture>
 #include <QScreen>
 #include <QSignalSpy>
 #include <private/qfont_p.h>
@@ -44,6 +46,40 @@ int cachedEngines(qreal pixelSize)
     return count;
 }
 
+// Pictures whose textures the test can watch: the renderer makes each one through this factory.
+class WatchedTextures : public QQuickImageProvider
+{
+public:
+    WatchedTextures() : QQuickImageProvider(QQuickImageProvider::Texture) {}
+    QPointer<QSGTexture> last;
+
+    QQuickTextureFactory *requestTexture(const QString &, QSize *size, const QSize &) override
+    {
+        *size = QSize(64, 64);
+        return new Factory(this);
+    }
+
+private:
+    class Factory : public QQuickTextureFactory
+    {
+    public:
+        explicit Factory(WatchedTextures *provider) : m_provider(provider) {}
+        QSGTexture *createTexture(QQuickWindow *window) const override
+        {
+            QImage image(textureSize(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::red);
+            QSGTexture *texture = window->createTextureFromImage(image);
+            m_provider->last = texture;
+            return texture;
+        }
+        QSize textureSize() const override { return QSize(64, 64); }
+        int textureByteCount() const override { return 64 * 64 * 4; }
+
+    private:
+        WatchedTextures *m_provider;
+    };
+};
+
 const QByteArray listModelQml = R"(
 import QtQuick 2.15
 ListModel {
@@ -69,6 +105,7 @@ private slots:
     void deleteNowTakesOnlyWhatWaitsForDeletion_data();
     void deleteNowTakesOnlyWhatWaitsForDeletion();
     void hidingLetsGoOfTheFontsOfPagesLeft();
+    void settledWindowLetsGoOfThePicturesOfPagesLeft();
     void mainEngineIsTheApplicationViews();
 
     void listModelWithoutModel();
@@ -207,6 +244,34 @@ void TestViewBase::hidingLetsGoOfTheFontsOfPagesLeft()
     page.reset();
     view.hide();
     QTRY_COMPARE(cachedEngines(77), 0);
+}
+
+// A picture no item shows leaves the image cache once the window settles, but its texture, which
+// shares its pixels, goes only at the renderer's next frame: a window that had stopped drawing kept
+// the last page's pictures. The frame that lets them go must not count as drawing, or the window
+// would settle and draw again for ever.
+void TestViewBase::settledWindowLetsGoOfThePicturesOfPagesLeft()
+{
+    MQuickView view(0, 10);
+    auto *textures = new WatchedTextures;
+    view.engine()->addImageProvider(QStringLiteral("watched"), textures);
+    view.resize(200, 100);
+    QQmlComponent component(view.engine());
+    component.setData("import QtQuick 2.15\nImage { source: \"image://watched/page\" }\n", QUrl());
+    std::unique_ptr<QQuickItem> page(qobject_cast<QQuickItem *>(component.create()));
+    QVERIFY2(page, qPrintable(component.errorString()));
+    page->setParentItem(view.contentItem());
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QTRY_VERIFY(textures->last);
+
+    QSignalSpy drawn(&view, &QQuickWindow::frameSwapped);
+    page.reset();
+    QTRY_VERIFY_WITH_TIMEOUT(!textures->last, 15000);
+    const int frames = drawn.count();
+    // Longer than the window waits to settle: a frame now would have come from the release itself.
+    QTest::qWait(6000);
+    QCOMPARE(drawn.count(), frames);
 }
 
 void TestViewBase::mainEngineIsTheApplicationViews()
