@@ -5,6 +5,10 @@ import "TextSize.js" as TextSize
 
 // One key cap of the on-screen keyboard. kb_service_manager makes it, places it and gives it its
 // key's identity; each keyboard page writes the state and labels it shows.
+//
+// A page holds a hundred caps or more, and every id a binding names costs it one more dependency
+// record, kept as long as the binding: the cap's own properties are read by name, not as `key.`,
+// wherever no item in between has a property of that name (`state`, `url`, `hovered`, `text`).
 Button {
     id: key
     objectName: "keyCap"
@@ -70,21 +74,25 @@ Button {
     readonly property bool hoverShown: hovered2 && !(remapEditing
                                                      && ["DKS", "MT", "TGL"].indexOf(remap.tabs.moduleName) >= 0)
 
+    // Worked out once for the cap's drawing, which reads them in several places.
+    readonly property color capFill: fillColor()
+    readonly property color capInk: inkColor()
+
     padding: 0
     hoverEnabled: true
     focusPolicy: Qt.NoFocus
 
     // A legend's size: the design's, but never under 9 px in a small window.
     function legendSize(size) {
-        return TextSize.scaled(size, key.keyScale)
+        return TextSize.scaled(size, keyScale)
     }
 
     function fillColor() {
         var s = key.state
-        if (key.selected)
+        if (selected)
             return Theme.themeOneColor4
-        if (key.hoverShown) {
-            if (key.overPopup) {
+        if (hoverShown) {
+            if (overPopup) {
                 if (s === "remap" || s === "multimedia" || s === "profile")
                     return Theme.themeTwoColor
                 if (s === "RS")
@@ -120,7 +128,7 @@ Button {
     // Legends that read on every plate: white on the macro blue, the theme's ink on the plain cap,
     // dark ink on the light colour plates of the other states.
     function inkColor() {
-        var fill = String(key.fillColor())
+        var fill = String(capFill)
         if (fill === String(Theme.auxiliaryColor))
             return Theme.universalWhite
         if (fill === String(Theme.color7) || fill === String(Theme.themeOneColor9))
@@ -140,33 +148,33 @@ Button {
 
     function popupText() {
         if (key.state === "TGL")
-            return qsTr("Click:") + key.tglText
+            return qsTr("Click:") + tglText
         if (key.state === "macro")
-            return key.tglText
+            return tglText
         if (key.state === "DKS")
-            return qsTr("Key:") + key.tglText
-        return qsTr("Original Key:") + key.tglText
+            return qsTr("Key:") + tglText
+        return qsTr("Original Key:") + tglText
     }
 
     background: Rectangle {
         objectName: "keyBackground"
         anchors.fill: parent
-        anchors.margins: 2 * key.keyScale
-        radius: 4 * key.keyScale
-        color: key.fillColor()
-        border.color: key.borderColor()
-        border.width: ["MT", "TGL", "DKS"].indexOf(key.state) >= 0 ? 1.5 * key.keyScale : 0
+        anchors.margins: 2 * keyScale
+        radius: 4 * keyScale
+        color: capFill
+        border.color: borderColor()
+        border.width: ["MT", "TGL", "DKS"].indexOf(key.state) >= 0 ? 1.5 * keyScale : 0
 
         // The lighting page's glow around the cap.
         Rectangle {
             anchors.fill: parent
-            anchors.margins: -3 * key.keyScale
+            anchors.margins: -3 * keyScale
             z: -1
-            radius: parent.radius + 3 * key.keyScale
+            radius: parent.radius + 3 * keyScale
             visible: key.state === "lighting"
             color: Theme.transparent
-            border.color: key.keyLightingColor
-            border.width: 3 * key.keyScale
+            border.color: keyLightingColor
+            border.width: 3 * keyScale
             opacity: 0.8
         }
     }
@@ -183,7 +191,7 @@ Button {
     ToolTip.visible: legend.truncated && key.hovered && !hover_popup.visible && !mt_popup.visible
                      && !level_popup.visible
     ToolTip.delay: 500
-    ToolTip.text: key.centerText
+    ToolTip.text: centerText
 
     contentItem: Item {
         // A legend too long for the cap even at 9 px ends in "…", whole in the cap's tool tip.
@@ -191,57 +199,57 @@ Button {
             id: legend
             objectName: "keyCenterText"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: key.rtShown ? rt_values.y + rt_values.height
-                           : (parent.height - height) / 2 - (key.labelBelow ? 8 : 0) * key.keyScale
-            width: parent.width - 4 * key.keyScale
-            height: key.rtShown ? travel_value.y - y : parent.height - (key.labelBelow ? 18 : 4) * key.keyScale
+            y: rtShown ? rt_values.y + rt_values.height
+                       : (parent.height - height) / 2 - (labelBelow ? 8 : 0) * keyScale
+            width: parent.width - 4 * keyScale
+            height: rtShown ? travel_value.y - y : parent.height - (labelBelow ? 18 : 4) * keyScale
             visible: key.state !== "multimedia"
-            text: key.centerText
-            font.family: key.keyFont
+            text: centerText
+            font.family: keyFont
             font.bold: true
-            font.pixelSize: key.legendSize(key.centerText.length >= 10 ? 9 : 11)
+            font.pixelSize: legendSize(centerText.length >= 10 ? 9 : 11)
             fontSizeMode: Text.Fit
-            minimumPixelSize: key.legendSize(6)
-            lineHeight: key.rtShown ? 0.8 : key.labelBelow ? 0.85 : 1
+            minimumPixelSize: legendSize(6)
+            lineHeight: rtShown ? 0.8 : labelBelow ? 0.85 : 1
             elide: Text.ElideRight
             verticalAlignment: Text.AlignVCenter
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
-            color: key.inkColor()
+            color: capInk
         }
 
         Text {
             anchors.right: parent.right
             anchors.top: parent.top
-            anchors.margins: 4 * key.keyScale
+            anchors.margins: 4 * keyScale
             visible: key.state === "multimedia" && key.url.toLowerCase().indexOf("profile") >= 0
-            text: key.rightTopText
-            font.family: key.keyFont
-            font.pixelSize: key.legendSize(9)
-            color: key.inkColor()
+            text: rightTopText
+            font.family: keyFont
+            font.pixelSize: legendSize(9)
+            color: capInk
         }
 
         Text {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            anchors.margins: 4 * key.keyScale
+            anchors.margins: 4 * keyScale
             visible: key.state === "remap" || key.state === "macro"
                      || (key.state === "multimedia" && key.url.toLowerCase().indexOf("profile") < 0)
-            text: key.rightBottomText
-            font.family: key.keyFont
-            font.pixelSize: key.legendSize(9)
-            color: key.inkColor()
+            text: rightBottomText
+            font.family: keyFont
+            font.pixelSize: legendSize(9)
+            color: capInk
         }
 
         Text {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: 3 * key.keyScale
+            anchors.bottomMargin: 3 * keyScale
             visible: ["MT", "TGL", "DKS", "RS", "SOCD"].indexOf(key.state) >= 0
-            text: key.bottomText
-            font.family: key.keyFont
-            font.pixelSize: key.legendSize(9)
-            color: key.state === "RS" || key.state === "SOCD" ? Theme.color1 : key.borderColor()
+            text: bottomText
+            font.family: keyFont
+            font.pixelSize: legendSize(9)
+            color: key.state === "RS" || key.state === "SOCD" ? Theme.color1 : borderColor()
         }
 
         Text {
@@ -249,14 +257,14 @@ Button {
             objectName: "keyTravelText"
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: (key.rtShown ? 1 : 3) * key.keyScale
+            anchors.bottomMargin: (rtShown ? 1 : 3) * keyScale
             visible: key.state === "travel"
-            text: key.traveltext
-            font.family: key.keyFont
-            font.pixelSize: key.legendSize(10)
+            text: traveltext
+            font.family: keyFont
+            font.pixelSize: legendSize(10)
             // Figures only, no descenders: the line's lower part is left to the legend.
-            lineHeight: key.rtShown ? 0.8 : 1
-            color: key.selected ? Theme.inkOnPrimary : Theme.accentText
+            lineHeight: rtShown ? 0.8 : 1
+            color: selected ? Theme.inkOnPrimary : Theme.accentText
         }
 
         // Both sensitivities are wider than a small cap: a tab of the cap's colour under them keeps
@@ -264,41 +272,41 @@ Button {
         Rectangle {
             z: -1
             anchors.centerIn: rt_values
-            width: rt_values.width + 2 * key.keyScale
+            width: rt_values.width + 2 * keyScale
             height: rt_values.height
-            radius: 2 * key.keyScale
+            radius: 2 * keyScale
             visible: rt_values.visible
-            color: key.fillColor()
+            color: capFill
         }
 
         Row {
             id: rt_values
             objectName: "keyRtValues"
             anchors.top: parent.top
-            anchors.topMargin: key.keyScale
+            anchors.topMargin: keyScale
             anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 4 * key.keyScale
-            visible: key.rtShown
+            spacing: 4 * keyScale
+            visible: rtShown
             Text {
-                text: key.pSensitivitytext
-                font.family: key.keyFont
-                font.pixelSize: key.legendSize(8)
+                text: pSensitivitytext
+                font.family: keyFont
+                font.pixelSize: legendSize(8)
                 lineHeight: 0.8
-                color: key.selected ? Theme.keySensitivityOnSelected : Theme.keySensitivityText
+                color: selected ? Theme.keySensitivityOnSelected : Theme.keySensitivityText
             }
             Text {
-                text: key.rSensitivitytext
-                font.family: key.keyFont
-                font.pixelSize: key.legendSize(8)
+                text: rSensitivitytext
+                font.family: keyFont
+                font.pixelSize: legendSize(8)
                 lineHeight: 0.8
-                color: key.selected ? Theme.keySensitivityOnSelected : Theme.keySensitivityText
+                color: selected ? Theme.keySensitivityOnSelected : Theme.keySensitivityText
             }
         }
 
         Image {
             anchors.centerIn: parent
-            width: 23 * key.keyScale
-            height: 23 * key.keyScale
+            width: 23 * keyScale
+            height: 23 * keyScale
             visible: key.state === "multimedia" && key.url !== ""
             source: visible ? "qrc:/Image/Function/Remap/Characters/" + key.url + "_day.svg" : ""
             sourceSize: Qt.size(width, height)
@@ -367,18 +375,18 @@ Button {
         z: 10
         anchors.bottom: parent.top
         anchors.horizontalCenter: parent.horizontalCenter
-        height: (key.remap !== null ? 60 : 44) * key.keyScale
-        width: Math.max(68 * key.keyScale, hover_body.labelWidth > 48 * key.keyScale
-                        ? hover_body.labelWidth + 20 * key.keyScale : 0)
-        radius: 4 * key.keyScale
+        height: (remap !== null ? 60 : 44) * keyScale
+        width: Math.max(68 * keyScale, hover_body.labelWidth > 48 * keyScale
+                        ? hover_body.labelWidth + 20 * keyScale : 0)
+        radius: 4 * keyScale
         color: Theme.color7
         border.color: Theme.tipBorder
-        visible: key.hovered2 && !key.remapEditing
+        visible: hovered2 && !remapEditing
                  && ["TGL", "remap", "DKS", "profile", "macro", "multimedia"].indexOf(key.state) >= 0
-                 && key.rightBottomText !== "Fn"
-                 && !(key.rightBottomText === "RT" && key.centerText === "RT")
-                 && (key.remap === null || key.remap.tabs.layerID === 0 || key.remap.tabs.layerID === 2
-                     || key.funcType !== 9 || (key.tglText !== "Fn" && key.centerText === "Fn"))
+                 && rightBottomText !== "Fn"
+                 && !(rightBottomText === "RT" && centerText === "RT")
+                 && (remap === null || remap.tabs.layerID === 0 || remap.tabs.layerID === 2
+                     || funcType !== 9 || (tglText !== "Fn" && centerText === "Fn"))
         MouseArea {
             id: popup_mouse
             anchors.fill: parent
@@ -418,12 +426,12 @@ Button {
         z: 10
         anchors.bottom: parent.top
         anchors.horizontalCenter: parent.horizontalCenter
-        height: (key.remap !== null ? 60 : 44) * key.keyScale
-        width: Math.max(68 * key.keyScale, mt_body.rowWidth + 20 * key.keyScale)
-        radius: 4 * key.keyScale
+        height: (remap !== null ? 60 : 44) * keyScale
+        width: Math.max(68 * keyScale, mt_body.rowWidth + 20 * keyScale)
+        radius: 4 * keyScale
         color: Theme.color7
         border.color: Theme.tipBorder
-        visible: key.hovered2 && !key.remapEditing && key.state === "MT"
+        visible: hovered2 && !remapEditing && key.state === "MT"
         MouseArea {
             id: mt_popup_mouse
             anchors.fill: parent
@@ -474,12 +482,12 @@ Button {
         z: 10
         anchors.bottom: parent.top
         anchors.horizontalCenter: parent.horizontalCenter
-        height: 24 * key.keyScale
-        width: Math.max(24 * key.keyScale, level_body.implicitWidth + 3 * key.keyScale)
-        radius: 4 * key.keyScale
+        height: 24 * keyScale
+        width: Math.max(24 * keyScale, level_body.implicitWidth + 3 * keyScale)
+        radius: 4 * keyScale
         color: Theme.color7
         border.color: Theme.tipBorder
-        visible: key_mouse.containsMouse && !key.remapEditing && (key.state === "RS" || key.state === "SOCD")
+        visible: key_mouse.containsMouse && !remapEditing && (key.state === "RS" || key.state === "SOCD")
         Loader {
             id: level_body
             anchors.centerIn: parent
@@ -506,11 +514,11 @@ Button {
         onClicked: key.m_clicked(key)
         onEntered: key.m_hovered(key)
         onPositionChanged: function(mouse) {
-            if (key.remap === null)
+            if (remap === null)
                 return
             var global = key.mapToGlobal(mouse.x, mouse.y)
-            key.remap.held.x = global.x
-            key.remap.held.y = global.y
+            remap.held.x = global.x
+            remap.held.y = global.y
         }
     }
 }
