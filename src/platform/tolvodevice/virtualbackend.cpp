@@ -236,6 +236,9 @@ bool VirtualBackend::loadScenario(const QString &file)
             m_scenarioFile = file;
             m_appliedData = data;
         }
+        // A run's report streams end with it: still ticking, they fed its reports to the next
+        // run's objects once those had the device open.
+        stopStreams();
         apply(*scenario, Mode::Restart);
     }
     notifyApplied(file, ok);

@@ -119,6 +119,8 @@ public:
     void startStream(const QString &id, const QString &name, int intervalMs,
                      std::function<std::optional<QVariantList>(int tick)> next);
     void stopStream(const QString &id, const QString &name);
+    // Ends every device's streams, and returns once they are stopped.
+    void stopStreams();
     // Sends a device signal to the device's open objects from the library's thread, without
     // waiting. Defined in virtuallighting.cpp.
     void postSignal(const QString &id, const QString &signal, const QVariantList &args);

@@ -147,6 +147,21 @@ void VirtualBackend::stopStream(const QString &id, const QString &name)
         false);
 }
 
+void VirtualBackend::stopStreams()
+{
+    runOnLibraryThread(
+        [] {
+            for (const QPointer<QTimer> &timer : qAsConst(streams())) {
+                if (timer) {
+                    timer->stop();
+                    timer->deleteLater();
+                }
+            }
+            streams().clear();
+        },
+        true);
+}
+
 bool VirtualKeyboardCalls::setTriggerTravel(const QHash<int, int> &keys, int travel)
 {
     return call(QStringLiteral("setTriggerTravel"), {keyMapArg(keys), travel},

@@ -51,6 +51,24 @@ QSharedPointer<BaseDevice> openDevice(const QString &id)
     return device;
 }
 
+// Starts the devices of faults.json, the entry of id given the keys of extra, from a copy in folder.
+bool startWithEntry(const QTemporaryDir &folder, const QString &id, const QJsonObject &extra)
+{
+    QJsonObject scenario = readScenario("faults.json");
+    QJsonArray devices = scenario.value("devices").toArray();
+    for (int i = 0; i < devices.size(); ++i) {
+        QJsonObject device = devices.at(i).toObject();
+        if (device.value("id").toString() != id)
+            continue;
+        for (auto it = extra.begin(); it != extra.end(); ++it)
+            device.insert(it.key(), it.value());
+        devices.replace(i, device);
+    }
+    scenario.insert("devices", devices);
+    const QString file = folder.filePath(id + "-edited.json");
+    return writeScenario(file, scenario) && startVirtualDevices(file);
+}
+
 QVariant callOp(BaseDevice &device, const QString &op)
 {
     if (op == "getSleepTime")
@@ -506,6 +524,7 @@ private slots:
     void objectOnItsWayOutIsNoLongerOpen();
     void twoThreadsSeeWholeSets();
     void stateSurvivesARestart();
+    void streamsEndWithTheirRun();
     void corruptStateFileIsSetAside();
     void brokenScenarioKeepsTheDevices_data();
     void brokenScenarioKeepsTheDevices();
@@ -813,6 +832,27 @@ void TestVirtualDevice::stateSurvivesARestart()
     QVERIFY(!saved.contains("DeviceName"));
 }
 
+// A restart ends the report streams of the run before it: a demo stream still ticking fed that
+// run's key depths to whoever had the keyboard open next.
+void TestVirtualDevice::streamsEndWithTheirRun()
+{
+    QVERIFY(startWithEntry(m_dir, "kb1", {{"demo", QJsonObject{{"keys", QJsonArray{44}}}}}));
+
+    QSharedPointer<BaseDevice> keyboard = openDevice("kb1");
+    QSignalSpy demo(keyboard.data(), &BaseDevice::emitCalibrationData);
+    QVERIFY(keyboard->inDemoMode());
+    QTRY_VERIFY(demo.count() >= 2);
+
+    // The keyboard stays open throughout, as when the next run opens it before a tick sees it free.
+    QVERIFY(VirtualDevices::loadScenario(VirtualDevices::scenarioFile()));
+    QSharedPointer<BaseDevice> again = openDevice("kb1");
+    QSignalSpy after(again.data(), &BaseDevice::emitCalibrationData);
+    demo.clear();
+    QTest::qWait(400); // ten ticks of the demo stream
+    QCOMPARE(demo.count(), 0);
+    QCOMPARE(after.count(), 0);
+}
+
 void TestVirtualDevice::corruptStateFileIsSetAside()
 {
     QDir().mkpath(VirtualDevices::stateFolder());
@@ -1020,15 +1060,7 @@ void TestVirtualDevice::delaysOutOfBoundsAreRefused()
 // A device that stops answering reports it the way a real one does, and starts counting again.
 void TestVirtualDevice::failedCallsInARowReportFailNumber()
 {
-    QJsonObject scenario = readScenario("faults.json");
-    QJsonArray devices = scenario.value("devices").toArray();
-    QJsonObject mouse = devices.at(1).toObject();
-    mouse.insert("failNumberAfter", 3);
-    devices.replace(1, mouse);
-    scenario.insert("devices", devices);
-    const QString file = m_dir.filePath("failnumber.json");
-    QVERIFY(writeScenario(file, scenario));
-    QVERIFY(startVirtualDevices(file));
+    QVERIFY(startWithEntry(m_dir, "ms1", {{"failNumberAfter", 3}}));
 
     QSharedPointer<BaseDevice> object = openDevice("ms1");
     QSignalSpy failNumber(object.data(), &BaseDevice::emitFailNumber);
