@@ -15,6 +15,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <utility>
+
 namespace
 {
 
@@ -483,15 +485,18 @@ void OverviewManager::fillParameterModel()
     m_parameterModel->addItem(tr("Sleep time"), sleep, {}, {});
 }
 
-// Read when an overview first names a key, not as the window starts.
-QVector<KeyCodeInfo> &OverviewManager::keyCodes() const
+const QVector<KeyCodeInfo> &OverviewManager::keyCodes() const
 {
-    if (!m_keyCodesRead) {
+    if (!m_keyCodes)
         m_keyCodes =
             KeyBoardDataHandler::getKeyCodeList({{QStringLiteral("country"), QStringLiteral("standard")}});
-        m_keyCodesRead = true;
-    }
-    return m_keyCodes;
+    return *m_keyCodes;
+}
+
+QVector<KeyCodeInfo> &OverviewManager::keyCodes()
+{
+    std::as_const(*this).keyCodes();
+    return *m_keyCodes;
 }
 
 const KeyCodeInfo *OverviewManager::keyCode(const QString &keywords) const

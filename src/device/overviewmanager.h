@@ -12,6 +12,7 @@
 #include <QVector>
 
 #include <memory>
+#include <optional>
 
 class BaseDevice;
 class ConfigEngine;
@@ -95,7 +96,9 @@ private:
     void loadMouseKeyLayout();
     KeyCodeInfo findKeyCodeInfo(int code, int type, int mCode, int stype) const;
     const KeyCodeInfo *keyCode(const QString &keywords) const;
-    QVector<KeyCodeInfo> &keyCodes() const;
+    // The key-code table, read at its first use rather than as the window starts.
+    const QVector<KeyCodeInfo> &keyCodes() const;
+    QVector<KeyCodeInfo> &keyCodes();
     // False (with the log line, when given, and errorOccured) when the reply failed.
     bool succeeded(const QVariantMap &reply, const char *logLine);
     // One remap row for an entry of the key reply; true when it counts toward the row limit.
@@ -120,8 +123,7 @@ private:
     KeyboardConfigInfo m_keyboardConfig;
     QVector<MouseKeyInfo> m_mouseKeys;
     // The key-code table in file order, so that the first match of a lookup is always the same;
-    // read at its first lookup (keyCodes()).
-    mutable QVector<KeyCodeInfo> m_keyCodes;
-    mutable bool m_keyCodesRead = false;
+    // empty until keyCodes() reads it.
+    mutable std::optional<QVector<KeyCodeInfo>> m_keyCodes;
     NameMapping *m_nameMapping;
 };

@@ -46,6 +46,20 @@ int cachedEngines(qreal pixelSize)
     return count;
 }
 
+// The item that qml describes, made in view's engine and put in its scene; null, with error set, when
+// the text makes none.
+std::unique_ptr<QQuickItem> pageIn(MQuickView &view, const QByteArray &qml, QString *error)
+{
+    QQmlComponent component(view.engine());
+    component.setData(qml, QUrl());
+    std::unique_ptr<QQuickItem> page(qobject_cast<QQuickItem *>(component.create()));
+    if (page)
+        page->setParentItem(view.contentItem());
+    else
+        *error = component.errorString();
+    return page;
+}
+
 // Pictures whose textures the test can watch: the renderer makes each one through this factory.
 class WatchedTextures : public QQuickImageProvider
 {
@@ -231,11 +245,10 @@ void TestViewBase::hidingLetsGoOfTheFontsOfPagesLeft()
 {
     MQuickView view(0, 10);
     view.resize(200, 100);
-    QQmlComponent component(view.engine());
-    component.setData("import QtQuick 2.15\nText { font.pixelSize: 77; text: \"Wg\" }\n", QUrl());
-    std::unique_ptr<QQuickItem> page(qobject_cast<QQuickItem *>(component.create()));
-    QVERIFY2(page, qPrintable(component.errorString()));
-    page->setParentItem(view.contentItem());
+    QString error;
+    std::unique_ptr<QQuickItem> page =
+        pageIn(view, "import QtQuick 2.15\nText { font.pixelSize: 77; text: \"Wg\" }\n", &error);
+    QVERIFY2(page, qPrintable(error));
     QSignalSpy drawn(&view, &QQuickWindow::frameSwapped);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -256,11 +269,10 @@ void TestViewBase::settledWindowLetsGoOfThePicturesOfPagesLeft()
     auto *textures = new WatchedTextures;
     view.engine()->addImageProvider(QStringLiteral("watched"), textures);
     view.resize(200, 100);
-    QQmlComponent component(view.engine());
-    component.setData("import QtQuick 2.15\nImage { source: \"image://watched/page\" }\n", QUrl());
-    std::unique_ptr<QQuickItem> page(qobject_cast<QQuickItem *>(component.create()));
-    QVERIFY2(page, qPrintable(component.errorString()));
-    page->setParentItem(view.contentItem());
+    QString error;
+    std::unique_ptr<QQuickItem> page =
+        pageIn(view, "import QtQuick 2.15\nImage { source: \"image://watched/page\" }\n", &error);
+    QVERIFY2(page, qPrintable(error));
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     QTRY_VERIFY(textures->last);

@@ -281,9 +281,8 @@ Item {
             if (data.relayed !== "")
                 compare(spy.count, 1)
             compare(!user.clicked, data.released)
-            if (data.signal === "exitWindow")
-                tryVerify(function () { return !findChild(bar, "userPopup") })
-            else
+            // A logout closes the pop-up itself.
+            if (data.signal !== "exitWindow")
                 popup.close()
             tryVerify(function () { return !findChild(bar, "userPopup") })
         }
