@@ -17,10 +17,14 @@ namespace
 class PeerHolder
 {
 public:
-    explicit PeerHolder(const QString &id)
+    // With endUnanswered it ends, without an answer, at the first message sent to it.
+    explicit PeerHolder(const QString &id, bool endUnanswered = false)
     {
         m_process.setProcessChannelMode(QProcess::MergedChannels);
-        m_process.start(QStringLiteral(PEER_HOLDER_PATH), {id});
+        QStringList arguments{id};
+        if (endUnanswered)
+            arguments << QStringLiteral("--end-unanswered");
+        m_process.start(QStringLiteral(PEER_HOLDER_PATH), arguments);
     }
     ~PeerHolder()
     {
@@ -261,13 +265,13 @@ void TestSingleInstance::secondStartSaysWhenTheFirstDoesNotAnswer()
 }
 
 // A first instance that ends while the second start waits for its answer (a session that was
-// ending): the second start becomes the instance instead of giving up.
+// ending): the second start becomes the instance instead of giving up. The holder ends at the
+// message itself, so the test does not race the second start's wait.
 void TestSingleInstance::secondStartTakesOverFromAnEndingInstance()
 {
     const QString home = orvane::test::testHome() + "/takeover";
-    PeerHolder holder(Edition::singleInstanceId(QStringLiteral(AppEdition)));
+    PeerHolder holder(Edition::singleInstanceId(QStringLiteral(AppEdition)), true);
     QVERIFY(holder.waitForListening());
-    holder.signal(SIGSTOP);
 
     QProcess second;
     // Its own home, the holder's runtime folder (where the id lives).
@@ -281,14 +285,13 @@ void TestSingleInstance::secondStartTakesOverFromAnEndingInstance()
         second.kill();
         second.waitForFinished(10000);
     });
+    QTRY_VERIFY_WITH_TIMEOUT(holder.output().contains("ended"), 60000);
+
     const QString logFile =
         home + "/.config/Tolvo/Orvane/log/" + QDate::currentDate().toString("yyyy_MM_dd") + ".txt";
-    // Only once it has seen the holder: killed earlier, it would simply start as the first instance.
-    QTRY_VERIFY_WITH_TIMEOUT(readFile(logFile).contains("main() another instance holds the id"), 60000);
-    holder.killHard();
-
     QTRY_VERIFY_WITH_TIMEOUT(readFile(logFile).contains("ViewHandler::hideToTray()"), 60000);
     const QByteArray log = readFile(logFile);
+    QVERIFY2(log.contains("main() another instance holds the id"), log.constData());
     QVERIFY2(log.contains("Info: main() the running instance ended without answering; this start takes over"),
              log.constData());
     QVERIFY(!log.contains("did not answer"));
