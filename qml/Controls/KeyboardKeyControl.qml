@@ -65,8 +65,7 @@ Button {
                                                  && lang_HL.optLanguageName === "中文(简体)"
                                                  ? fonts.oppoSansM.name : fonts.barlowBoldItalic.name) : ""
     // The pointer over one of the pop-ups (or its Restore button) rather than the cap itself.
-    readonly property bool overPopup: popup_mouse.containsMouse || hover_body.restoreHovered
-                                      || mt_popup_mouse.containsMouse || mt_body.restoreHovered
+    readonly property bool overPopup: popups.item !== null && popups.item.pointerOver
     // The cap's own hover lasts while the pointer is on any of its pop-ups (they are its children),
     // so a pop-up never hides on the way up to it.
     readonly property bool hovered2: key.hovered
@@ -188,8 +187,7 @@ Button {
                                        || (bottomText !== "" && ["MT", "TGL", "DKS", "RS", "SOCD"].indexOf(state) >= 0)
 
     // Not over the cap's own pop-ups, which show what the key does.
-    ToolTip.visible: legend.truncated && key.hovered && !hover_popup.visible && !mt_popup.visible
-                     && !level_popup.visible
+    ToolTip.visible: legend.truncated && key.hovered && !(popups.item !== null && popups.item.shown)
     ToolTip.delay: 500
     ToolTip.text: centerText
 
@@ -365,139 +363,151 @@ Button {
         }
     }
 
-    // The pop-ups' contents exist only while they show: a keyboard page has a hundred caps or more,
-    // and their hidden texts, pictures and buttons were most of what the page held.
-
-    // The assignment shown while the key or this pop-up is hovered on the remap page.
-    Rectangle {
-        id: hover_popup
-        objectName: "keyHoverPopup"
+    // The pop-ups exist only while the pointer is on the cap (or on one of them, which keeps the cap
+    // hovered), and their contents only while they show: a keyboard page has a hundred caps or more,
+    // and their hidden pop-ups were most of what the page held.
+    Loader {
+        id: popups
+        anchors.fill: parent
         z: 10
-        anchors.bottom: parent.top
-        anchors.horizontalCenter: parent.horizontalCenter
-        height: (remap !== null ? 60 : 44) * keyScale
-        width: Math.max(68 * keyScale, hover_body.labelWidth > 48 * keyScale
-                        ? hover_body.labelWidth + 20 * keyScale : 0)
-        radius: 4 * keyScale
-        color: Theme.color7
-        border.color: Theme.tipBorder
-        visible: hovered2 && !remapEditing
-                 && ["TGL", "remap", "DKS", "profile", "macro", "multimedia"].indexOf(key.state) >= 0
-                 && rightBottomText !== "Fn"
-                 && !(rightBottomText === "RT" && centerText === "RT")
-                 && (remap === null || remap.tabs.layerID === 0 || remap.tabs.layerID === 2
-                     || funcType !== 9 || (tglText !== "Fn" && centerText === "Fn"))
-        MouseArea {
-            id: popup_mouse
-            anchors.fill: parent
-            hoverEnabled: true
-            enabled: hover_popup.visible
-        }
-        Loader {
-            id: hover_body
-            readonly property real labelWidth: item ? item.labelWidth : 0
-            readonly property bool restoreHovered: item !== null && item.restoreHovered
-            anchors.centerIn: parent
-            active: hover_popup.visible
-            sourceComponent: Column {
-                readonly property real labelWidth: popup_label.implicitWidth
-                readonly property bool restoreHovered: restore_button.containsMouse
-                spacing: 2 * key.keyScale
-                PopupText {
-                    id: popup_label
-                    objectName: "keyHoverText"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    text: key.popupText()
-                    url: key.tglUrl
+        active: hovered2 || key_mouse.containsMouse
+        sourceComponent: Item {
+            readonly property bool pointerOver: popup_mouse.containsMouse || hover_body.restoreHovered
+                                                || mt_popup_mouse.containsMouse || mt_body.restoreHovered
+            readonly property bool shown: hover_popup.visible || mt_popup.visible || level_popup.visible
+
+            // The assignment shown while the key or this pop-up is hovered on the remap page.
+            Rectangle {
+                id: hover_popup
+                objectName: "keyHoverPopup"
+                z: 10
+                anchors.bottom: parent.top
+                anchors.horizontalCenter: parent.horizontalCenter
+                height: (remap !== null ? 60 : 44) * keyScale
+                width: Math.max(68 * keyScale, hover_body.labelWidth > 48 * keyScale
+                                ? hover_body.labelWidth + 20 * keyScale : 0)
+                radius: 4 * keyScale
+                color: Theme.color7
+                border.color: Theme.tipBorder
+                visible: hovered2 && !remapEditing
+                         && ["TGL", "remap", "DKS", "profile", "macro", "multimedia"].indexOf(key.state) >= 0
+                         && rightBottomText !== "Fn"
+                         && !(rightBottomText === "RT" && centerText === "RT")
+                         && (remap === null || remap.tabs.layerID === 0 || remap.tabs.layerID === 2
+                             || funcType !== 9 || (tglText !== "Fn" && centerText === "Fn"))
+                MouseArea {
+                    id: popup_mouse
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    enabled: hover_popup.visible
                 }
-                RestoreButton {
-                    id: restore_button
-                    objectName: "keyRestoreButton"
-                    anchors.horizontalCenter: parent.horizontalCenter
+                Loader {
+                    id: hover_body
+                    readonly property real labelWidth: item ? item.labelWidth : 0
+                    readonly property bool restoreHovered: item !== null && item.restoreHovered
+                    anchors.centerIn: parent
+                    active: hover_popup.visible
+                    sourceComponent: Column {
+                        readonly property real labelWidth: popup_label.implicitWidth
+                        readonly property bool restoreHovered: restore_button.containsMouse
+                        spacing: 2 * key.keyScale
+                        PopupText {
+                            id: popup_label
+                            objectName: "keyHoverText"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: key.popupText()
+                            url: key.tglUrl
+                        }
+                        RestoreButton {
+                            id: restore_button
+                            objectName: "keyRestoreButton"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                        }
+                    }
                 }
             }
-        }
-    }
 
-    // A mod-tap key's two functions.
-    Rectangle {
-        id: mt_popup
-        objectName: "keyMtPopup"
-        z: 10
-        anchors.bottom: parent.top
-        anchors.horizontalCenter: parent.horizontalCenter
-        height: (remap !== null ? 60 : 44) * keyScale
-        width: Math.max(68 * keyScale, mt_body.rowWidth + 20 * keyScale)
-        radius: 4 * keyScale
-        color: Theme.color7
-        border.color: Theme.tipBorder
-        visible: hovered2 && !remapEditing && key.state === "MT"
-        MouseArea {
-            id: mt_popup_mouse
-            anchors.fill: parent
-            hoverEnabled: true
-            enabled: mt_popup.visible
-        }
-        Loader {
-            id: mt_body
-            readonly property real rowWidth: item ? item.rowWidth : 0
-            readonly property bool restoreHovered: item !== null && item.restoreHovered
-            anchors.centerIn: parent
-            active: mt_popup.visible
-            sourceComponent: Column {
-                readonly property real rowWidth: mt_row.implicitWidth
-                readonly property bool restoreHovered: mt_restore_button.containsMouse
-                spacing: 2 * key.keyScale
-                Row {
-                    id: mt_row
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    spacing: 4 * key.keyScale
-                    PopupText {
-                        objectName: "keyClickText"
-                        text: qsTr("Click:") + key.clickText
-                        url: key.clickUrl
-                    }
-                    PopupText {
-                        text: "/"
-                    }
-                    PopupText {
-                        objectName: "keyLongPressText"
-                        text: qsTr("Long Press:") + key.longPressText
-                        url: key.longPressUrl
-                    }
+            // A mod-tap key's two functions.
+            Rectangle {
+                id: mt_popup
+                objectName: "keyMtPopup"
+                z: 10
+                anchors.bottom: parent.top
+                anchors.horizontalCenter: parent.horizontalCenter
+                height: (remap !== null ? 60 : 44) * keyScale
+                width: Math.max(68 * keyScale, mt_body.rowWidth + 20 * keyScale)
+                radius: 4 * keyScale
+                color: Theme.color7
+                border.color: Theme.tipBorder
+                visible: hovered2 && !remapEditing && key.state === "MT"
+                MouseArea {
+                    id: mt_popup_mouse
+                    anchors.fill: parent
+                    hoverEnabled: true
+                    enabled: mt_popup.visible
                 }
-                RestoreButton {
-                    id: mt_restore_button
-                    objectName: "keyMtRestoreButton"
-                    anchors.horizontalCenter: parent.horizontalCenter
+                Loader {
+                    id: mt_body
+                    readonly property real rowWidth: item ? item.rowWidth : 0
+                    readonly property bool restoreHovered: item !== null && item.restoreHovered
+                    anchors.centerIn: parent
+                    active: mt_popup.visible
+                    sourceComponent: Column {
+                        readonly property real rowWidth: mt_row.implicitWidth
+                        readonly property bool restoreHovered: mt_restore_button.containsMouse
+                        spacing: 2 * key.keyScale
+                        Row {
+                            id: mt_row
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            spacing: 4 * key.keyScale
+                            PopupText {
+                                objectName: "keyClickText"
+                                text: qsTr("Click:") + key.clickText
+                                url: key.clickUrl
+                            }
+                            PopupText {
+                                text: "/"
+                            }
+                            PopupText {
+                                objectName: "keyLongPressText"
+                                text: qsTr("Long Press:") + key.longPressText
+                                url: key.longPressUrl
+                            }
+                        }
+                        RestoreButton {
+                            id: mt_restore_button
+                            objectName: "keyMtRestoreButton"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                        }
+                    }
                 }
             }
-        }
-    }
 
-    // The actuation level of an RS or SOCD key.
-    Rectangle {
-        id: level_popup
-        objectName: "keyLevelPopup"
-        z: 10
-        anchors.bottom: parent.top
-        anchors.horizontalCenter: parent.horizontalCenter
-        height: 24 * keyScale
-        width: Math.max(24 * keyScale, level_body.implicitWidth + 3 * keyScale)
-        radius: 4 * keyScale
-        color: Theme.color7
-        border.color: Theme.tipBorder
-        visible: key_mouse.containsMouse && !remapEditing && (key.state === "RS" || key.state === "SOCD")
-        Loader {
-            id: level_body
-            anchors.centerIn: parent
-            active: level_popup.visible
-            sourceComponent: Text {
-                objectName: "keyLevelText"
-                text: key.tglTextRsocd
-                font.family: key.popupFont
-                font.pixelSize: 14 * key.keyScale
-                color: Theme.color4
+            // The actuation level of an RS or SOCD key.
+            Rectangle {
+                id: level_popup
+                objectName: "keyLevelPopup"
+                z: 10
+                anchors.bottom: parent.top
+                anchors.horizontalCenter: parent.horizontalCenter
+                height: 24 * keyScale
+                width: Math.max(24 * keyScale, level_body.implicitWidth + 3 * keyScale)
+                radius: 4 * keyScale
+                color: Theme.color7
+                border.color: Theme.tipBorder
+                visible: key_mouse.containsMouse && !remapEditing && (key.state === "RS" || key.state === "SOCD")
+                Loader {
+                    id: level_body
+                    anchors.centerIn: parent
+                    active: level_popup.visible
+                    sourceComponent: Text {
+                        objectName: "keyLevelText"
+                        text: key.tglTextRsocd
+                        font.family: key.popupFont
+                        font.pixelSize: 14 * key.keyScale
+                        color: Theme.color4
+                    }
+                }
             }
         }
     }

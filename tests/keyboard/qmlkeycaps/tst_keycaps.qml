@@ -106,6 +106,12 @@ Item {
             return findChild(key, "keyBackground").color
         }
 
+        // A pop-up exists only while its cap is hovered: none is one not shown.
+        function shown(key, name) {
+            var popup = findChild(key, name)
+            return popup !== null && popup.visible
+        }
+
         function test_popups_data() {
             return [
                 { tag: "MT: click and long press with Restore", key: "Q", popup: "keyMtPopup",
@@ -128,10 +134,15 @@ Item {
             verify(key)
             if (data.url)
                 key.tglUrl = data.url
-            mouseMove(key, key.width / 2, key.height / 2)
+            mouseMove(page, 2, 2)
             for (var i = 0; i < popups.length; ++i)
-                tryCompare(findChild(key, popups[i]), "visible", popups[i] === data.popup, 1000, popups[i])
-            for (var name in data.texts) {
+                compare(findChild(key, popups[i]), null, "made before the hover: " + popups[i])
+            mouseMove(key, key.width / 2, key.height / 2)
+            for (i = 0; i < popups.length; ++i) {
+                var name = popups[i]
+                tryVerify(function() { return shown(key, name) === (name === data.popup) }, 1000, name)
+            }
+            for (name in data.texts) {
                 var text = findChild(key, name)
                 compare(text.text, data.texts[name], name)
                 verify(text.visible, name)
@@ -148,11 +159,14 @@ Item {
             verify(restore.visible)
             var writes = remapSetup.journalCount("setKeyInfo")
             mouseMove(restore, restore.width / 2, restore.height / 2)
-            verify(findChild(key, data.popup).visible)
+            verify(shown(key, data.popup))
             mouseClick(restore)
             compare(remapSetup.journalCount("setKeyInfo"), writes + 1)
             tryCompare(key, "state", "default")
-            verify(!findChild(key, data.popup).visible)
+            verify(!shown(key, data.popup))
+            // Left, the cap lets go of its pop-ups.
+            mouseMove(page, 2, 2)
+            tryVerify(function() { return findChild(key, data.popup) === null })
         }
 
         function test_hoverColour_data() {
