@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QQmlFile>
 #include <QResource>
+#include <QVector>
 #include <QtConcurrent>
 
 AppFonts::~AppFonts()
@@ -19,17 +20,23 @@ AppFonts::~AppFonts()
 
 void AppFonts::registerInBackground()
 {
-    m_background = QtConcurrent::run([] {
+    // The files are found and their bytes located here, not on the worker: every resource lookup
+    // reads the default locale, and the language applied meanwhile replaces it unguarded (a worker
+    // crashed in it). The worker only hands the bytes to the font database.
+    QVector<QPair<QString, QByteArray>> files;
+    QDirIterator found(QStringLiteral(":/Font"), {QStringLiteral("*.ttf"), QStringLiteral("*.otf")},
+                       QDir::Files, QDirIterator::Subdirectories);
+    while (found.hasNext()) {
+        const QString path = found.next();
+        files.append({path, resourceBytes(path)});
+    }
+    m_background = QtConcurrent::run([files] {
         // The system's fonts first: registering into a database not yet read would throw it away
         // again with each font.
         QFontDatabase().families();
         QHash<QString, Font> fonts;
-        QDirIterator files(QStringLiteral(":/Font"), {QStringLiteral("*.ttf"), QStringLiteral("*.otf")},
-                           QDir::Files, QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            const QString path = files.next();
-            fonts.insert(path, registerFont(path));
-        }
+        for (const auto &file : files)
+            fonts.insert(file.first, registerFont(file.first, file.second));
         return fonts;
     });
 }
@@ -55,22 +62,27 @@ QString AppFonts::family(const QUrl &file)
     auto known = m_fonts.constFind(path);
     if (known != m_fonts.constEnd())
         return known->family;
-    const Font font = registerFont(path);
+    const Font font = registerFont(path, resourceBytes(path));
     m_fonts.insert(path, font);
     return font.family;
 }
 
-AppFonts::Font AppFonts::registerFont(const QString &path)
+QByteArray AppFonts::resourceBytes(const QString &path)
+{
+    const QResource resource(path);
+    if (!resource.isValid())
+        return QByteArray();
+    // The bytes stay where the program keeps them; the database and the faces share them.
+    if (resource.compressionAlgorithm() == QResource::NoCompression)
+        return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), int(resource.size()));
+    return resource.uncompressedData();
+}
+
+AppFonts::Font AppFonts::registerFont(const QString &path, const QByteArray &bytes)
 {
     Font font;
-    const QResource resource(path);
-    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
-        // The bytes stay where the program keeps them; the database and the faces share them.
-        font.id = QFontDatabase::addApplicationFontFromData(
-            QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), int(resource.size())));
-    } else if (resource.isValid()) {
-        font.id = QFontDatabase::addApplicationFont(path);
-    }
+    if (!bytes.isEmpty())
+        font.id = QFontDatabase::addApplicationFontFromData(bytes);
     const QStringList families = QFontDatabase::applicationFontFamilies(font.id);
     if (families.isEmpty())
         qCInfo(lcApp) << "Font" << path << "could not be loaded";

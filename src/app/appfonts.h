@@ -31,7 +31,11 @@ private:
         int id = -1;
         QString family;
     };
-    static Font registerFont(const QString &path);
+    // The resource's bytes, without a copy when it is stored uncompressed; empty when there is none.
+    // On the main thread only: a resource lookup reads the default locale.
+    static QByteArray resourceBytes(const QString &path);
+    // Thread-safe: registers the bytes read from path.
+    static Font registerFont(const QString &path, const QByteArray &bytes);
     // What registerInBackground() registered joins the others, once it is done.
     void takeBackgroundFonts();
 

@@ -6,6 +6,7 @@
 #include "testhome.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -462,6 +463,25 @@ private slots:
         QCOMPARE(fonts.family(QUrl(QStringLiteral("qrc:/Font/none.ttf"))), QString());
         QCOMPARE(fonts.family(QUrl::fromLocalFile(QStringLiteral("/etc/hostname"))), QString());
         QCOMPARE(fonts.family(QUrl(QStringLiteral("qrc:/FontManager.qml"))), QString());
+    }
+
+    // Every start applies the stored language while the fonts register on a worker: the worker
+    // must not read the default locale that the language replaces under it.
+    void fontsRegisterWhileTheLanguageChanges()
+    {
+        const QLocale before;
+        auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+        for (int round = 0; round < 20; ++round) {
+            AppFonts fonts;
+            fonts.registerInBackground();
+            QElapsedTimer flipping;
+            flipping.start();
+            // A locale made from its name each time, as the language handler does: the one it
+            // replaces is freed at once.
+            for (int i = 0; flipping.elapsed() < 20; ++i)
+                QLocale::setDefault(QLocale(QString::fromLatin1(i % 2 ? "de_DE" : "ja_JP")));
+            QVERIFY(!fonts.family(QUrl(QStringLiteral("qrc:/Font/barlow/Barlow-Medium.otf"))).isEmpty());
+        }
     }
 
     void modelRolesAndEdits()
