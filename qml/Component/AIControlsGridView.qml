@@ -97,6 +97,10 @@ GridView {
                 if (cell.dragged)
                     grid.drag.finish()
             }
+            onCanceled: {
+                if (cell.dragged)
+                    grid.drag.cancel()
+            }
             onClicked: grid.manager.onCharControlClicked(cell.fn())
         }
     }

@@ -328,6 +328,17 @@ Item {
                 active = false
                 origin = null
             }
+            // The press ended without a release (the window system took it away, as when another
+            // application takes the focus): the drag ends where it is and drops nothing.
+            function cancel() {
+                active = false
+                origin = null
+            }
+            // A control that goes while held (its palette made again) takes its drag with it.
+            onOriginChanged: {
+                if (active && origin === null)
+                    active = false
+            }
 
             width: 1
             height: 1

@@ -105,6 +105,10 @@ Item {
             if (control.dragged)
                 control.drag.finish()
         }
+        onCanceled: {
+            if (control.dragged)
+                control.drag.cancel()
+        }
         onClicked: control.chosen(control.fn())
     }
 }

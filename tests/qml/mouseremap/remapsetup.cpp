@@ -9,6 +9,8 @@
 #include <QJsonArray>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QTemporaryDir>
 
 using namespace orvane::test;
@@ -71,6 +73,15 @@ void RemapFactory::close()
 int RemapFactory::journalCount(const QString &op) const
 {
     return orvane::test::journalCount(op, m_id);
+}
+
+bool RemapFactory::takePressAway(QQuickItem *item) const
+{
+    QQuickItem *holder = item && item->window() ? item->window()->mouseGrabberItem() : nullptr;
+    if (!holder)
+        return false;
+    holder->ungrabMouse();
+    return true;
 }
 
 void RemapSetup::qmlEngineAvailable(QQmlEngine *engine)

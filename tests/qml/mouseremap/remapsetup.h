@@ -8,6 +8,7 @@
 class BaseDevice;
 class MSRemapManager;
 class PromptManager;
+class QQuickItem;
 
 // Opens a mouse of a scenario on the simulated library and makes its remap manager, whose key
 // list the device answers on the next turn of the event loop, as the task engine does.
@@ -22,6 +23,9 @@ public:
     Q_INVOKABLE QObject *open(const QString &scenario, const QString &id);
     Q_INVOKABLE void close();
     Q_INVOKABLE int journalCount(const QString &op) const;
+    // Takes the press in item's window from whatever holds it, as Qt Quick does when another
+    // application takes the focus; false when nothing held it.
+    Q_INVOKABLE bool takePressAway(QQuickItem *item) const;
 
 private:
     QSharedPointer<BaseDevice> m_device;

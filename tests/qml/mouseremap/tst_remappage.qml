@@ -255,6 +255,45 @@ Item {
             compare(remapFactory.journalCount("setKeyInfo"), 1)
         }
 
+        // A drag whose press ends without a release ends where it is: its copy goes, the release
+        // that follows assigns nothing, and the next hold drags again.
+        function test_dragEndsWithItsPress_data() {
+            return [
+                { tag: "press taken away" },
+                { tag: "palette made again" },
+            ]
+        }
+
+        function test_dragEndsWithItsPress(data) {
+            var page = open("", "ms1")
+            tryCompare(keyItem(page, 1), "keyFuncName", "Right")
+            tryCompare(ms_remap_manager, "submoduleName", "Common")
+            tryVerify(function () { return charControls(findChild(page, "paletteContent")).length === 17 })
+            var copy = findChild(page, "dragCopy")
+            holdUntilDragged(control(page, "Fire button"))
+            verify(copy.visible)
+            if (data.tag === "press taken away")
+                verify(remapFactory.takePressAway(page))
+            else
+                ms_remap_manager.showPalette(0)
+            tryVerify(function () { return !copy.visible })
+            var target = keyItem(page, 1)
+            var at = target.mapToItem(page, target.width / 2, target.height / 2)
+            mouseMove(page, at.x, at.y, -1, Qt.LeftButton)
+            mouseRelease(page, at.x, at.y)
+            compare(target.keyFuncName, "Right")
+            compare(remapFactory.journalCount("setKeyInfo"), 0)
+
+            tryVerify(function () { return charControls(findChild(page, "paletteContent")).length === 17 })
+            var sniper = control(page, "Sniper button")
+            holdUntilDragged(sniper)
+            verify(copy.visible)
+            compare(copy.heldText, "Sniper button")
+            mouseRelease(sniper)
+            verify(!copy.visible)
+            compare(remapFactory.journalCount("setKeyInfo"), 0)
+        }
+
         // The controls go with their manager, also when the page outlives it.
         function test_controlsGoWithTheirManager() {
             var page = open("", "ms1")

@@ -10,6 +10,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QQuickWindow>
 #include <QWindow>
 #include <QtQuickTest>
 
@@ -19,6 +20,11 @@ namespace
 // appears. When another test's window takes it, Qt Quick would clear this window's focus item: a
 // field being typed into would finish its edit halfway. Focus leaving for another process is
 // dropped; focus moving between this test's own windows still arrives.
+// Qt Quick also takes a press in progress away from its holder when the focus is about to leave
+// the window, and again when the application goes inactive: a test holding a control would see
+// its press cancelled by another test's window appearing. Tests here do not move the focus between
+// windows while pressing, so the first is dropped whatever the focus's destination; the second is
+// cut off at each window's first showing.
 // The server's one real pointer rests where it started, which may lie inside this window. When
 // another test's window appears over it or goes away, the server tells this window the pointer
 // left or entered there, and Qt Quick moves its hover to that spot: a control pressed by the test
@@ -37,6 +43,14 @@ protected:
         switch (event->type()) {
         case QEvent::FocusOut:
             return !QGuiApplication::focusWindow();
+        case QEvent::FocusAboutToChange:
+            return event->spontaneous();
+        case QEvent::Show:
+            if (qobject_cast<QQuickWindow *>(watched))
+                QObject::disconnect(QCoreApplication::instance(),
+                                    SIGNAL(applicationStateChanged(Qt::ApplicationState)), watched,
+                                    SLOT(handleApplicationStateChanged(Qt::ApplicationState)));
+            return false;
         case QEvent::Enter:
         case QEvent::Leave:
             return event->spontaneous();
