@@ -509,7 +509,17 @@ private slots:
             QCOMPARE(sha256(received.filePath()), sha256(sent.filePath()));
             QCOMPARE(received.lastModified().toSecsSinceEpoch(), sent.lastModified().toSecsSinceEpoch());
         }
-        QCOMPARE(logs(logA).filter(QStringLiteral("[Send] SendRequireFile")), asked);
+        // Each file is first asked for in the set's order. One asked while all the owner's senders
+        // were pushing is answered "busy" and asked again: that, and only that, repeats a request.
+        const QStringList requests = logs(logA).filter(QStringLiteral("[Send] SendRequireFile"));
+        QStringList firstAsks;
+        for (const QString &request : requests) {
+            if (!firstAsks.contains(request))
+                firstAsks << request;
+        }
+        QCOMPARE(firstAsks, asked);
+        QCOMPARE(requests.size() - firstAsks.size(),
+                 MessageLog::startingWith(QStringLiteral("[Send] file request not served")).size());
         // The first push of each connection carries request number 1.
         const QStringList pushes = MessageLog::startingWith(QStringLiteral("[Client] KOLEClipboardClient"));
         QCOMPARE(pushes.size(), names.size());
