@@ -428,6 +428,14 @@ void JQNetworkConnect::onTcpSocketStateChanged()
     if (state != QAbstractSocket::UnconnectedState) {
         return;
     }
+    // What the peer sent before it closed is read before the close is handled.
+    if (readPassQueued_) {
+        readPassQueued_ = false;
+        readReceived();
+        if (markedForDeletion_) {
+            return;
+        }
+    }
 
     if (sslSocket() && !hasConnected_) {
         // Refused, unreachable, or a handshake that failed: the connect failed, whatever the cause.
@@ -527,11 +535,32 @@ void JQNetworkConnect::onTlsEncrypted()
     markConnected();
     // Bytes that came with the handshake's last flight were held back until now.
     if (!markedForDeletion_ && tcpSocket_->bytesAvailable() > 0) {
-        QMetaObject::invokeMethod(this, &JQNetworkConnect::onTcpSocketReadyRead, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &JQNetworkConnect::readReceived, Qt::QueuedConnection);
     }
 }
 
 void JQNetworkConnect::onTcpSocketReadyRead()
+{
+    // QSslSocket signals every 4 KiB it decrypts, from inside its loop over what arrived: a pass per
+    // signal (timers restarted, the buffer parsed) cost over a third of a transfer's speed. Its bytes
+    // are read in one pass once that loop is done, or before a close it reports meanwhile.
+    if (sslSocket()) {
+        if (!readPassQueued_) {
+            readPassQueued_ = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this]() {
+                    readPassQueued_ = false;
+                    readReceived();
+                },
+                Qt::QueuedConnection);
+        }
+        return;
+    }
+    readReceived();
+}
+
+void JQNetworkConnect::readReceived()
 {
     if (markedForDeletion_) {
         return;
@@ -615,7 +644,7 @@ void JQNetworkConnect::resumeReading()
         this,
         [this]() {
             if (tcpSocket_) {
-                onTcpSocketReadyRead();
+                readReceived();
             } else if (!markedForDeletion_) {
                 handleReceiveBuffer();
             }

@@ -126,6 +126,8 @@ private:
                            const JQNetworkSucceedCallback &succeedCallback,
                            const JQNetworkFailCallback &failCallback);
 
+    // Reads what the socket holds and handles the packages it completes.
+    void readReceived();
     void handleReceiveBuffer();
     // Reading goes on after a pause of our own (soon, not from inside the caller).
     void resumeReading();
@@ -143,6 +145,8 @@ private:
     RunOnConnectThreadCallback runOnConnectThreadCallback_;
     QSharedPointer<QTcpSocket> tcpSocket_;
     bool hasConnected_ = false;
+    // A read pass waits in the event queue for the bytes a TLS socket is still decrypting.
+    bool readPassQueued_ = false;
     std::atomic<bool> markedForDeletion_{false};
     JQNetworkConnectInfo info_;
 

@@ -147,6 +147,6 @@ void JQNetworkWriter::updateReadingPause()
     // A peer that does not read its replies must not make us read (and answer) more of its requests.
     socket_->setReadBufferSize(pause ? pausedReadBufferSize : 0);
     if (!pause) {
-        QMetaObject::invokeMethod(&connect_, &JQNetworkConnect::onTcpSocketReadyRead, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(&connect_, &JQNetworkConnect::readReceived, Qt::QueuedConnection);
     }
 }
