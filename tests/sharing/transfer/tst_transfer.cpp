@@ -512,11 +512,8 @@ private slots:
         // Each file is first asked for in the set's order. One asked while all the owner's senders
         // were pushing is answered "busy" and asked again: that, and only that, repeats a request.
         const QStringList requests = logs(logA).filter(QStringLiteral("[Send] SendRequireFile"));
-        QStringList firstAsks;
-        for (const QString &request : requests) {
-            if (!firstAsks.contains(request))
-                firstAsks << request;
-        }
+        QStringList firstAsks = requests;
+        firstAsks.removeDuplicates();
         QCOMPARE(firstAsks, asked);
         QCOMPARE(requests.size() - firstAsks.size(),
                  MessageLog::startingWith(QStringLiteral("[Send] file request not served")).size());
