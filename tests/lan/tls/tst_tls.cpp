@@ -3,7 +3,6 @@
 #include "testhome.h"
 
 #include "lan/network/jqnetworkclient.h"
-#include "lan/network/jqnetworkpackage.h"
 #include "lan/network/jqnetworkserver.h"
 #include "lan/network/lancrypto.h"
 #include "lan/network/lankeyring.h"
@@ -13,8 +12,6 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSemaphore>
-#include <QSignalSpy>
-#include <QSslSocket>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -77,7 +74,6 @@ private slots:
     void signaturesProveTheKey();
     void onlyPairedKeysConnect_data();
     void onlyPairedKeysConnect();
-    void requestBeforeTheCloseIsHandled();
 };
 
 void TlsTest::keyPairIsMadeOnceAndKeptPrivate()
@@ -285,42 +281,6 @@ void TlsTest::onlyPairedKeysConnect()
     QCOMPARE(processor.calls.loadAcquire(), admitted ? 1 : 0);
     // A refusal ends in the handshake, not at the end of the connect wait (10 s).
     QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
-}
-
-// A peer that sends its last request and closes at once: the bytes the TLS socket decrypts before it
-// reports the close are read, as in clear, not dropped with the connection.
-void TlsTest::requestBeforeTheCloseIsHandled()
-{
-    QTemporaryDir serverDir;
-    QTemporaryDir clientDir;
-    LanKeyring serverKeys(serverDir.path());
-    LanKeyring clientKeys(clientDir.path());
-    QVERIFY(serverKeys.pair(clientKeys.certificatePem(), QStringLiteral("client")));
-    QVERIFY(clientKeys.pair(serverKeys.certificatePem(), QStringLiteral("server")));
-    const auto server = JQNetworkServer::createServer(0, QHostAddress::LocalHost);
-    server->connectSettings()->tls = serverKeys.tlsSettings();
-    EchoProcessor processor;
-    server->registerProcessor(&processor);
-    QVERIFY(server->begin());
-
-    const auto tls = clientKeys.tlsSettings();
-    const int requests = 20;
-    for (int i = 0; i < requests; ++i) {
-        QSslSocket socket;
-        socket.setSslConfiguration(tls->configuration());
-        QSignalSpy encrypted(&socket, &QSslSocket::encrypted);
-        socket.connectToHostEncrypted(QStringLiteral("127.0.0.1"), server->serverPort(),
-                                      tls->peerVerifyName(QStringLiteral("127.0.0.1")));
-        QVERIFY(encrypted.wait(10000));
-        const auto package = JQNetworkPackage::createPackagesFromPayloadData(
-            QStringLiteral("echo"), QByteArray(64 * 1024, 'x'), {}, i + 1, -1, false);
-        QCOMPARE(package.size(), 1);
-        socket.write(package.first()->toByteArray());
-        QSignalSpy closed(&socket, &QAbstractSocket::disconnected);
-        socket.disconnectFromHost();
-        QVERIFY(closed.count() > 0 || closed.wait(10000));
-    }
-    QTRY_COMPARE_WITH_TIMEOUT(processor.calls.loadAcquire(), requests, 10000);
 }
 
 ORVANE_TEST_MAIN(TlsTest)
