@@ -3,6 +3,7 @@
 #include "testhome.h"
 
 #include "lan/network/jqnetworkclient.h"
+#include "lan/network/jqnetworkpackage.h"
 #include "lan/network/jqnetworkserver.h"
 #include "lan/network/lancrypto.h"
 #include "lan/network/lankeyring.h"
@@ -12,6 +13,8 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSemaphore>
+#include <QSignalSpy>
+#include <QSslSocket>
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
@@ -74,6 +77,7 @@ private slots:
     void signaturesProveTheKey();
     void onlyPairedKeysConnect_data();
     void onlyPairedKeysConnect();
+    void requestBeforeTheCloseIsHandled();
 };
 
 void TlsTest::keyPairIsMadeOnceAndKeptPrivate()
@@ -281,6 +285,47 @@ void TlsTest::onlyPairedKeysConnect()
     QCOMPARE(processor.calls.loadAcquire(), admitted ? 1 : 0);
     // A refusal ends in the handshake, not at the end of the connect wait (10 s).
     QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+}
+
+// A peer that sends its last request and closes at once: the bytes the TLS socket decrypts before it
+// reports the close are read, as in clear, not dropped with the connection.
+void TlsTest::requestBeforeTheCloseIsHandled()
+{
+    QTemporaryDir serverDir;
+    QTemporaryDir clientDir;
+    LanKeyring serverKeys(serverDir.path());
+    LanKeyring clientKeys(clientDir.path());
+    QVERIFY(serverKeys.pair(clientKeys.certificatePem(), QStringLiteral("client")));
+    QVERIFY(clientKeys.pair(serverKeys.certificatePem(), QStringLiteral("server")));
+    const auto server = JQNetworkServer::createServer(0, QHostAddress::LocalHost);
+    server->connectSettings()->tls = serverKeys.tlsSettings();
+    EchoProcessor processor;
+    server->registerProcessor(&processor);
+    QVERIFY(server->begin());
+
+    const auto tls = clientKeys.tlsSettings();
+    const int requests = 20;
+    for (int i = 0; i < requests; ++i) {
+        QSslSocket socket;
+        QSslConfiguration configuration = tls->configuration();
+        // Reports the session tickets, which it otherwise reads unseen.
+        configuration.setSslOption(QSsl::SslOptionDisableSessionPersistence, false);
+        socket.setSslConfiguration(configuration);
+        QSignalSpy tickets(&socket, &QSslSocket::newSessionTicketReceived);
+        socket.connectToHostEncrypted(QStringLiteral("127.0.0.1"), server->serverPort(),
+                                      tls->peerVerifyName(QStringLiteral("127.0.0.1")));
+        // Like our own peers, this one reads what the server sends after the handshake before it closes:
+        // a socket closed with bytes unread is reset, and its kernel drops what it had not sent yet.
+        QVERIFY(tickets.wait(10000));
+        const auto package = JQNetworkPackage::createPackagesFromPayloadData(
+            QStringLiteral("echo"), QByteArray(64 * 1024, 'x'), {}, i + 1, -1, false);
+        QCOMPARE(package.size(), 1);
+        socket.write(package.first()->toByteArray());
+        QSignalSpy closed(&socket, &QAbstractSocket::disconnected);
+        socket.disconnectFromHost();
+        QVERIFY(closed.count() > 0 || closed.wait(10000));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(processor.calls.loadAcquire(), requests, 10000);
 }
 
 ORVANE_TEST_MAIN(TlsTest)
