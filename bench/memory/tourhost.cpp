@@ -6,6 +6,7 @@
 #include "core/allocator.h"
 #include "core/buildconstants.h"
 #include "pagetour.h"
+#include "platform/tolvodevice/virtualdevices.h"
 
 #include <QApplication>
 #include <QQuickItem>
@@ -28,6 +29,9 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "tour host: %s\n", qPrintable(tour.error()));
         return 1;
     }
+    // The tour's start keeps every device call in memory for the tests that read them; the
+    // application keeps none, and the copy grew with every tour.
+    VirtualDevices::keepJournal(false);
     std::printf("home\n");
     std::fflush(stdout);
 
