@@ -6,6 +6,7 @@
 #include "lan/network/lankeyring.h"
 #include "lan/network/lanlog.h"
 
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -77,7 +78,13 @@ struct Computer {
         probe = std::make_unique<lantest::EventProcess>();
         const bool started = startIn(*probe, host, QStringLiteral(ORVANE_LANPROBE_PATH), arguments);
         qputenv("QT_QPA_PLATFORM", "minimal");
-        return started && !probe->waitForEvent(QStringLiteral("started"), 30000).isEmpty();
+        if (started && !probe->waitForEvent(QStringLiteral("started"), 30000).isEmpty()) {
+            return true;
+        }
+        // Rare, and the test's own output would not say why.
+        qWarning().noquote() << "the probe on host" << QChar::fromLatin1(host) << "did not start; exit code"
+                             << probe->exitCode() << "standard error:" << probe->standardError();
+        return false;
     }
 
     QStringList messages()
