@@ -11,15 +11,16 @@ LightTheme {
     property string name: "LightTheme.qml"
     readonly property bool dark: name === "DarkTheme.qml"
 
-    readonly property QtObject dayTable: LightTheme {}
-    readonly property QtObject darkTable: DarkTheme {}
-
-    function take(table) {
+    // A table is made only when the theme changes, and let go once read: each is an object of some
+    // 330 entries, and until the first change this object holds the day values itself.
+    function take(file) {
+        const table = Qt.createComponent(file).createObject(null)
         for (var entry in table) {
             if (entry !== "objectName" && typeof table[entry] !== "function")
                 theme[entry] = table[entry]
         }
+        table.destroy()
     }
 
-    onDarkChanged: take(dark ? darkTable : dayTable)
+    onDarkChanged: take(dark ? "DarkTheme.qml" : "LightTheme.qml")
 }

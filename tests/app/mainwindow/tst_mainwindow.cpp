@@ -515,6 +515,11 @@ private slots:
 
         view.root->themeManager()->setCurrentTheme(QStringLiteral("DarkTheme.qml"));
         QTRY_COMPARE(plate->property("color").value<QColor>(), QColor("#111111"));
+        // Back to day: its table is made again, as the dark one was.
+        view.root->themeManager()->setCurrentTheme(QStringLiteral("LightTheme.qml"));
+        QTRY_COMPARE(plate->property("color").value<QColor>(), QColor("#F4F6F7"));
+        view.root->themeManager()->setCurrentTheme(QStringLiteral("DarkTheme.qml"));
+        QTRY_COMPARE(plate->property("color").value<QColor>(), QColor("#111111"));
 
         view.root->promptManager()->showPrompt(QStringLiteral("success"), QStringLiteral("Saved"), -1);
         QPointer<QQuickItem> shown = toast();
