@@ -43,9 +43,11 @@
 #include "tasks/taskinitializer.h"
 
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QSGRendererInterface>
+#include <QtConcurrent>
 
 namespace
 {
@@ -69,6 +71,9 @@ AppRoot::AppRoot(const PlatformServices &services, Clock &clock)
     // The font files are read while everything below is built; the scene's first text needs them.
     m_fonts = std::make_unique<AppFonts>();
     m_fonts->registerInBackground();
+    // So are the picture formats' plugins: the scene's first picture loads every one of them (and the
+    // libraries they need) before it reads its own file.
+    QtConcurrent::run([] { QImageReader::supportedImageFormats(); });
     // The stores and registries everything below is handed.
     m_settings = std::make_unique<ConfigEngine>(clock);
     m_settings->setAppPaths(appPaths());
