@@ -11,6 +11,10 @@ namespace
 
 std::atomic<qint64> processPendingBytes{0};
 
+// From this size on a piece's payload is read apart from the buffer: below it, the copy costs less
+// than the separate array.
+constexpr qint64 payloadApartMinimumBytes = 64 * 1024;
+
 // What one received package was counted for; given back when the package is released, on whichever
 // thread drops it last.
 struct BudgetLease {
@@ -42,8 +46,30 @@ qint64 JQNetworkFrameReader::processPendingBytes()
     return ::processPendingBytes.load();
 }
 
+void JQNetworkFrameReader::append(const QByteArray &data)
+{
+    qint64 used = 0;
+    if (readingPayloadApart_) {
+        used = qMin<qint64>(data.size(), payloadApart_.size() - payloadApartFilled_);
+        std::memcpy(payloadApart_.data() + payloadApartFilled_, data.constData(), static_cast<size_t>(used));
+        payloadApartFilled_ += used;
+    }
+    buffer_.append(data.constData() + used, static_cast<int>(data.size() - used));
+}
+
 void JQNetworkFrameReader::readFrom(QIODevice &device)
 {
+    if (readingPayloadApart_ && payloadApartFilled_ < payloadApart_.size()) {
+        const qint64 wanted = qMin(device.bytesAvailable(), payloadApart_.size() - payloadApartFilled_);
+        if (wanted <= 0) {
+            return;
+        }
+        const qint64 read = device.read(payloadApart_.data() + payloadApartFilled_, wanted);
+        payloadApartFilled_ += qMax<qint64>(read, 0);
+        if (read < wanted) {
+            return;
+        }
+    }
     const qint64 available = device.bytesAvailable();
     if (available <= 0) {
         return;
@@ -69,6 +95,17 @@ JQNetworkFrameReader::Step JQNetworkFrameReader::next(bool paused, QSharedPointe
     for (;;) {
         const char *begin = buffer_.constData() + offset_;
         const qint64 available = buffer_.size() - offset_;
+        if (readingPayloadApart_) {
+            // Its header passed the caps and the budget when the reading apart began.
+            if (paused || payloadApartFilled_ < payloadApart_.size()) {
+                return Step::Wait;
+            }
+            readingPayloadApart_ = false;
+            payloadApartFilled_ = 0;
+            *package = take(begin, available, &payloadApart_);
+            payloadApart_ = QByteArray();
+            return Step::Package;
+        }
         const qint64 missing = JQNetworkPackage::bytesMissingForPackage(begin, available);
         if (missing < 0) {
             // Skip to the next possible start byte: the same outcome as dropping one byte at a time.
@@ -87,6 +124,9 @@ JQNetworkFrameReader::Step JQNetworkFrameReader::next(bool paused, QSharedPointe
             return Step::Wait; // requests wait in the buffer until our replies drain
         }
         if (missing > 0) {
+            if (startPayloadApart(begin, available)) {
+                return Step::Wait;
+            }
             // Room for the whole package at once (its sizes passed the caps): no regrowth per arrival.
             // A longer one grows as its bytes come: a header alone takes no more than a window.
             const qint64 wanted = offset_ + available + qMin(missing, keptCapacity());
@@ -95,15 +135,22 @@ JQNetworkFrameReader::Step JQNetworkFrameReader::next(bool paused, QSharedPointe
             }
             return Step::Wait;
         }
-
-        qint64 consumed = 0;
-        *package = JQNetworkPackage::takePackageFromBuffer(
-            begin, available, &consumed, settings_.maximumPieceBytes, settings_.maximumPayloadBytesForAction);
-        offset_ += consumed;
-        (*package)->setBudgetLease(std::move(headerLease_));
-        headerLease_.reset();
+        *package = take(begin, available, nullptr);
         return Step::Package;
     }
+}
+
+QSharedPointer<JQNetworkPackage> JQNetworkFrameReader::take(const char *begin, qint64 available,
+                                                            QByteArray *payload)
+{
+    qint64 consumed = 0;
+    auto package =
+        JQNetworkPackage::takePackageFromBuffer(begin, available, &consumed, settings_.maximumPieceBytes,
+                                                settings_.maximumPayloadBytesForAction, payload);
+    offset_ += consumed;
+    package->setBudgetLease(std::move(headerLease_));
+    headerLease_.reset();
+    return package;
 }
 
 qint64 JQNetworkFrameReader::keptCapacity() const
@@ -112,6 +159,30 @@ qint64 JQNetworkFrameReader::keptCapacity() const
     return qMax<qint64>(4 * 1024 * 1024,
                         (qBound(1, settings_.pieceWindow, jqnetwork::maximumPieceWindow) + 1) *
                             (pieceBytes + 64 * 1024));
+}
+
+bool JQNetworkFrameReader::startPayloadApart(const char *begin, qint64 available)
+{
+    if (available < JQNetworkPackage::headerSize) {
+        return false;
+    }
+    const JQNetworkPackageHeader header = JQNetworkPackageHeader::read(begin);
+    const qint64 head = JQNetworkPackage::headerSize + qMax<qint64>(header.metaDataCurrentSize, 0);
+    const qint64 payloadBytes = qMax<qint64>(header.payloadDataCurrentSize, 0);
+    // Only once the meta data is whole, and never past the window: a header alone must not make us
+    // set aside more than a window.
+    if (available < head || payloadBytes < payloadApartMinimumBytes || payloadBytes > keptCapacity()) {
+        return false;
+    }
+    // The package is not whole, so every byte after its head is its payload.
+    const qint64 buffered = available - head;
+    Q_ASSERT(buffered < payloadBytes);
+    payloadApart_ = QByteArray(static_cast<int>(payloadBytes), Qt::Uninitialized);
+    std::memcpy(payloadApart_.data(), begin + head, static_cast<size_t>(buffered));
+    payloadApartFilled_ = buffered;
+    readingPayloadApart_ = true;
+    buffer_.resize(static_cast<int>(offset_ + head));
+    return true;
 }
 
 void JQNetworkFrameReader::endPass()
@@ -135,6 +206,9 @@ void JQNetworkFrameReader::clear()
 {
     buffer_.clear();
     offset_ = 0;
+    readingPayloadApart_ = false;
+    payloadApart_ = QByteArray();
+    payloadApartFilled_ = 0;
     headerLease_.reset();
 }
 

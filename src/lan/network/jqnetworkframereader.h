@@ -24,8 +24,9 @@ public:
 
     explicit JQNetworkFrameReader(const JQNetworkConnectSettings &settings);
 
-    void append(const QByteArray &data) { buffer_.append(data); }
-    // What the device holds, straight into the buffer without an intermediate copy.
+    void append(const QByteArray &data);
+    // What the device holds, straight into the buffer (or the payload being read apart) without an
+    // intermediate copy.
     void readFrom(QIODevice &device);
 
     // False while a pass runs: a callback that hands bytes back only appends, the running pass takes them.
@@ -37,7 +38,7 @@ public:
     void endPass();
     // Drops the unread bytes and what the package at the read position was counted for.
     void clear();
-    bool isEmpty() const { return buffer_.isEmpty(); }
+    bool isEmpty() const { return buffer_.isEmpty() && !readingPayloadApart_; }
 
     // Payloads whose first piece came, by randomFlag; their later pieces are joined into it.
     QMap<qint32, QSharedPointer<JQNetworkPackage>> &pendingPayloads() { return pendingPayloads_; }
@@ -52,13 +53,23 @@ private:
     bool isHeaderWithinCaps(const JQNetworkPackageHeader &header, Refusal *refusal) const;
     // Counts the package whose header starts the unread bytes against the budgets.
     bool reserveBudget(const JQNetworkPackageHeader &header, Refusal *refusal);
+    // The whole package at the read position, counted as taken; payload: its payload read apart.
+    QSharedPointer<JQNetworkPackage> take(const char *begin, qint64 available, QByteArray *payload);
     // What the buffer keeps between passes: our window of pieces arriving at once.
     qint64 keptCapacity() const;
+    // Starts reading the payload of the package at the read position apart from the buffer, when it is
+    // large and within the window: the bytes already buffered move there once, the rest arrive there.
+    bool startPayloadApart(const char *begin, qint64 available);
 
     const JQNetworkConnectSettings &settings_;
     QByteArray buffer_;
     qint64 offset_ = 0;
     bool inPass_ = false;
+    // A large piece's payload is read into its own array, so it is neither copied out of the buffer
+    // nor moved up in it: the buffer holds only its header and meta data meanwhile.
+    bool readingPayloadApart_ = false;
+    QByteArray payloadApart_;
+    qint64 payloadApartFilled_ = 0;
     // The budget counted for the package at the read position, until it is taken.
     std::shared_ptr<void> headerLease_;
     std::shared_ptr<std::atomic<qint64>> connectionPendingBytes_;

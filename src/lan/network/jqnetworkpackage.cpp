@@ -231,10 +231,9 @@ QSharedPointer<JQNetworkPackage> JQNetworkPackage::takePackageFromBuffer(QByteAr
     return package;
 }
 
-QSharedPointer<JQNetworkPackage>
-JQNetworkPackage::takePackageFromBuffer(const char *data, qint64 size, qint64 *consumed,
-                                        qint64 pieceInflateLimit,
-                                        const std::function<qint64(const QString &action)> &payloadLimit)
+QSharedPointer<JQNetworkPackage> JQNetworkPackage::takePackageFromBuffer(
+    const char *data, qint64 size, qint64 *consumed, qint64 pieceInflateLimit,
+    const std::function<qint64(const QString &action)> &payloadLimit, QByteArray *payload)
 {
     QSharedPointer<JQNetworkPackage> package(new JQNetworkPackage);
     package->pieceInflateLimit_ = pieceInflateLimit;
@@ -245,7 +244,9 @@ JQNetworkPackage::takePackageFromBuffer(const char *data, qint64 size, qint64 *c
         position += package->header_.metaDataCurrentSize;
     }
     const qint64 payloadAt = position;
-    position += qMax<qint64>(package->header_.payloadDataCurrentSize, 0);
+    if (!payload) {
+        position += qMax<qint64>(package->header_.payloadDataCurrentSize, 0);
+    }
     Q_ASSERT(position <= size);
     Q_UNUSED(size)
     *consumed = position;
@@ -263,7 +264,10 @@ JQNetworkPackage::takePackageFromBuffer(const char *data, qint64 size, qint64 *c
             return package;
         }
     }
-    if (package->header_.payloadDataCurrentSize > 0) {
+    if (payload) {
+        Q_ASSERT(payload->size() == qMax(package->header_.payloadDataCurrentSize, 0));
+        package->payloadData_ = std::move(*payload);
+    } else if (package->header_.payloadDataCurrentSize > 0) {
         package->payloadData_ = QByteArray(data + payloadAt, package->header_.payloadDataCurrentSize);
     }
     package->updatePackageState();

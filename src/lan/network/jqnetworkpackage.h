@@ -42,10 +42,12 @@ public:
     // The same on a read position: `consumed` gets the length of the package. A compressed block that
     // is a piece of a longer whole (its length prefix below its total) may inflate to at most
     // `pieceInflateLimit` bytes (-1: its total). A request whose payload total passes what
-    // `payloadLimit` gives for its action (-1: no limit) has its payload withheld.
+    // `payloadLimit` gives for its action (-1: no limit) has its payload withheld. A payload read apart
+    // from its header is taken from `payload` (null: it follows the header in `data`).
     static QSharedPointer<JQNetworkPackage>
     takePackageFromBuffer(const char *data, qint64 size, qint64 *consumed, qint64 pieceInflateLimit = -1,
-                          const std::function<qint64(const QString &action)> &payloadLimit = {});
+                          const std::function<qint64(const QString &action)> &payloadLimit = {},
+                          QByteArray *payload = nullptr);
 
     static QList<QSharedPointer<JQNetworkPackage>>
     createPackagesFromPayloadData(const QString &targetActionFlag, const QByteArray &payloadData,

@@ -224,19 +224,26 @@ private slots:
 
 void ConnectionTest::streamIsCutIntoPackagesHoweverItArrives_data()
 {
+    QTest::addColumn<int>("pieceSize");
     QTest::addColumn<int>("chunkSize");
-    QTest::newRow("one write") << 0;
-    QTest::newRow("one byte at a time") << 1;
-    QTest::newRow("odd chunks") << 4099;
+    QTest::newRow("one write") << 4096 << 0;
+    QTest::newRow("one byte at a time") << 4096 << 1;
+    QTest::newRow("odd chunks") << 4096 << 4099;
+    // Pieces this large have their payload read apart from the stream's buffer.
+    QTest::newRow("large pieces, one write") << 100 * 1024 << 0;
+    QTest::newRow("large pieces, one byte at a time") << 100 * 1024 << 1;
+    QTest::newRow("large pieces, odd chunks") << 100 * 1024 << 4099;
+    QTest::newRow("large pieces, chunks of a piece") << 100 * 1024 << 100 * 1024;
 }
 
 void ConnectionTest::streamIsCutIntoPackagesHoweverItArrives()
 {
+    QFETCH(int, pieceSize);
     QFETCH(int, chunkSize);
 
-    const QByteArray payload = lantest::randomBytes(10000, 11);
-    auto pieces =
-        JQNetworkPackage::createPackagesFromPayloadData(QStringLiteral("act"), payload, {}, 7, 4096, false);
+    const QByteArray payload = lantest::randomBytes(pieceSize * 2 + pieceSize / 2, 11);
+    auto pieces = JQNetworkPackage::createPackagesFromPayloadData(QStringLiteral("act"), payload, {}, 7,
+                                                                  pieceSize, false);
     QCOMPARE(pieces.size(), 3);
     const QByteArray single =
         JQNetworkPackage::createPackagesFromPayloadData(QStringLiteral("b"), "tail", {}, 8, -1, false)
@@ -258,7 +265,7 @@ void ConnectionTest::streamIsCutIntoPackagesHoweverItArrives()
     QCOMPARE(recorder.received.at(0)->payloadData(), payload);
     QCOMPARE(recorder.received.at(0)->targetActionFlag(), QStringLiteral("act"));
     QCOMPARE(recorder.received.at(1)->payloadData(), QByteArray("tail"));
-    QCOMPARE(recorder.receivingIndexes, (QList<qint64>{0, 4096, 8192, 0}));
+    QCOMPARE(recorder.receivingIndexes, (QList<qint64>{0, pieceSize, 2 * pieceSize, 0}));
     // Two payload-piece requests, 24 bytes each, went out for the two later pieces.
     QCOMPARE(recorder.written, streamOf({JQNetworkPackage::createPayloadPieceRequest(7),
                                          JQNetworkPackage::createPayloadPieceRequest(7)}));
