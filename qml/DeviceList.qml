@@ -1,8 +1,6 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15
 import Orvane.Device 1.0
 import "DeviceList"
-import "Component/Overview"
 import "Controls"
 import "Theme"
 import "Controls/TextSize.js" as TextSize
@@ -693,7 +691,7 @@ Item {
                                 objectName: "thumbnailName"
                                 width: tile.width
                                 // The tile's own area takes the pointer.
-                                ToolTip.visible: truncated && tileArea.containsMouse
+                                toolTipShown: truncated && tileArea.containsMouse
                                 horizontalAlignment: Text.AlignHCenter
                                 text: tile.isAd ? model._deviceName + "\n" + model._subTitle : window.getProductName(model._deviceName)
                                 font.pixelSize: 12 * scaleFactor
@@ -757,22 +755,31 @@ Item {
     }
 
     // Over the whole page (its failure mask dims everything); the pop-up sits on the centre card.
-    // Made at the first use: most visits to the home page never open it.
+    // Made at the first use: most visits to the home page never open it. Named by its file, as
+    // naming the type would load it, with the panels of every family and the pop-up controls they
+    // use, with the scene.
     Loader {
         id: overviewLoader
         objectName: "homeOverview"
         anchors.fill: parent
         z: 10
         active: false
-        sourceComponent: OverviewPopup {
-            cardItem: card
-            stripItem: thumbnails
-            picture: homePage.adSelected ? "" : homePage.devicePicture(homePage.selectedRow.deviceName)
-            isSingleModule_: !homePage.stationButtonShown
-        }
 
         function openFor(type) {
-            active = true
+            if (!active) {
+                active = true
+                setSource("qrc:/Component/Overview/OverviewPopup.qml", {
+                              "cardItem": card,
+                              "stripItem": thumbnails,
+                              "picture": Qt.binding(function () {
+                                  return homePage.adSelected ? "" : homePage.devicePicture(
+                                                                   homePage.selectedRow.deviceName)
+                              }),
+                              "isSingleModule_": Qt.binding(function () {
+                                  return !homePage.stationButtonShown
+                              })
+                          })
+            }
             item.openFor(type)
         }
 

@@ -1,10 +1,6 @@
 import QtQuick 2.15
 import QtQml 2.15
-import QtQuick.Controls 2.15
-// Unused by name: importing it registers the pop-up types' shortcut rules (a modal pop-up blocks
-// the window's shortcuts) before the Escape shortcut below is made. A shortcut keeps the rules it
-// was made with, and no pop-up exists yet at start to have brought them in.
-import QtQuick.Templates 2.15 as T
+import QtQuick.Window 2.15
 import "Controls"
 import "Component"
 import "Theme"
@@ -73,12 +69,29 @@ Item {
     focus: true
     Keys.onEscapePressed: closeTopOverlay()
 
-    Shortcut {
-        sequence: StandardKey.Cancel
-        onActivated: root.closeTopOverlay()
+    // The shortcut comes from its own file, made in the background once the window has shown its
+    // first frame: that file brings in the pop-up controls' shortcut rules (a modal pop-up blocks
+    // the window's shortcuts), which a shortcut keeps from when it is made, and the scene itself
+    // loads no pop-up control.
+    Loader {
+        id: escapeShortcut
+        active: false
+        asynchronous: true
+        source: "EscapeShortcut.qml"
+    }
+
+    Connections {
+        target: root.Window.window
+        enabled: !escapeShortcut.active
+        function onFrameSwapped() { escapeShortcut.active = true }
+    }
+
+    Connections {
+        target: escapeShortcut.item
+        function onActivated() { root.closeTopOverlay() }
         // A tool tip on show also listens for Escape (pop-ups that should close first block this
         // shortcut instead), so a shared press still closes the overlay.
-        onActivatedAmbiguously: root.closeTopOverlay()
+        function onActivatedAmbiguously() { root.closeTopOverlay() }
     }
 
     function showNotice(box, mask) {

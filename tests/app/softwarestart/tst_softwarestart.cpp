@@ -143,6 +143,34 @@ private slots:
             QByteArray("Mozilla/5.0 (Windows NT 10.0; Win64; x64) AppleWebKit/537.36 (KHTML, like Gecko) "
                        "Chrome/58.0.3029.110 Safari/537.36"));
     }
+
+    // The pop-up controls' modules are a large part of a start's imports, and the first frame (the
+    // title bar over the page's cover) needs none: they load after it, with the window's Escape
+    // shortcut.
+    void popupControlsLoadAfterTheFirstFrame()
+    {
+        const QString home = newHome("imports");
+        QProcessEnvironment env = environment(home, {});
+        env.insert("QML_IMPORT_TRACE", "1");
+        QProcess orvane;
+        orvane.setProcessEnvironment(env);
+        orvane.setProcessChannelMode(QProcess::ForwardedChannels);
+        orvane.start(orvane::test::orvaneBinaryPath(), {});
+        QVERIFY(orvane.waitForStarted(10000));
+        auto stop = qScopeGuard([&orvane] {
+            orvane.kill();
+            orvane.waitForFinished(10000);
+        });
+        const QByteArray shortcut =
+            R"(QQmlImports(qrc:/EscapeShortcut.qml)::addLibraryImport: "QtQuick.Templates")";
+        QVERIFY(waitFor([&] { return readFile(logFile(home)).contains(shortcut); }, orvane, home, 60000));
+        const QByteArray log = readFile(logFile(home));
+        const QByteArray before = log.left(log.indexOf(shortcut));
+        QVERIFY(before.contains(R"(QQmlImports(qrc:/Component/WindowTitleBar.qml))"));
+        for (const char *module :
+             {R"(addLibraryImport: "QtQuick.Controls")", R"(addLibraryImport: "QtQuick.Templates")"})
+            QVERIFY2(!before.contains(module), module);
+    }
 };
 
 ORVANE_TEST_MAIN(TestSoftwareStart)

@@ -525,8 +525,12 @@ Item {
             compare(text.truncated, data.cut)
             verify(text.font.pixelSize >= 9)
             verify(text.height <= findChild(panel, "eventCell_0").height)
-            if (data.cut)
-                compare(text.ToolTip.text, data.name)
+            if (!data.cut)
+                return
+            // The whole name shows while the pointer rests on the cell's name.
+            mouseMove(text, text.width / 2, text.height / 2)
+            tryVerify(function () { return text.toolTip !== null && text.toolTip.visible })
+            compare(text.toolTip.text, data.name)
         }
     }
 }

@@ -365,10 +365,10 @@ Item {
             verify(left >= 0 && left + name.contentWidth <= strip.width,
                    "drawn from " + left + " to " + (left + name.contentWidth) + " of " + strip.width)
             mouseMove(tile, tile.width / 2, tile.height / 2)
-            tryVerify(function () { return name.ToolTip.visible })
-            compare(name.ToolTip.text, "ZK6PRO MAX ZQDW")
+            tryVerify(function () { return name.toolTip !== null && name.toolTip.visible })
+            compare(name.toolTip.text, "ZK6PRO MAX ZQDW")
             mouseMove(home, 1, 1)
-            tryVerify(function () { return !name.ToolTip.visible })
+            tryVerify(function () { return name.toolTip === null })
         }
 
         // The "Click to enter" tip from the first hover on: 10 right of and 20 below the pointer,
