@@ -7,7 +7,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -61,6 +60,24 @@ QProcessEnvironment environment(const QString &home, const QString &softwareRoot
     return env;
 }
 
+// The real program, started with env and killed when the test ends, however it ends.
+class Running
+{
+public:
+    explicit Running(const QProcessEnvironment &env)
+    {
+        process.setProcessEnvironment(env);
+        process.setProcessChannelMode(QProcess::ForwardedChannels);
+        process.start(orvane::test::orvaneBinaryPath(), {});
+    }
+    ~Running()
+    {
+        process.kill();
+        process.waitForFinished(10000);
+    }
+    QProcess process;
+};
+
 } // namespace
 
 class TestSoftwareStart : public QObject
@@ -71,15 +88,9 @@ private slots:
     void firstStartWithoutService()
     {
         const QString home = newHome("first");
-        QProcess orvane;
-        orvane.setProcessEnvironment(environment(home, {}));
-        orvane.setProcessChannelMode(QProcess::ForwardedChannels);
-        orvane.start(orvane::test::orvaneBinaryPath(), {});
+        Running running(environment(home, {}));
+        QProcess &orvane = running.process;
         QVERIFY(orvane.waitForStarted(10000));
-        auto stop = qScopeGuard([&orvane] {
-            orvane.kill();
-            orvane.waitForFinished(10000);
-        });
         const QString config = home + "/.config/Tolvo/Orvane/configs/config.json";
         const QString log = logFile(home);
         QVERIFY(waitFor(
@@ -120,15 +131,9 @@ private slots:
         QVERIFY(services.listen());
 
         const QString home = newHome("fetch");
-        QProcess orvane;
-        orvane.setProcessEnvironment(environment(home, services.baseUrl()));
-        orvane.setProcessChannelMode(QProcess::ForwardedChannels);
-        orvane.start(orvane::test::orvaneBinaryPath(), {});
+        Running running(environment(home, services.baseUrl()));
+        QProcess &orvane = running.process;
         QVERIFY(orvane.waitForStarted(10000));
-        auto stop = qScopeGuard([&orvane] {
-            orvane.kill();
-            orvane.waitForFinished(10000);
-        });
         const QString local = home + "/.local/share/Tolvo/Orvane/software/version.json";
         QVERIFY(waitFor([&] { return readFile(local) == versionFile; }, orvane, home, 60000));
 
@@ -152,15 +157,9 @@ private slots:
         const QString home = newHome("imports");
         QProcessEnvironment env = environment(home, {});
         env.insert("QML_IMPORT_TRACE", "1");
-        QProcess orvane;
-        orvane.setProcessEnvironment(env);
-        orvane.setProcessChannelMode(QProcess::ForwardedChannels);
-        orvane.start(orvane::test::orvaneBinaryPath(), {});
+        Running running(env);
+        QProcess &orvane = running.process;
         QVERIFY(orvane.waitForStarted(10000));
-        auto stop = qScopeGuard([&orvane] {
-            orvane.kill();
-            orvane.waitForFinished(10000);
-        });
         const QByteArray shortcut =
             R"(QQmlImports(qrc:/EscapeShortcut.qml)::addLibraryImport: "QtQuick.Templates")";
         QVERIFY(waitFor([&] { return readFile(logFile(home)).contains(shortcut); }, orvane, home, 60000));
