@@ -137,6 +137,15 @@ void endOnLostDisplay(std::function<void()> flush)
         return;
     lostDisplayFlush = new std::function<void()>(std::move(flush));
     lostDisplayPrevious = qInstallMessageHandler(watchForLostDisplay);
+    // A request written after the server closed the connection, before a read has seen it closed,
+    // would end the process by SIGPIPE: silently, with nothing written. Caught instead, the write
+    // fails, xcb marks the connection broken and the warning above follows. A handler, not SIG_IGN,
+    // so the programs we start get the default again.
+    struct sigaction action = {};
+    action.sa_handler = [](int) {};
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGPIPE, &action, nullptr);
 }
 
 void preferX11UnderWayland()

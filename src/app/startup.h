@@ -35,7 +35,8 @@ QString displayProblem(const QStringList &arguments);
 // with exit(1) from inside the event loop: there is no way back into it. The first warning on the
 // window's thread once the application's connection is broken (Qt's own "connection broke" line
 // precedes that exit) writes what flush holds and ends the process at once, so no exit handler runs
-// while the program's threads still work. Call once the log is installed.
+// while the program's threads still work. A write into the closed connection fails instead of
+// ending the process by SIGPIPE. Call once the log is installed.
 void endOnLostDisplay(std::function<void()> flush);
 
 // Under Wayland the frameless window and its placement need X11 (XWayland); call before the

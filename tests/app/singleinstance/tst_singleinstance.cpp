@@ -352,8 +352,15 @@ void TestSingleInstance::lostDisplayEndsTheInstance()
     QVERIFY(before.waitForStarted(10000));
     QVERIFY2(showsItsWindow(first.display()), "no window on the first display");
 
+    // A request written into the closed connection before any read saw it close raises SIGPIPE,
+    // which would end the process silently: the broken pipe must not.
+    QCOMPARE(::kill(pid_t(before.processId()), SIGPIPE), 0);
     first.stop();
     QVERIFY2(before.waitForFinished(5000), "still running 5 s after its display ended");
+    QVERIFY2(before.exitStatus() == QProcess::NormalExit && before.exitCode() == 1,
+             qPrintable(QStringLiteral("ended by %1 %2 instead of exit code 1")
+                            .arg(before.exitStatus() == QProcess::CrashExit ? "signal" : "exit code")
+                            .arg(before.exitCode())));
     QByteArray log;
     for (const QString &name : QDir(logFolder).entryList(QDir::Files))
         log += readFile(logFolder + '/' + name);
