@@ -95,6 +95,17 @@ QString displayProblem(const QStringList &arguments)
 
 namespace
 {
+// Restarts what the signal interrupted; a handler (unlike SIG_IGN) goes back to the default in the
+// programs we start.
+void catchSignal(int signal, void (*handler)(int))
+{
+    struct sigaction action = {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(signal, &action, nullptr);
+}
+
 void *lostDisplayConnection = nullptr;
 QtMessageHandler lostDisplayPrevious = nullptr;
 std::function<void()> *lostDisplayFlush = nullptr;
@@ -139,13 +150,8 @@ void endOnLostDisplay(std::function<void()> flush)
     lostDisplayPrevious = qInstallMessageHandler(watchForLostDisplay);
     // A request written after the server closed the connection, before a read has seen it closed,
     // would end the process by SIGPIPE: silently, with nothing written. Caught instead, the write
-    // fails, xcb marks the connection broken and the warning above follows. A handler, not SIG_IGN,
-    // so the programs we start get the default again.
-    struct sigaction action = {};
-    action.sa_handler = [](int) {};
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    ::sigaction(SIGPIPE, &action, nullptr);
+    // fails, xcb marks the connection broken and the warning above follows.
+    catchSignal(SIGPIPE, [](int) {});
 }
 
 void preferX11UnderWayland()
@@ -180,12 +186,8 @@ void quitOnTerminationSignals()
         qCInfo(lcApp).noquote() << "Startup: signal" << int(signal) << "received; the program quits";
         QCoreApplication::quit();
     });
-    struct sigaction action = {};
-    action.sa_handler = onTerminationSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
     for (int signal : {SIGTERM, SIGHUP, SIGINT})
-        ::sigaction(signal, &action, nullptr);
+        catchSignal(signal, onTerminationSignal);
 }
 
 namespace
