@@ -3,6 +3,9 @@
 // name length of 0 ends the stream; the reply is one line) inside raw OpenSSL: blocking POSIX sockets,
 // TLS 1.3 only with TLS_AES_256_GCM_SHA384, both sides showing a self-signed P-256 certificate and
 // trusting only the other's, 1 MiB buffers. No event loop and no Qt: what TLS itself costs.
+// A TLS record holds 16 KiB at most: the sender's records leave in one socket write per buffer and
+// the receiver writes its file a whole buffer at a time, as the transport and the plain copy do, so
+// that no side pays 64 system calls per MiB the others do not.
 //
 //   orvane-tlscopy keys --dir DIR
 //   orvane-tlscopy serve --listen HOST:PORT --receive-dir DIR --keys DIR --peer CERT
@@ -219,11 +222,11 @@ bool receiveFiles(SSL *ssl, const std::string &dir, char *buffer)
         if (file.fd < 0)
             return false;
         while (left > 0) {
-            const int n = SSL_read(ssl, buffer, static_cast<int>(std::min<int64_t>(left, bufferSize)));
-            if (n <= 0 || !writeAll(file.fd, buffer, static_cast<size_t>(n)))
+            const size_t piece = static_cast<size_t>(std::min<int64_t>(left, bufferSize));
+            if (!sslReadAll(ssl, buffer, piece) || !writeAll(file.fd, buffer, piece))
                 return false;
-            left -= n;
-            bytes += n;
+            left -= static_cast<int64_t>(piece);
+            bytes += static_cast<int64_t>(piece);
         }
     }
     const std::string reply = std::to_string(bytes) + "\n";
@@ -305,9 +308,23 @@ int send(const std::map<std::string, std::string> &opt)
         return fail("cannot connect");
     noDelay(socket.fd);
     Ssl ssl(SSL_new(ctx.get()));
-    SSL_set_fd(ssl.get(), socket.fd);
+    // Reads straight from the socket; writes through a buffer a little larger than ours, emptied
+    // after each of ours (the handshake empties it itself).
+    BIO *socketBio = BIO_new_socket(socket.fd, BIO_NOCLOSE);
+    BIO *writeBuffer = BIO_new(BIO_f_buffer());
+    if (!socketBio || !writeBuffer || BIO_set_write_buffer_size(writeBuffer, bufferSize + 64 * 1024) != 1) {
+        BIO_free(socketBio);
+        BIO_free(writeBuffer);
+        return fail("socket buffer");
+    }
+    BIO_push(writeBuffer, socketBio);
+    BIO_up_ref(socketBio);
+    SSL_set_bio(ssl.get(), socketBio, writeBuffer);
     if (SSL_connect(ssl.get()) != 1)
         return fail("handshake");
+    const auto sendAll = [&ssl](const char *data, size_t size) {
+        return sslWriteAll(ssl.get(), data, size) && BIO_flush(SSL_get_wbio(ssl.get())) == 1;
+    };
     int64_t bytes = 0;
     for (const std::string &path : files) {
         const Fd file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
@@ -333,7 +350,7 @@ int send(const std::map<std::string, std::string> &opt)
             filled += static_cast<size_t>(n);
             left -= n;
             bytes += n;
-            if (filled > 0 && !sslWriteAll(ssl.get(), out, filled))
+            if (filled > 0 && !sendAll(out, filled))
                 return fail("sending");
             filled = 0;
             if (left == 0)
@@ -341,7 +358,7 @@ int send(const std::map<std::string, std::string> &opt)
         }
     }
     const char end[4] = {};
-    if (!sslWriteAll(ssl.get(), end, sizeof(end)))
+    if (!sendAll(end, sizeof(end)))
         return fail("sending");
     std::string reply;
     char c;
