@@ -16,6 +16,11 @@ namespace
 // While reading is paused, the socket keeps at most this much in its own buffer.
 constexpr qint64 pausedReadBufferSize = 64 * 1024;
 
+// What a TLS socket is handed at a time. It encrypts all it holds in one go and copies the result
+// twice on its way to the kernel: a whole piece, or a window of them, has left the cache between
+// those passes; a slice this size has not.
+constexpr qint64 tlsSliceBytes = 256 * 1024;
+
 } // namespace
 
 JQNetworkWriter::JQNetworkWriter(JQNetworkConnect &connect, QTcpSocket *socket)
@@ -61,6 +66,16 @@ void JQNetworkWriter::write(const QSharedPointer<JQNetworkPackage> &package)
         }
         const QByteArray payload =
             package->payloadDataCurrentSize() > 0 ? package->payloadData() : QByteArray();
+        if (sslSocket_) {
+            bytesWaitingToWrite_ += head.size() + payload.size();
+            tlsQueue_.push_back(head);
+            if (!payload.isEmpty()) {
+                tlsQueue_.push_back(payload);
+            }
+            scheduleTlsFeed();
+            updateReadingPause();
+            return;
+        }
         qint64 sent = sendDirect(head, payload);
         bytesWritten_ += sent;
         if (sent < head.size()) {
@@ -85,6 +100,45 @@ void JQNetworkWriter::write(const QSharedPointer<JQNetworkPackage> &package)
     }
 }
 
+void JQNetworkWriter::scheduleTlsFeed()
+{
+    if (tlsFeedQueued_ || tlsQueue_.empty()) {
+        return;
+    }
+    tlsFeedQueued_ = true;
+    // Not from inside the write: a flush can end the connection before it returns, while the request
+    // being written has not yet recorded its wait for a reply, which would then never be answered.
+    QMetaObject::invokeMethod(
+        &connect_,
+        [this]() {
+            tlsFeedQueued_ = false;
+            feedTls();
+        },
+        Qt::QueuedConnection);
+}
+
+void JQNetworkWriter::feedTls()
+{
+    // Until the handshake is done the socket keeps what it is handed unencrypted: one slice waits
+    // there, and the rest follows once it reports that slice written.
+    while (!tlsQueue_.empty() && socket_->bytesToWrite() < tlsSliceBytes && socket_->isOpen() &&
+           !connect_.isMarkedForDeletion()) {
+        const QByteArray &part = tlsQueue_.front();
+        const qint64 length = qMin(tlsSliceBytes - socket_->bytesToWrite(), part.size() - tlsQueueOffset_);
+        socket_->write(part.constData() + tlsQueueOffset_, length);
+        tlsQueueOffset_ += length;
+        if (tlsQueueOffset_ == part.size()) {
+            tlsQueue_.pop_front();
+            tlsQueueOffset_ = 0;
+        }
+        // Encrypted and on its way to the kernel now, while the slice is in the cache; left to itself
+        // the socket would wait for the next turn of the event loop and take everything at once.
+        if (sslSocket_->isEncrypted()) {
+            sslSocket_->flush();
+        }
+    }
+}
+
 void JQNetworkWriter::onBytesWritten(qint64 bytes)
 {
     if (!hasOutput()) {
@@ -94,6 +148,9 @@ void JQNetworkWriter::onBytesWritten(qint64 bytes)
     bytesWaitingToWrite_ -= bytes;
     bytesWritten_ += bytes;
     if (socket_) {
+        if (sslSocket_) {
+            scheduleTlsFeed();
+        }
         updateReadingPause();
     }
     closeIfSent();

@@ -2,6 +2,10 @@
 
 #include "lan/network/jqnetworkconnectsettings.h"
 
+#include <QByteArray>
+
+#include <deque>
+
 class QSslSocket;
 class QTcpSocket;
 
@@ -33,6 +37,10 @@ public:
 private:
     // Hands what the kernel takes at once straight to it; the bytes it took.
     qint64 sendDirect(const QByteArray &head, const QByteArray &payload);
+    // Through TLS: hands the socket what waits, a slice at a time, each encrypted and sent on at once;
+    // on a later turn of the event loop.
+    void scheduleTlsFeed();
+    void feedTls();
     qint64 unsentBytes() const;
     void updateReadingPause();
 
@@ -42,6 +50,10 @@ private:
     // The socket when the connection runs through TLS, else null.
     QSslSocket *sslSocket_;
     std::function<void(const QByteArray &)> sink_;
+    // Through TLS, the parts not yet handed to the socket, in order, and how much of the first went.
+    std::deque<QByteArray> tlsQueue_;
+    qint64 tlsQueueOffset_ = 0;
+    bool tlsFeedQueued_ = false;
     qint64 bytesWaitingToWrite_ = 0;
     qint64 bytesWritten_ = 0;
     bool readingPaused_ = false;

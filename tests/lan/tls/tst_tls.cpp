@@ -1,5 +1,6 @@
 // The LAN's key pairs and TLS on 127.0.0.1: a key pair made once and kept private, paired computers
-// kept across starts, the pairing code, signatures, and connections admitted only between paired keys.
+// kept across starts, the pairing code, signatures, connections admitted only between paired keys, and
+// what they carry arriving whole.
 #include "testhome.h"
 
 #include "lan/network/jqnetworkclient.h"
@@ -11,6 +12,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMutex>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSemaphore>
 #include <QSignalSpy>
@@ -61,6 +64,28 @@ QByteArray ask(const QSharedPointer<JQNetworkClient> &client, quint16 port, cons
     return done.tryAcquire(1, 30000) ? result : QByteArray("no outcome");
 }
 
+// Two computers paired with each other; the first answers "echo" over TLS.
+struct PairedEchoServer {
+    bool start()
+    {
+        if (!serverKeys.pair(clientKeys.certificatePem(), QStringLiteral("client")) ||
+            !clientKeys.pair(serverKeys.certificatePem(), QStringLiteral("server")))
+            return false;
+        server = JQNetworkServer::createServer(0, QHostAddress::LocalHost);
+        server->connectSettings()->tls = serverKeys.tlsSettings();
+        server->registerProcessor(&processor);
+        return server->begin();
+    }
+
+    QTemporaryDir serverDir;
+    QTemporaryDir clientDir;
+    LanKeyring serverKeys{serverDir.path()};
+    LanKeyring clientKeys{clientDir.path()};
+    // Outlives the server, whose threads may still be inside its handler when a test ends.
+    EchoProcessor processor;
+    QSharedPointer<JQNetworkServer> server;
+};
+
 } // namespace
 
 class TlsTest : public QObject
@@ -78,6 +103,8 @@ private slots:
     void onlyPairedKeysConnect_data();
     void onlyPairedKeysConnect();
     void requestBeforeTheCloseIsHandled();
+    void payloadsArriveWholeAndInOrder_data();
+    void payloadsArriveWholeAndInOrder();
 };
 
 void TlsTest::keyPairIsMadeOnceAndKeptPrivate()
@@ -266,11 +293,12 @@ void TlsTest::onlyPairedKeysConnect()
     const QByteArray announced = announcedAtClient == QLatin1String("client")  ? clientKeys.fingerprint()
                                  : announcedAtClient == QLatin1String("other") ? otherKeys.fingerprint()
                                                                                : QByteArray();
+    // Outlives the server, whose threads may still be inside its handler when the test ends.
+    EchoProcessor processor;
     const auto server = JQNetworkServer::createServer(0, QHostAddress::LocalHost);
     server->connectSettings()->tls =
         serverKeys.tlsSettings([announced](const QHostAddress &) { return announced; },
                                [clientPresent](const QByteArray &) { return clientPresent; });
-    EchoProcessor processor;
     server->registerProcessor(&processor);
     QVERIFY(server->begin());
 
@@ -291,19 +319,10 @@ void TlsTest::onlyPairedKeysConnect()
 // reports the close are read, as in clear, not dropped with the connection.
 void TlsTest::requestBeforeTheCloseIsHandled()
 {
-    QTemporaryDir serverDir;
-    QTemporaryDir clientDir;
-    LanKeyring serverKeys(serverDir.path());
-    LanKeyring clientKeys(clientDir.path());
-    QVERIFY(serverKeys.pair(clientKeys.certificatePem(), QStringLiteral("client")));
-    QVERIFY(clientKeys.pair(serverKeys.certificatePem(), QStringLiteral("server")));
-    const auto server = JQNetworkServer::createServer(0, QHostAddress::LocalHost);
-    server->connectSettings()->tls = serverKeys.tlsSettings();
-    EchoProcessor processor;
-    server->registerProcessor(&processor);
-    QVERIFY(server->begin());
+    PairedEchoServer paired;
+    QVERIFY(paired.start());
 
-    const auto tls = clientKeys.tlsSettings();
+    const auto tls = paired.clientKeys.tlsSettings();
     const int requests = 20;
     for (int i = 0; i < requests; ++i) {
         QSslSocket socket;
@@ -312,7 +331,7 @@ void TlsTest::requestBeforeTheCloseIsHandled()
         configuration.setSslOption(QSsl::SslOptionDisableSessionPersistence, false);
         socket.setSslConfiguration(configuration);
         QSignalSpy tickets(&socket, &QSslSocket::newSessionTicketReceived);
-        socket.connectToHostEncrypted(QStringLiteral("127.0.0.1"), server->serverPort(),
+        socket.connectToHostEncrypted(QStringLiteral("127.0.0.1"), paired.server->serverPort(),
                                       tls->peerVerifyName(QStringLiteral("127.0.0.1")));
         // Like our own peers, this one reads what the server sends after the handshake before it closes:
         // a socket closed with bytes unread is reset, and its kernel drops what it had not sent yet.
@@ -325,7 +344,65 @@ void TlsTest::requestBeforeTheCloseIsHandled()
         socket.disconnectFromHost();
         QVERIFY(closed.count() > 0 || closed.wait(10000));
     }
-    QTRY_COMPARE_WITH_TIMEOUT(processor.calls.loadAcquire(), requests, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(paired.processor.calls.loadAcquire(), requests, 10000);
+}
+
+void TlsTest::payloadsArriveWholeAndInOrder_data()
+{
+    // Sizes sent at once on one connection, around the slices a TLS socket is handed (256 KiB) and
+    // the pieces a payload is cut into (1 MiB).
+    QTest::addColumn<QList<int>>("sizes");
+    QTest::newRow("one byte") << QList<int>{1};
+    QTest::newRow("a slice and its neighbours") << QList<int>{256 * 1024 - 1, 256 * 1024, 256 * 1024 + 1};
+    QTest::newRow("pieces of several payloads at once")
+        << QList<int>{3 * 1024 * 1024 + 17, 700 * 1024, 5, 2 * 1024 * 1024};
+}
+
+// Requests written while earlier ones are still going out: each comes back byte for byte, none mixed
+// into another.
+void TlsTest::payloadsArriveWholeAndInOrder()
+{
+    QFETCH(QList<int>, sizes);
+    QRandomGenerator random(7);
+    QVector<QByteArray> payloads;
+    for (const int size : sizes) {
+        QByteArray payload(size, Qt::Uninitialized);
+        for (char &c : payload)
+            c = char(random.generate());
+        payloads << payload;
+    }
+    // Before the client, which may still call back while it goes.
+    QMutex mutex;
+    QVector<QByteArray> replies(payloads.size());
+    QSemaphore done;
+    PairedEchoServer paired;
+    QVERIFY(paired.start());
+    const auto client = JQNetworkClient::createClient(false);
+    client->connectSettings()->tls = paired.clientKeys.tlsSettings();
+    QVERIFY(client->begin());
+    for (int i = 0; i < payloads.size(); ++i) {
+        client->sendPayloadData(
+            "127.0.0.1", paired.server->serverPort(), "echo", payloads.at(i), {},
+            [&, i](const QPointer<JQNetworkConnect> &, const QSharedPointer<JQNetworkPackage> &package) {
+                QMutexLocker locker(&mutex);
+                replies[i] = package->payloadData();
+                done.release();
+            },
+            [&, i](const QPointer<JQNetworkConnect> &) {
+                QMutexLocker locker(&mutex);
+                replies[i] = "failed";
+                done.release();
+            });
+    }
+    QVERIFY(done.tryAcquire(payloads.size(), 60000));
+    QMutexLocker locker(&mutex);
+    for (int i = 0; i < payloads.size(); ++i) {
+        QVERIFY2(replies.at(i) == "echo:" + payloads.at(i),
+                 qPrintable(QStringLiteral("request %1 of %2 bytes came back as %3 bytes")
+                                .arg(i)
+                                .arg(payloads.at(i).size())
+                                .arg(replies.at(i).size())));
+    }
 }
 
 ORVANE_TEST_MAIN(TlsTest)
