@@ -8,6 +8,7 @@
 // over one connection of each reference (each file's name, length and bytes), in turn too.
 #include "lan/probe/keyfolders.h"
 #include "lan/probe/payloadcheck.h"
+#include "settlewrites.h"
 #include "verdict.h"
 
 #include <QCommandLineParser>
@@ -162,6 +163,7 @@ QJsonObject rawOnce(const QString &source, const QString &receiveDir, bool folde
 {
     QDir(receiveDir).removeRecursively();
     QDir().mkpath(receiveDir);
+    orvane::bench::settleWrites(receiveDir);
     QProcess server;
     if (tls) {
         server.start(tlsCopyPath, probe::tlsCopyServeArguments(hostB + ":0", receiveDir, tlsKeysB, tlsKeysA));
@@ -281,6 +283,7 @@ int main(int argc, char *argv[])
     QString lastFolder;
     for (int round = 1; round <= rounds; ++round) {
         qint64 ms = 0;
+        orvane::bench::settleWrites(dir.path());
         lastFolder = fetchOnce(*a, eventsOfB, tree, &ms);
         fetch << (lastFolder.isEmpty() ? -1 : double(total) / 1e6 / (double(ms) / 1000.0));
         openSsl << rateOf(rawOnce(concatPath, dir.filePath("openssl"), false, true), "mbps");

@@ -8,6 +8,7 @@
 #include "lan/probe/keyfolders.h"
 #include "lan/probe/payloadcheck.h"
 #include "lan/probe/procstatus.h"
+#include "settlewrites.h"
 #include "verdict.h"
 
 #include <QCommandLineParser>
@@ -91,6 +92,7 @@ double runOnce(Kind kind, const QString &source, const QString &receiveDir, qint
 {
     QDir(receiveDir).removeRecursively();
     QDir().mkpath(receiveDir);
+    orvane::bench::settleWrites(receiveDir);
     QString program = probePath;
     QStringList serveArguments;
     QStringList sendArguments;

@@ -3,9 +3,9 @@
 // name length of 0 ends the stream; the reply is one line) inside raw OpenSSL: blocking POSIX sockets,
 // TLS 1.3 only with TLS_AES_256_GCM_SHA384, both sides showing a self-signed P-256 certificate and
 // trusting only the other's, 1 MiB buffers. No event loop and no Qt: what TLS itself costs.
-// A TLS record holds 16 KiB at most: the sender's records leave in one socket write per buffer and
-// the receiver writes its file a whole buffer at a time, as the transport and the plain copy do, so
-// that no side pays 64 system calls per MiB the others do not.
+// A TLS record holds 16 KiB at most: the sender's records leave in one socket write per 256 KiB slice
+// of a buffer and the receiver writes its file a whole buffer at a time, as the transport does, so
+// that no side pays system calls or cache misses per MiB the others do not.
 //
 //   orvane-tlscopy keys --dir DIR
 //   orvane-tlscopy serve --listen HOST:PORT --receive-dir DIR --keys DIR --peer CERT
@@ -44,6 +44,9 @@ namespace
 {
 
 constexpr size_t bufferSize = 1024 * 1024;
+// What the sender hands TLS at a time, each slice encrypted and sent on before the next: as the
+// transport does, so that both pass over data still in the cache.
+constexpr size_t sliceSize = 256 * 1024;
 
 struct Fd {
     explicit Fd(int value = -1) : fd(value) {}
@@ -308,11 +311,11 @@ int send(const std::map<std::string, std::string> &opt)
         return fail("cannot connect");
     noDelay(socket.fd);
     Ssl ssl(SSL_new(ctx.get()));
-    // Reads straight from the socket; writes through a buffer a little larger than ours, emptied
-    // after each of ours (the handshake empties it itself).
+    // Reads straight from the socket; writes through a buffer a little larger than a slice, emptied
+    // after each slice (the handshake empties it itself).
     BIO *socketBio = BIO_new_socket(socket.fd, BIO_NOCLOSE);
     BIO *writeBuffer = BIO_new(BIO_f_buffer());
-    if (!socketBio || !writeBuffer || BIO_set_write_buffer_size(writeBuffer, bufferSize + 64 * 1024) != 1) {
+    if (!socketBio || !writeBuffer || BIO_set_write_buffer_size(writeBuffer, sliceSize + 64 * 1024) != 1) {
         BIO_free(socketBio);
         BIO_free(writeBuffer);
         return fail("socket buffer");
@@ -323,7 +326,12 @@ int send(const std::map<std::string, std::string> &opt)
     if (SSL_connect(ssl.get()) != 1)
         return fail("handshake");
     const auto sendAll = [&ssl](const char *data, size_t size) {
-        return sslWriteAll(ssl.get(), data, size) && BIO_flush(SSL_get_wbio(ssl.get())) == 1;
+        for (size_t at = 0; at < size; at += sliceSize) {
+            const size_t length = std::min(sliceSize, size - at);
+            if (!sslWriteAll(ssl.get(), data + at, length) || BIO_flush(SSL_get_wbio(ssl.get())) != 1)
+                return false;
+        }
+        return true;
     };
     int64_t bytes = 0;
     for (const std::string &path : files) {
