@@ -98,6 +98,9 @@ qint64 KOLEClipboardMsgServer::maximumPayloadBytes(const QString &action) const
     if (action == QLatin1String("SetDeviceArray")) {
         return maximumDeviceArrayBytes; // a byte per computer of the mouse
     }
+    if (action == QLatin1String("SetClipboardToImage")) {
+        return maximumImageBytes;
+    }
     return JQNetworkProcessor::maximumPayloadBytes(action);
 }
 

@@ -3,6 +3,7 @@
 #include "lan/network/jqnetworkprocessor.h"
 #include "lan/sharing/kclipboardendpoints.h"
 #include "lan/sharing/kclipboardfiles.h"
+#include "lan/sharing/kcloudclipboardrules.h"
 
 #include <QHostAddress>
 #include <QImage>
@@ -24,8 +25,12 @@ public:
     // Images larger than this on a side, or in all, are refused before they are decoded.
     static constexpr int maximumImageSide = 16384;
     static constexpr qint64 maximumImagePixels = 64LL * 1024 * 1024;
-    // The largest message (an image); each action has its own budget below it (maximumPayloadBytes()).
-    static constexpr qint64 maximumMessageBytes = 64LL * 1024 * 1024;
+    // The largest message (an image); each action has its own budget (maximumPayloadBytes()).
+    static constexpr qint64 maximumImageBytes = 64LL * 1024 * 1024;
+    // What the transport takes at all: more than any action's budget, so that a message past its
+    // budget reaches its action and is answered. What a connection holds stays within its receive
+    // budget.
+    static constexpr qint64 maximumMessageBytes = KCloudClipboardRules::pendingBytesPerConnection;
     static constexpr qint64 maximumDeviceArrayBytes = 1024;
     static constexpr int maximumListEntries = 10000;
 

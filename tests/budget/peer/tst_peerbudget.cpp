@@ -207,6 +207,10 @@ void PeerBudgetTest::peerMessagesTogether_data()
     QTest::newRow("eight 64 MiB text bombs at once") << "SetClipboardToText" << Payload([] {
         return "{\"text\":\"" + QByteArray(64 * MiB - 16, 'a') + "\"}";
     }) << 8 << false << QStringLiteral("peer message over budget: 67108859 bytes, limit 16777216 bytes");
+    // Past the image's budget but within what the transport takes: the action answers the refusal.
+    QTest::newRow("eight images past 64 MiB at once")
+        << "SetClipboardToImage" << Payload([] { return QByteArray(64 * MiB + 1, 'p'); }) << 8 << false
+        << QStringLiteral("peer message over budget: 67108865 bytes, limit 67108864 bytes");
     QTest::newRow("a 10,000-entry file set within its budget")
         << "SetClipboardToFiles" << Payload([] { return fileSet(10000, "127.0.0.1"); }) << 1 << true
         << QString();
