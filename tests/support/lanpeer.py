@@ -11,6 +11,7 @@ Commands:
   raw --connect HOST:PORT --hex H send bytes as given and report what comes back
   clip ACTION --connect HOST:PORT one clipboard action ("SetClipboardToText", "SetClipboardToImage",
                                   "SetClipboardToFiles", "SetDeviceArray", "requireFile") and its reply
+                                  (--until-closed: then reads on until the connection ends)
 --bind ADDR (send, send-file, clip) connects from that local address; serve --stall-files takes the
 first piece of every pushed file and then neither asks for more nor replies.
 The pairing exchange ("Pairing exchange": pair_connect, pair_accept, pair_as_initiator,
@@ -310,10 +311,11 @@ def make_payload(args):
 
 
 def exchange(sock, first_bytes, rest, kind_request, random_flag, wait_reply, timeout, ping_flag=None,
-             both=False):
+             both=False, until_closed=False):
     """Writes the first package, answers piece requests from `rest`, and waits for the reply to
     random_flag (with ping_flag: for the reply to that later request, and with `both` for both replies,
-    in either order). Returns the reply payload to random_flag."""
+    in either order; with until_closed: then goes on reading until the other side ends the
+    connection). Returns the reply payload to random_flag."""
     sock.sendall(first_bytes)
     reader = Reader(sock)
     sock.settimeout(timeout)
@@ -338,7 +340,7 @@ def exchange(sock, first_bytes, rest, kind_request, random_flag, wait_reply, tim
                 if package.random_flag == random_flag:
                     reply = package.payload
                 wanted.discard(package.random_flag)
-                if not wanted:
+                if not wanted and not until_closed:
                     return reply
                 continue
             if package.kind == PAYLOAD:
@@ -434,7 +436,8 @@ def command_clip(args):
     pieces = payload_pieces(args.action, payload, {}, 1, 1048576, False)
     emit("sent", action=args.action, bytes=len(payload))
     sock = connect(args.connect, args.bind)
-    reply = exchange(sock, pieces[0], pieces[1:], PAYLOAD_REQUEST, 1, True, args.timeout)
+    reply = exchange(sock, pieces[0], pieces[1:], PAYLOAD_REQUEST, 1, True, args.timeout,
+                     until_closed=args.until_closed)
     if reply is None:
         emit("noReply")
     sock.close()
@@ -645,6 +648,8 @@ def main():
     p.add_argument("--json", help="a map payload, sent as compact JSON")
     p.add_argument("--file", help="the payload is this file's bytes")
     p.add_argument("--hex", help="the payload as hex")
+    p.add_argument("--until-closed", action="store_true",
+                   help="after the reply, read on until the other side ends the connection")
     p.add_argument("--timeout", type=float, default=60)
     p.set_defaults(run=command_clip)
 

@@ -153,6 +153,12 @@ void JQNetworkWriter::onBytesWritten(qint64 bytes)
         }
         updateReadingPause();
     }
+    if (sslSocket_) {
+        // Through TLS the bytes are only encrypted now: the socket reports this before it hands the
+        // record on to its plain socket, and a close meanwhile drops the record (a refusal's reply
+        // was lost so). The close waits until the plain socket has written it (onEncryptedBytesWritten).
+        return;
+    }
     closeIfSent();
 }
 

@@ -91,6 +91,8 @@ private slots:
     void requireFileRefusals_data();
     void requireFileRefusals();
     void sixthPushIsBusy();
+    void overBudgetIsAnsweredThenEnded_data();
+    void overBudgetIsAnsweredThenEnded();
 
 private:
     QString temp_;
@@ -344,6 +346,55 @@ void ProtocolTest::sixthPushIsBusy()
              {"--json", sharingtest::compact(
                             {{"filePath", bigFile_}, {"ip", "127.0.0.3"}, {"port", 34333}})}) == succeed,
         30000);
+}
+
+void ProtocolTest::overBudgetIsAnsweredThenEnded_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QByteArray>("payload");
+    QTest::addColumn<QString>("message");
+
+    constexpr int MiB = 1024 * 1024;
+    // As a peer sends a set: every number as decimal text, about 100 bytes an entry, so 65,536 of
+    // them stay within the message's bytes and only their count refuses them.
+    QByteArray set = R"({"filePath":{"basePath":"/home/peer","list":[)";
+    for (int i = 0; i < 65536; ++i) {
+        set += (i > 0 ? "," : "") + QByteArray(R"({"fileName":"I)") + QByteArray::number(100000 + i) +
+               R"(.jpg","isDir":false,"nFileSizeHigh":"0","nFileSizeLow":"1048576","relativePath":""})";
+    }
+    set += R"(]},"ip":"127.0.0.3","port":34333})";
+    QTest::newRow("a 65,536-entry file set")
+        << "SetClipboardToFiles" << set
+        << "peer message over budget: more than 10000 entries, limit 10000 entries";
+    QTest::newRow("text past 16 MiB") << "SetClipboardToText"
+                                      << R"({"text":")" + QByteArray(16 * MiB - 10, 'a') + R"("})"
+                                      << "peer message over budget: 16777217 bytes, limit 16777216 bytes";
+    QTest::newRow("an image past 64 MiB") << "SetClipboardToImage" << QByteArray(64 * MiB + 1, 'p')
+                                          << "peer message over budget: 67108865 bytes, limit 67108864 bytes";
+    QTest::newRow("a device array past 1 KiB") << "SetDeviceArray" << QByteArray(1025, '1')
+                                               << "peer message over budget: 1025 bytes, limit 1024 bytes";
+    QTest::newRow("a file request past 1 MiB")
+        << "requireFile"
+        << R"({"filePath":")" + QByteArray(MiB - 14, 'x') + R"("})"
+        << "peer message over budget: 1048577 bytes, limit 1048576 bytes";
+}
+
+// A message past its budget is answered with the reason, and then its connection ends; the server
+// goes on answering others.
+void ProtocolTest::overBudgetIsAnsweredThenEnded()
+{
+    QFETCH(QString, action);
+    QFETCH(QByteArray, payload);
+    QFETCH(QString, message);
+
+    const QString file = writeFile(temp_ + "/overBudget", payload);
+    QVERIFY(!file.isEmpty());
+    payload.clear();
+    const sharingtest::ClipEnd end = sharingtest::clipUntilClosed(action, "127.0.0.3", {"--file", file});
+    QFile::remove(file);
+    QCOMPARE(end.reply, failure(message));
+    QVERIFY(end.endedAfterReply);
+    QCOMPARE(clip("SetClipboardToText", "127.0.0.3", {"--text", "after"}), succeed);
 }
 
 ORVANE_TEST_MAIN(ProtocolTest)

@@ -108,6 +108,36 @@ inline QString clip(const QString &action, const QString &from, const QStringLis
     return reply.value(QStringLiteral("payload")).toString();
 }
 
+// What `lanpeer.py clip --until-closed` saw: the reply payload (empty when none came) and whether the
+// other side then ended the connection, within the peer's wait.
+struct ClipEnd {
+    QString reply;
+    bool endedAfterReply = false;
+};
+
+inline ClipEnd clipUntilClosed(const QString &action, const QString &from, const QStringList &payload,
+                               const QString &to = QStringLiteral("127.0.0.2:33333"))
+{
+    auto peer = lantest::startPeer(
+        QStringList{"clip", action, "--connect", to, "--bind", from, "--until-closed", "--timeout", "30"} +
+        payload + peerTls());
+    ClipEnd end;
+    if (!peer->waitForFinished(90000)) {
+        return end;
+    }
+    bool replied = false;
+    for (const QJsonObject &event : peer->events()) {
+        const QString name = event.value(QStringLiteral("event")).toString();
+        if (name == QLatin1String("reply") && !replied) {
+            replied = true;
+            end.reply = event.value(QStringLiteral("payload")).toString();
+        } else if (name == QLatin1String("closed")) {
+            end.endedAfterReply = replied;
+        }
+    }
+    return end;
+}
+
 inline QString compact(const QJsonObject &object)
 {
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
