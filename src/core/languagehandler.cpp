@@ -66,14 +66,18 @@ QString LanguageHandler::translationFolder()
 
 QString LanguageHandler::systemLanguageName(const QLocale &system)
 {
-    // The script keeps Traditional Chinese apart: Taiwan and Hong Kong give "zh_TW", not "zh_CN".
-    return QLocale(system.language(), system.script(), QLocale::AnyCountry).name();
+    // The country is dropped: the language's usual one stands in ("zh_CN" for every Chinese system).
+    return QLocale(system.language(), QLocale::AnyCountry).name();
 }
 
 QString LanguageHandler::firstStartLanguage(const QLocale &system)
 {
+    // Only a Chinese system starts in its own language; every other starts in English and may pick
+    // any of the five in Settings.
     const QString name = systemLanguageName(system);
-    return ShippedLanguages.contains(name) ? name : QStringLiteral("en_US");
+    return name.contains(QLatin1String("zh_CN")) || name.contains(QLatin1String("zh_TW"))
+               ? name
+               : QStringLiteral("en_US");
 }
 
 void LanguageHandler::initLanguage()

@@ -20,10 +20,10 @@ public:
     // Where the catalogues are: "translations" in the data folder.
     static QString translationFolder();
 
-    // The language of a first start: the system's own when it is one of the five listed, else English.
+    // The language of a first start: Simplified Chinese on a Chinese system, else English.
     static QString firstStartLanguage(const QLocale &system);
-    // The system's language and script with their usual country ("ja_JP" for any Japanese locale,
-    // "zh_TW" for Chinese in Traditional script).
+    // The system's language with its usual country ("ja_JP" for any Japanese locale, "zh_CN" for any
+    // Chinese one).
     static QString systemLanguageName(const QLocale &system);
 
 signals:

@@ -337,12 +337,13 @@ private slots:
     {
         QTest::addColumn<QString>("system");
         QTest::addColumn<QString>("language");
+        // Only Chinese starts in its own language, Simplified whatever the system's script.
         QTest::newRow("Japanese") << "ja_JP"
-                                  << "ja_JP";
+                                  << "en_US";
         QTest::newRow("Japanese, no country") << "ja"
-                                              << "ja_JP";
+                                              << "en_US";
         QTest::newRow("Korean") << "ko_KR"
-                                << "ko_KR";
+                                << "en_US";
         QTest::newRow("German") << "de_DE"
                                 << "en_US";
         QTest::newRow("British") << "en_GB"
@@ -354,9 +355,9 @@ private slots:
         QTest::newRow("Singapore") << "zh_SG"
                                    << "zh_CN";
         QTest::newRow("Taiwan") << "zh_TW"
-                                << "zh_TW";
+                                << "zh_CN";
         QTest::newRow("Hong Kong") << "zh_HK"
-                                   << "zh_TW";
+                                   << "zh_CN";
     }
     void firstStartLanguage()
     {

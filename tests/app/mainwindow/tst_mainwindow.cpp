@@ -584,10 +584,13 @@ private slots:
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("language");
+        // Only a Chinese system starts in its own language, and then in Simplified Chinese.
         QTest::newRow("Japanese system") << "ja_JP.UTF-8"
-                                         << "ja_JP";
+                                         << "en_US";
+        QTest::newRow("Korean system") << "ko_KR.UTF-8"
+                                       << "en_US";
         QTest::newRow("Taiwanese system") << "zh_TW.UTF-8"
-                                          << "zh_TW";
+                                          << "zh_CN";
         QTest::newRow("Simplified Chinese system") << "zh_CN.UTF-8"
                                                    << "zh_CN";
     }
