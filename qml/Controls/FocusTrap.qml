@@ -1,11 +1,13 @@
 import QtQuick 2.15
 import QtQuick.Window 2.15
+import Tolvo.Accessibility 1.0
 
 // One edge of an overlay's Tab ring. An overlay puts one at the start of its children and one (atEnd)
 // at the end: Tab past its last control comes round to its first, Backtab past its first to its
 // last, never to the page under its mask. When the overlay shows, the start edge takes the focus
 // quietly, so the next Tab lands on the overlay's first control; when it hides with the focus
-// inside, the focus goes back to the control that had it before (the one that opened it).
+// inside, the focus goes back to the control that had it before (the one that opened it). While the
+// overlay shows, a screen reader reads only the overlay, not the page under its mask.
 Item {
     id: edge
 
@@ -45,6 +47,11 @@ Item {
         var target = nextControl(atEnd)
         if (target)
             target.forceActiveFocus(atEnd ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+    }
+
+    AccessibleModal {
+        panel: edge.atEnd ? null : edge.panel
+        active: panel !== null && panel.visible
     }
 
     Connections {

@@ -1,5 +1,7 @@
 #include "qmlregistrations.h"
 
+#include "app/accessibility.h"
+
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QUrl>
@@ -21,6 +23,9 @@ void registerQmlTypes()
     for (const auto &effect : effects)
         qmlRegisterType(QUrl(QString::fromLatin1(effect.document)), "Tolvo.GraphicalEffects", 1, 0,
                         effect.name);
+
+    AccessibleModal::registerQmlType();
+    installAccessibleItems();
 
     // Documents written for the Qt 6 module name load here too (see qrc:/qt5).
     qmlRegisterModule("Qt5Compat.GraphicalEffects", 6, 0);

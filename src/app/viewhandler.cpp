@@ -1,5 +1,6 @@
 #include "viewhandler.h"
 
+#include "app/accessibility.h"
 #include "app/thememanager.h"
 #include "app/trayhold.h"
 #include "app/windowscale.h"
@@ -75,6 +76,8 @@ ViewHandler::ViewHandler(ConfigEngine *settings, const LoginState *login, ThemeM
     connect(this, &QQuickView::statusChanged, this, [this](QQuickView::Status status) {
         if (status == QQuickView::Error)
             logMissingModules(errors());
+        if (status == QQuickView::Ready)
+            installAccessibleItems(this);
     });
     connect(engine(), &QQmlEngine::warnings, this, &logMissingModules);
 

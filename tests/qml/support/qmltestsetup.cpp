@@ -1,5 +1,6 @@
 #include "qmltestsetup.h"
 
+#include "app/accessibility.h"
 #include "app/qmlregistrations.h"
 #include "device/interactivemanager.h"
 
@@ -63,4 +64,5 @@ void QmlTestSetup::qmlEngineAvailable(QQmlEngine *engine)
 
     publishAbsentManagers(context);
     InteractiveManager::registerQmlType();
+    AccessibleModal::registerQmlType();
 }
