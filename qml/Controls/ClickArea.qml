@@ -37,6 +37,8 @@ MouseArea {
     Accessible.checkable: [Accessible.PageTab, Accessible.CheckBox, Accessible.RadioButton].indexOf(accessibleRole) >= 0
     Accessible.checked: current
     Accessible.onPressAction: press()
+    // A screen reader works a check box or radio button through its toggle action, as Space does.
+    Accessible.onToggleAction: press()
     Keys.onSpacePressed: press()
     Keys.onReturnPressed: press()
     Keys.onEnterPressed: press()
