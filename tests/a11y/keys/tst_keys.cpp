@@ -152,12 +152,9 @@ class TestKeys : public QObject
                     out->append(child);
                 continue;
             }
-            if (iface && interactive(iface->role())) {
+            // A control inside another (a slider's - and +) is an element of its own.
+            if (iface && interactive(iface->role()))
                 out->append(child);
-                // The parts of a Tab stop (a slider's - and +) are worked through it.
-                if (child->activeFocusOnTab())
-                    continue;
-            }
             interactiveElements(child, out);
         }
     }
@@ -400,6 +397,47 @@ private slots:
                                   qPrintable(orvane::test::journalOps(device).join(QLatin1Char(' '))), 10000);
         // The character in hand, if any, is put down again.
         press(Qt::Key_Escape);
+    }
+
+    // Tab round every page of the device and back with Shift+Tab: moving the focus changes nothing
+    // on the device (a control that writes its value again on losing the focus would).
+    void tabWritesNothing_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::newRow("JX230") << "JX230";
+        QTest::newRow("Y45") << "Y45";
+        QTest::newRow("ZW5") << "ZW5";
+    }
+
+    void tabWritesNothing()
+    {
+        QFETCH(QString, device);
+        QStringList written;
+        int pages = 0;
+        for (const TourStop &stop : qAsConst(m_stops)) {
+            if (!stop.overlay.isEmpty() || !stop.name.startsWith(device + QStringLiteral(" / ")))
+                continue;
+            QQuickItem *page = m_tour->visit(stop);
+            QVERIFY2(page, qPrintable(stop.name + QStringLiteral(": ") + m_tour->error()));
+            m_tour->waitForDevices();
+            QVERIFY2(enter(page), qPrintable(stop.name + QStringLiteral(": Tab stays out of the page")));
+            ++pages;
+            VirtualDevices::clearJournal();
+            QQuickItem *first = focused();
+            int steps = 0;
+            do {
+                QVERIFY(press(Qt::Key_Tab));
+            } while (focused() != first && ++steps < 400);
+            for (int back = 0; back <= steps; ++back)
+                QVERIFY(press(Qt::Key_Backtab, Qt::ShiftModifier));
+            m_tour->waitForDevices();
+            for (const QString &op : orvane::test::journalOps()) {
+                if (!op.startsWith(QLatin1String("get")) && !op.startsWith(QLatin1String("has")))
+                    written << stop.name + QStringLiteral(": ") + op;
+            }
+        }
+        QVERIFY2(pages > 1, qPrintable(device + QStringLiteral(" shows no pages")));
+        QVERIFY2(written.isEmpty(), qPrintable(QLatin1Char('\n') + written.join(QLatin1Char('\n'))));
     }
 
     void customItemsSpeak_data()

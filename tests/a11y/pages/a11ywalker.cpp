@@ -16,12 +16,15 @@
 
 // Every stop of the tour from the keyboard alone and as a screen reader meets it. The stop's
 // interactive items (an enabled mouse area that takes clicks, a tap handler, a control, a text field)
-// are listed from the scene, so a control a page adds is checked with no new row. Each must be
-// reached: Tab stops on it, or on the picture of many items (RovingFocus) or the list that holds it,
-// whose arrows reach it. Where Tab stops, the focus is drawn, the accessibility tree lists the element
-// with a role and a name, a slider its value and range, a field its value; a slider's keys (arrows,
-// Page Up/Down, Home/End) move it, and it is put back where it was. Tab goes in reading order, never
-// back up and to the left but once, when it comes round, and it does come round.
+// are listed from the scene, and so is every node the accessibility tree offers as usable, so a
+// control a page adds is checked with no new row. Each must be reached: Tab stops on it, or on the
+// picture of many items (RovingFocus) or the list that holds it, whose arrows reach it; a control
+// declared inside another (a slider's step buttons) is a Tab stop of its own. Where Tab stops, the
+// focus is drawn, the element has a role and a name, every action it offers does something, a slider
+// has its value and range, a field its value; a slider's keys (arrows, Page Up/Down, Home/End) move
+// it, and it is put back where it was. Tab goes in reading order, never back up and to the left but
+// once, when it comes round, and it does come round. A greyed item is told disabled; every text
+// shown is read; while a panel keeps the keyboard, a screen reader reads nothing behind it.
 // A fault found at one stop is reported there only, not again at each stop that shows it too (the
 // title bar and module bar at every page).
 namespace
@@ -255,6 +258,82 @@ bool drawsSwitch(const QQuickItem *item)
     }
     return false;
 }
+
+// The item's Accessible attached object, where its page set one.
+QObject *accessibleOf(const QQuickItem *item)
+{
+    for (QObject *child : item->children()) {
+        if (child->inherits("QQuickAccessibleAttached"))
+            return child;
+    }
+    return nullptr;
+}
+
+// A control of its own that the page declares (a step button beside a slider): a role of something a
+// user operates, on an item the tree lists. Not the rows of a list, which its arrows move through.
+bool declaresControl(const QQuickItem *item)
+{
+    const QObject *attached = accessibleOf(item);
+    if (!attached || attached->property("ignored").toBool())
+        return false;
+    const auto role = QAccessible::Role(attached->property("role").toInt());
+    return operable(role) && !isRole(role, {QAccessible::ListItem, QAccessible::TreeItem, QAccessible::Cell,
+                                            QAccessible::PageTab, QAccessible::MenuItem});
+}
+
+// What the tree says of the item's state: whether it is greyed, whether it shows.
+bool saysDisabled(const QQuickItem *item)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(const_cast<QQuickItem *>(item));
+    return iface && iface->state().disabled;
+}
+
+// A text a screen reader would say: one with a letter or a digit in it (not a lone "+" or "×").
+bool sayable(const QString &text)
+{
+    static const QRegularExpression word(QStringLiteral("[\\p{L}\\p{N}]"));
+    return text.simplified().size() > 1 && text.contains(word);
+}
+
+// The actions the tree offers for an element, each with whether something answers it: a handler of
+// the page's (Accessible.onPressAction, ...) or the control's own (a Button of QtQuick.Controls).
+QStringList deadActions(QQuickItem *item, QAccessibleInterface *iface)
+{
+    QAccessibleActionInterface *actions = iface ? iface->actionInterface() : nullptr;
+    if (!actions)
+        return {};
+    const QObject *attached = accessibleOf(item);
+    struct Action {
+        QString name;
+        const char *signal;
+        QVector<const char *> ownedBy;
+    };
+    const Action known[] = {
+        {QAccessibleActionInterface::pressAction(),
+         SIGNAL(pressAction()),
+         {"QQuickAbstractButton", "QQuickComboBox"}},
+        {QAccessibleActionInterface::toggleAction(), SIGNAL(toggleAction()), {"QQuickAbstractButton"}},
+        {QAccessibleActionInterface::increaseAction(),
+         SIGNAL(increaseAction()),
+         {"QQuickSlider", "QQuickSpinBox", "QQuickDial", "QQuickScrollBar"}},
+        {QAccessibleActionInterface::decreaseAction(),
+         SIGNAL(decreaseAction()),
+         {"QQuickSlider", "QQuickSpinBox", "QQuickDial", "QQuickScrollBar"}},
+    };
+    QStringList dead;
+    const QStringList offered = actions->actionNames();
+    for (const Action &action : known) {
+        if (!offered.contains(action.name))
+            continue;
+        const bool owned = std::any_of(action.ownedBy.begin(), action.ownedBy.end(),
+                                       [&](const char *type) { return item->inherits(type); });
+        const QByteArray own = "accessible" + action.name.toLatin1() + "Action()";
+        if (!owned && item->metaObject()->indexOfMethod(own) < 0 &&
+            !(attached && SignalPeek::connected(attached, action.signal)))
+            dead << action.name;
+    }
+    return dead;
+}
 } // namespace
 
 class A11yWalker : public TourWalker
@@ -304,8 +383,10 @@ class A11yWalker : public TourWalker
                 sceneRect(container).adjusted(-1, -1, 1, 1).contains(sceneRect(item)))
                 return roving;
         }
+        // A control the page declares inside another (a slider's step buttons) is an element of its
+        // own: the arrows of the one around it do not press it.
         for (QQuickItem *i = item; i && inside(i, scope); i = i->parentItem()) {
-            if (i->activeFocusOnTab())
+            if (i->activeFocusOnTab() || declaresControl(i))
                 return i;
         }
         return nullptr;
@@ -424,28 +505,12 @@ class A11yWalker : public TourWalker
                                   .arg(describe(element), unsaid, said, describe(item));
             }
         }
+        // Its range is read with the tree (readTree).
         if (ranged(role)) {
             QAccessibleValueInterface *value = iface->valueInterface();
-            bool okValue = false, okMin = false, okMax = false;
-            const double current = value ? value->currentValue().toDouble(&okValue) : 0;
-            const double minimum = value ? value->minimumValue().toDouble(&okMin) : 0;
-            const double maximum = value ? value->maximumValue().toDouble(&okMax) : 0;
-            // A value that is no number (the colour of the colour square) has no range to give.
             const QVariant shown = value ? value->currentValue() : QVariant();
             if (!shown.isValid() || shown.toString().isEmpty())
                 faults << QStringLiteral("no value (%1): %2").arg(roleName(role), describe(element));
-            else if (okValue && (!okMin || !okMax || !(minimum < maximum)))
-                faults << QStringLiteral("no range (%1, %2 to %3): %4")
-                              .arg(roleName(role))
-                              .arg(value ? value->minimumValue().toString() : QString())
-                              .arg(value ? value->maximumValue().toString() : QString())
-                              .arg(describe(element));
-            else if (okValue && (current < minimum - 1e-9 || current > maximum + 1e-9))
-                faults << QStringLiteral("value %1 outside its range %2 to %3: %4")
-                              .arg(current)
-                              .arg(minimum)
-                              .arg(maximum)
-                              .arg(describe(element));
         }
         // A field for a number (its validator takes numbers) is a spin box with its range.
         auto *validator = qvariant_cast<QObject *>(element->property("validator"));
@@ -460,27 +525,107 @@ class A11yWalker : public TourWalker
         return faults;
     }
 
-    // Every operable node of the tree inside scope has a name, whether Tab stops on it or not (the
-    // text field of a combo box is read with the combo box).
-    static QStringList namedInTree(QAccessibleInterface *node, QQuickItem *scope,
-                                   const std::function<bool(QQuickItem *)> &check, int depth = 0)
-    {
+    // What the tree of a stop is read with.
+    struct Reading {
+        QQuickItem *scope;
+        bool modal;                    // the stop keeps the keyboard inside itself
+        QVector<QQuickItem *> rovings; // pictures of many items, reached with their arrows
+        QVector<QPointer<QQuickItem>> order;
+        std::function<bool(QQuickItem *)> check;
+        QSet<QQuickItem *> unreached; // told already: not again through the tree
+        QStringList behind;           // what a screen reader reads behind a modal stop
         QStringList faults;
+    };
+
+    // The tree as a screen reader walks it from the window. Inside the stop: every operable node has
+    // a name; one that is greyed is told disabled; one that is told usable (shown, enabled) is reached
+    // from the keyboard; a node with a value has a range that holds it. Outside a modal stop nothing
+    // shows but what holds the stop.
+    static void readTree(QAccessibleInterface *node, Reading *reading, int depth = 0)
+    {
         if (!node || !node->isValid() || depth > 200 || node->state().invisible)
-            return faults;
+            return;
         auto *item = qobject_cast<QQuickItem *>(node->object());
-        const bool comboText = item && item->parentItem() && item->parentItem()->inherits("QQuickComboBox");
-        if (item && inside(item, scope) && operable(node->role()) && !comboText && check(item)) {
+        const QAccessible::Role role = node->role();
+        if (item && reading->modal && !inside(item, reading->scope) && !item->isAncestorOf(reading->scope) &&
+            onScreen(item) && (operable(role) || !node->text(QAccessible::Name).trimmed().isEmpty())) {
+            reading->behind << describe(item);
+            return;
+        }
+        const bool operated = operable(role) || role == QAccessible::ScrollBar;
+        if (item && inside(item, reading->scope) && operated && reading->check(item)) {
+            QStringList &faults = reading->faults;
             QString name = node->text(QAccessible::Name);
             // Qt keeps a password field's name empty whatever the item says; the field's hint
             // reaches the screen reader as its description.
             if (node->state().passwordEdit)
                 name += node->text(QAccessible::Description);
             if (name.trimmed().isEmpty())
-                faults << QStringLiteral("no name (%1): %2").arg(roleName(node->role()), describe(item));
+                faults << QStringLiteral("no name (%1): %2").arg(roleName(role), describe(item));
+            if (!item->isEnabled() && !node->state().disabled)
+                faults << QStringLiteral("greyed, but a screen reader hears it enabled (%1): %2")
+                              .arg(roleName(role), describe(item));
+            if (item->isEnabled() && onScreen(item) && role != QAccessible::ScrollBar) {
+                QQuickItem *element = elementOf(item, reading->scope, reading->rovings);
+                if ((!element || !reading->order.contains(element)) &&
+                    !reading->unreached.contains(element)) {
+                    reading->unreached.insert(element ? element : item);
+                    faults << QStringLiteral(
+                                  "a screen reader is offered it, but Tab never reaches it (%1): %2")
+                                  .arg(roleName(role), describe(item));
+                }
+            }
+            if (QAccessibleValueInterface *value = node->valueInterface();
+                value && (ranged(role) || role == QAccessible::ScrollBar)) {
+                bool okValue = false, okMin = false, okMax = false;
+                const double current = value->currentValue().toDouble(&okValue);
+                const double minimum = value->minimumValue().toDouble(&okMin);
+                const double maximum = value->maximumValue().toDouble(&okMax);
+                if (!okValue || !okMin || !okMax || !(minimum < maximum))
+                    faults << QStringLiteral("no range (%1, %2 in %3 to %4): %5")
+                                  .arg(roleName(role), value->currentValue().toString(),
+                                       value->minimumValue().toString(), value->maximumValue().toString(),
+                                       describe(item));
+                else if (current < minimum - 1e-9 || current > maximum + 1e-9)
+                    faults << QStringLiteral("value %1 outside its range %2 to %3: %4")
+                                  .arg(current)
+                                  .arg(minimum)
+                                  .arg(maximum)
+                                  .arg(describe(item));
+            }
         }
         for (int i = 0; i < node->childCount(); ++i)
-            faults << namedInTree(node->child(i), scope, check, depth + 1);
+            readTree(node->child(i), reading, depth + 1);
+    }
+
+    // Every text the scope shows reaches a screen reader: the tree lists it, the control it is drawn on
+    // says it, or the dialog it is in (its name or description).
+    static QStringList unreadTexts(QQuickItem *scope, const std::function<bool(QQuickItem *)> &check)
+    {
+        QStringList faults;
+        for (QQuickItem *text : tourtext::texts(scope)) {
+            const QString shown = tourtext::text(text).simplified();
+            if (!onScreen(text) || !sayable(shown) || !check(text))
+                continue;
+            QAccessibleInterface *own = QAccessible::queryAccessibleInterface(text);
+            if (own && inTree(own) && !own->state().invisible)
+                continue;
+            bool said = false;
+            for (QQuickItem *i = text->parentItem(); i && !said; i = i->parentItem()) {
+                QAccessibleInterface *control = QAccessible::queryAccessibleInterface(i);
+                if (!control || !(operable(control->role()) ||
+                                  isRole(control->role(), {QAccessible::Dialog, QAccessible::AlertMessage})))
+                    continue;
+                const QString heard = control->text(QAccessible::Name) + QLatin1Char(' ') +
+                                      control->text(QAccessible::Description) + QLatin1Char(' ') +
+                                      control->text(QAccessible::Value);
+                said = heard.simplified().contains(shown, Qt::CaseInsensitive);
+            }
+            if (!said)
+                faults << QStringLiteral("a screen reader never reads \"%1\": %2")
+                              .arg(shown.size() > 60 ? shown.left(59) + QChar(0x2026) : shown,
+                                   tourtext::describe(text));
+        }
         return faults;
     }
 
@@ -626,6 +771,11 @@ class A11yWalker : public TourWalker
             *faults << QStringLiteral("the window never became active");
             return;
         }
+        // Where the way to the stop left the keyboard (a tab chosen with Space), the walk goes on
+        // from there, as the user's next Tab does.
+        if (QQuickItem *left = focused(tour); left && inside(left, root) && left->activeFocusOnTab() &&
+                                              left->objectName() != QLatin1String("focusTrap"))
+            first = left;
         first->forceActiveFocus(Qt::TabFocusReason);
         // A focus scope hands the focus to an item of its own that Tab does not stop on: the walk
         // starts on the next that it does.
@@ -724,6 +874,26 @@ public:
                 return {QStringLiteral("the alert reads \"%1\", without \"%2\"").arg(said, unsaid.join(' '))};
             return {};
         }
+        QStringList faults = walk(tour, stop, root, true);
+        // The window as a 1280 x 800 screen sizes it: what the keyboard and a screen reader reach
+        // must not depend on the scale.
+        const float shownScale = float(tour.scale());
+        tour.setScale(tour.scaleOn(QSize(1280, 800)));
+        tour.settle();
+        for (const QString &fault : walk(tour, stop, root, false)) {
+            if (!faults.contains(fault))
+                faults << QStringLiteral("at 1280x800: ") + fault;
+        }
+        tour.setScale(shownScale);
+        tour.settle();
+        return faults;
+    }
+
+private:
+    // The stop from the keyboard and through the tree; in full, also what needs no second look at
+    // another scale (names and actions of the Tab stops, focus rings, the sliders' keys).
+    QStringList walk(PageTour &tour, const TourStop &stop, QQuickItem *root, bool full)
+    {
         // A module page and the home page share the window with the title bar and module bar; an
         // overlay or pop-up keeps the keyboard inside itself.
         QQuickItem *scope = stop.overlay.isEmpty() || stop.overlay == QLatin1String("home")
@@ -771,16 +941,41 @@ public:
                                                           : QStringLiteral(" (for %1)").arg(describe(item)));
         }
         for (const QPointer<QQuickItem> &element : qAsConst(order)) {
-            if (!element || !check(element))
+            if (!full || !element || !check(element))
                 continue;
             faults << speaks(element, element);
+            for (const QString &action : deadActions(element, QAccessible::queryAccessibleInterface(element)))
+                faults << QStringLiteral("its %1 action does nothing: %2").arg(action, describe(element));
             if (noRing.contains(element) && !focusChangesPixels(tour, element))
                 faults << QStringLiteral("the focus is not drawn: ") + describe(element);
             QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(element);
             if (iface && isRole(iface->role(), {QAccessible::Slider, QAccessible::Dial}))
                 faults << slides(element);
         }
-        faults << namedInTree(QAccessible::queryAccessibleInterface(tour.window()), scope, check);
+        // The sliders' keys may have made items again: the scene is read afresh for the tree.
+        order.removeAll(nullptr);
+        interactive.clear();
+        rovings.clear();
+        collect(scope, &interactive, &rovings);
+        // A panel that keeps the keyboard hides the page from a screen reader too, unless it is a
+        // Popup that is not modal (a menu over the page).
+        const bool popup = root->parent() && root->parent()->inherits("QQuickPopup");
+        const bool hidesPage = scope != tour.window()->contentItem() && (!popup || modal);
+        Reading reading{scope, hidesPage, rovings, order, check, {}, {}, {}};
+        for (QQuickItem *item : qAsConst(interactive)) {
+            if (QQuickItem *element = elementOf(item, scope, rovings); !element || !order.contains(element))
+                reading.unreached.insert(element ? element : item);
+        }
+        readTree(QAccessible::queryAccessibleInterface(tour.window()), &reading);
+        faults << reading.faults;
+        if (!reading.behind.isEmpty())
+            faults << QStringLiteral("a screen reader still reads the page behind it (%1 items): %2")
+                          .arg(reading.behind.size())
+                          .arg(reading.behind.mid(0, 3).join(QStringLiteral(", ")));
+        // A dialog is read whole: Qt reads no text of a page by itself, the controls' names carry
+        // a page's words, but a dialog's message is what it is for.
+        if (stop.isPopup() && !stop.showsPage())
+            faults << unreadTexts(root, check);
         order.removeAll(nullptr);
         const QStringList back = backSteps(order);
         if (back.size() > 1)

@@ -672,7 +672,8 @@ public:
         };
     }
 
-    // Light, then dark; the tour goes on in the light theme.
+    // Light, then dark, at 100 % and as a 1280 x 800 screen sizes the window (a line or an edge can
+    // show at one scale only); the tour goes on in the light theme at its own scale.
     QStringList visit(PageTour &tour, const TourStop &stop, QQuickItem *root) override
     {
         QStringList failures = measure(tour, root, stop.name, false);
@@ -680,6 +681,16 @@ public:
         failures << measure(tour, root, stop.name, true);
         tour.setDark(false);
         failures << measureSelectedKey(tour, root, stop.name);
+        const float shownScale = float(tour.scale());
+        tour.setScale(tour.scaleOn(QSize(1280, 800)));
+        const QString small = stop.name + QStringLiteral(" at 1280x800");
+        QStringList smaller = measure(tour, root, small, false);
+        tour.setDark(true);
+        smaller << measure(tour, root, small, true);
+        tour.setDark(false);
+        for (const QString &failure : qAsConst(smaller))
+            failures << QStringLiteral("1280x800 ") + failure;
+        tour.setScale(shownScale);
         tour.settle();
         return failures;
     }

@@ -4,6 +4,7 @@
 #include "app/qmlregistrations.h"
 #include "app/thememanager.h"
 #include "app/viewhandler.h"
+#include "app/windowscale.h"
 #include "core/clock.h"
 #include "core/languagemanager.h"
 #include "core/promptmanager.h"
@@ -19,6 +20,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 #include <QTextDocument>
 
@@ -132,6 +134,16 @@ const PopupRow kPopups[] = {
      "hp_audio_manager.effects.currentCategory !== 2"},
     {"rootConfigure", "addTile", "addKeyBoard", "Add profile"},
     {"rootConfigure", "renameButton", "reNameKeyBoard", "Rename"},
+    // The pages in their other modes ("=" with the control that leaves the mode as its closer).
+    {"srDisplayPage", "addButton", "=", "Add mode", "returnButton",
+     "sr_device_manager && !sr_device_manager.addMode", "sr_device_manager && sr_device_manager.addMode"},
+    {"msCrossScreenPage", "instructionsButton > guideArrowAfter", "guideSecondPop",
+     "Operating instructions > Offline mode"},
+    {"hpMicrophonePage", "magicSwitch", "=", "Voice changer on", "magicSwitch",
+     "hp_microphone_manager && hp_microphone_manager.magicState !== 1",
+     "hp_microphone_manager && hp_microphone_manager.magicState === 1"},
+    {"configSet", "manualRadio", "=", "Manual window size", "automaticRadio", "!window.isUserControlScale",
+     "window.isUserControlScale"},
 };
 
 // The toasts, one per look, each with a message the program gives in that look (context, source).
@@ -197,6 +209,17 @@ QQuickWindow *PageTour::window() const
 qreal PageTour::scale() const
 {
     return m_view ? m_view->scale() : 1.0;
+}
+
+float PageTour::scaleOn(const QSize &screen) const
+{
+    return WindowScale::fitScale(screen, m_view->baseSize(),
+                                 float(m_view->screen()->logicalDotsPerInch() / 96.0));
+}
+
+void PageTour::setScale(float scale)
+{
+    m_view->setScale(scale);
 }
 
 bool PageTour::start()
@@ -659,9 +682,27 @@ QQuickItem *PageTour::openPopup(const TourStop &stop)
 bool PageTour::closePopup(const TourStop &stop)
 {
     m_shown.clear();
-    // Nothing over the page is left to close: the tour is on the page.
+    // Nothing over the page is left to close: the tour is on the page, in the mode the stop chose
+    // until its closer takes it back.
     if (stop.showsPage()) {
-        if (shownPopup(stop))
+        QQuickItem *page = shownPopup(stop);
+        if (page && !stop.closer.isEmpty()) {
+            if (!click(findItem(page, stop.closer))) {
+                m_error = QStringLiteral("no %1 to leave %2 with").arg(stop.closer, stop.name);
+                return false;
+            }
+            if (!stop.shownWhen.isEmpty() &&
+                !waitFor(
+                    [&] {
+                        return !QQmlExpression(qmlContext(page), page, stop.shownWhen).evaluate().toBool();
+                    },
+                    5000)) {
+                m_error = QStringLiteral("%1 does not leave %2").arg(stop.closer, stop.name);
+                return false;
+            }
+            settle();
+        }
+        if (page)
             m_shown = stop.page().name;
         return true;
     }
@@ -797,9 +838,20 @@ QQuickItem *PageTour::openOverlay(const TourStop &stop)
             m_error = QStringLiteral("Settings did not open");
             return nullptr;
         }
+        // Chosen from the keyboard, as Tab and Space reach it: the focus then rests on the tab, and
+        // the walkers go on from there.
         QQuickItem *tab = findItem(panel, QStringLiteral("tab_") + key);
-        if (!click(tab)) {
+        QQuickItem *area = tab ? findItem(tab, QStringLiteral("tabArea")) : nullptr;
+        if (!area) {
             m_error = QStringLiteral("no Settings tab %1").arg(key);
+            return nullptr;
+        }
+        if (!tab->property("current").toBool() && activate()) {
+            area->forceActiveFocus(Qt::TabFocusReason);
+            press(Qt::Key_Space);
+        }
+        if (!waitFor([&] { return tab->property("current").toBool(); }, 3000)) {
+            m_error = QStringLiteral("Space does not choose the Settings tab %1").arg(key);
             return nullptr;
         }
         return panel;

@@ -96,6 +96,10 @@ public:
 
     QQuickWindow *window() const;
     qreal scale() const;
+    // The scale the program gives its window on a screen of that size, at the screen's dots per
+    // inch; and the scale set, as the program sets it (its pages lay themselves out again).
+    float scaleOn(const QSize &screen) const;
+    void setScale(float scale);
 
     // Keys go to the active window: other tests' windows on the shared X server may take the
     // input focus, so the window asks for it again until it has it, as a user's click would.

@@ -15,8 +15,9 @@
 // full text in a tool tip, nothing cuts a text off without that, no line breaks inside a word, no
 // text runs out of its page or panel or is drawn under 9 px, no two controls side by side cover
 // each other, no two texts of one control cover each other, no slider's handle passes over or
-// touches a text on its way from end to end, no page, overlay or pop-up covers the title bar, and a
-// pop-up that leaves the window usable covers no control beside the item it sits on.
+// touches a text on its way from end to end, no page, overlay or pop-up covers the title bar, a
+// pop-up that leaves the window usable covers no control beside the item it sits on, and a device
+// picture's light shows nowhere beside the picture (at a 90 % window too).
 class TextFitWalker : public TourWalker
 {
     // The smallest text a user reads at arm's length.
@@ -27,19 +28,6 @@ class TextFitWalker : public TourWalker
         QSize size;
     };
     static constexpr Screen kScreens[] = {{"1280x800", {1280, 800}}, {"2560x1600", {2560, 1600}}};
-
-    // The scale the program gives its window on that screen, at the screen's dots per inch.
-    static float scaleOn(const PageTour &tour, const Screen &screen)
-    {
-        const auto *window = qobject_cast<const ViewHandler *>(tour.window());
-        return WindowScale::fitScale(screen.size, window->baseSize(),
-                                     float(window->screen()->logicalDotsPerInch() / 96.0));
-    }
-
-    static void setScale(PageTour &tour, float scale)
-    {
-        qobject_cast<ViewHandler *>(tour.window())->setScale(scale);
-    }
 
     // The text laid out in that font as the Text item lays it out: its width and height.
     static QSizeF laidOut(const QQuickItem *text, const QFont &font)
@@ -441,6 +429,75 @@ class TextFitWalker : public TourWalker
         return failures;
     }
 
+    // A device picture over a plate in its light's colour (the station's lighting page) shows that
+    // colour only where the picture is drawn: no line along its edges, no bar beside it, whatever
+    // the scale. Pixels wholly outside the picture's drawn area that have the plate's colour.
+    static QStringList lightOutsidePicture(PageTour &tour, QQuickItem *root, const QString &where)
+    {
+        QQuickItem *plate = tour.item(QStringLiteral("devicePicture"), root);
+        QQuickItem *picture = plate ? tour.item(QStringLiteral("deviceImage"), plate) : nullptr;
+        const QColor light = plate ? plate->property("color").value<QColor>() : QColor();
+        if (!picture || !light.isValid() || light.alpha() < 255 || picture->property("status").toInt() != 1)
+            return {};
+        const QImage shown = tour.settle().convertToFormat(QImage::Format_RGB32);
+        const qreal dpr = shown.devicePixelRatio();
+        const qreal paintedW = picture->property("paintedWidth").toReal();
+        const qreal paintedH = picture->property("paintedHeight").toReal();
+        const QRectF drawn = picture->mapRectToScene(QRectF(
+            (picture->width() - paintedW) / 2, (picture->height() - paintedH) / 2, paintedW, paintedH));
+        const QRectF around =
+            plate->mapRectToScene(QRectF(0, 0, plate->width(), plate->height())).adjusted(-3, -3, 3, 3);
+        const QRect pixels =
+            QRectF(around.topLeft() * dpr, around.size() * dpr).toAlignedRect() & shown.rect();
+        auto near = [](QRgb a, const QColor &b) {
+            return std::abs(qRed(a) - b.red()) <= 6 && std::abs(qGreen(a) - b.green()) <= 6 &&
+                   std::abs(qBlue(a) - b.blue()) <= 6;
+        };
+        // A light of the page's own colour cannot show beside the picture.
+        const QPoint beside = (QPointF(around.left() - 4, around.center().y()) * dpr).toPoint();
+        if (!shown.rect().contains(beside) || near(shown.pixel(beside), light))
+            return {};
+        int count = 0;
+        QRect found;
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+            for (int x = pixels.left(); x <= pixels.right(); ++x) {
+                const QRectF pixel(x / dpr, y / dpr, 1 / dpr, 1 / dpr);
+                if (pixel.intersects(drawn) || !near(shown.pixel(x, y), light))
+                    continue;
+                ++count;
+                found |= QRect(x, y, 1, 1);
+            }
+        }
+        if (count < 8)
+            return {};
+        return {QStringLiteral(
+                    "%1 %2 px in the light's colour %3 outside the device picture (drawn %4x%5 at %6,%7; "
+                    "they lie in %8x%9 at %10,%11)")
+                    .arg(where)
+                    .arg(count)
+                    .arg(light.name())
+                    .arg(drawn.width(), 0, 'f', 1)
+                    .arg(drawn.height(), 0, 'f', 1)
+                    .arg(drawn.x(), 0, 'f', 1)
+                    .arg(drawn.y(), 0, 'f', 1)
+                    .arg(found.width())
+                    .arg(found.height())
+                    .arg(found.x())
+                    .arg(found.y())};
+    }
+
+    // The light shows on the light and on the dark page; the tour goes on in the light theme.
+    static QStringList lightBothThemes(PageTour &tour, QQuickItem *root, const QString &where)
+    {
+        if (!tour.item(QStringLiteral("devicePicture"), root))
+            return {};
+        QStringList found = lightOutsidePicture(tour, root, where + QStringLiteral(" light"));
+        tour.setDark(true);
+        found << lightOutsidePicture(tour, root, where + QStringLiteral(" dark"));
+        tour.setDark(false);
+        return found;
+    }
+
 public:
     // Each screen, each language on it; the tour goes on as it was.
     QStringList visit(PageTour &tour, const TourStop &stop, QQuickItem *root) override
@@ -450,7 +507,7 @@ public:
         QStringList failures;
         bool forward = true;
         for (const Screen &screen : kScreens) {
-            setScale(tour, scaleOn(tour, screen));
+            tour.setScale(tour.scaleOn(screen.size));
             // Back down the languages on the next screen: one language change fewer.
             for (int step = 0; step < 5; ++step) {
                 const int language = forward ? step : 4 - step;
@@ -462,6 +519,8 @@ public:
                 const QString where =
                     QStringLiteral("%1 %2").arg(QLatin1String(screen.name), PageTour::languageTag(language));
                 failures << check(root, where);
+                if (step == 0)
+                    failures << lightBothThemes(tour, root, QLatin1String(screen.name));
                 // Pages and overlays take the window under the title bar; pop-ups float.
                 for (const QString &fault :
                      placement(tour, placed(tour, stop, root)) + coveredControls(tour, root))
@@ -469,8 +528,11 @@ public:
             }
             forward = !forward;
         }
+        // A window a user made 90 % on a 1920 x 1200 screen.
+        tour.setScale(0.9f);
+        failures << lightBothThemes(tour, root, QStringLiteral("90%"));
         // The page's texts are made again in that language: the tour goes on once they are.
-        setScale(tour, shownScale);
+        tour.setScale(shownScale);
         tour.setLanguage(shownLanguage);
         reread(tour, stop, root);
         tour.settle();
