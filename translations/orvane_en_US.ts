@@ -430,6 +430,25 @@
     </message>
 </context>
 <context>
+    <name>ButtonsPanel</name>
+    <message>
+        <source>DPI Cycle+</source>
+        <translation>DPI Cycle+</translation>
+    </message>
+    <message>
+        <source>Disable key</source>
+        <translation>Disable key</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Restore %1</source>
+        <translation>Restore %1</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationPage</name>
     <message>
         <source>Return Travel Distance</source>
@@ -545,10 +564,6 @@
     <message>
         <source>Colour square</source>
         <translation>Colour square</translation>
-    </message>
-    <message>
-        <source>Left and Right change the saturation, Up and Down the brightness</source>
-        <translation>Left and Right change the saturation, Up and Down the brightness</translation>
     </message>
     <message>
         <source>%1. Left and Right change the saturation, Up and Down the brightness</source>
@@ -871,13 +886,6 @@
     </message>
 </context>
 <context>
-    <name>CycleCountBox</name>
-    <message>
-        <source>Times of cycle</source>
-        <translation>Times of cycle</translation>
-    </message>
-</context>
-<context>
     <name>CustomSpinBox</name>
     <message>
         <source>Number</source>
@@ -911,6 +919,17 @@
     <message>
         <source>No entries</source>
         <translation>No entries</translation>
+    </message>
+    <message>
+        <source>Update log</source>
+        <translation>Update log</translation>
+    </message>
+</context>
+<context>
+    <name>CycleCountBox</name>
+    <message>
+        <source>Times of cycle</source>
+        <translation>Times of cycle</translation>
     </message>
 </context>
 <context>
@@ -1265,6 +1284,10 @@ perfect balance</translation>
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Cloud profiles</source>
+        <translation>Cloud profiles</translation>
+    </message>
 </context>
 <context>
     <name>EQSliderDelegate</name>
@@ -1286,6 +1309,10 @@ perfect balance</translation>
     <message>
         <source>Custom</source>
         <translation>Custom</translation>
+    </message>
+    <message>
+        <source>Equaliser presets</source>
+        <translation>Equaliser presets</translation>
     </message>
 </context>
 <context>
@@ -1727,17 +1754,6 @@ It is recommended to disable it on non-glass surface</translation>
     <message>
         <source>Strong</source>
         <translation>Strong</translation>
-    </message>
-</context>
-<context>
-    <name>HpSettingsManager</name>
-    <message>
-        <source>（</source>
-        <translation>（</translation>
-    </message>
-    <message>
-        <source>）</source>
-        <translation>）</translation>
     </message>
 </context>
 <context>
@@ -2346,22 +2362,6 @@ It is recommended to disable it on non-glass surface</translation>
         <source>Factory reset successful</source>
         <translation>Factory reset successful</translation>
     </message>
-    <message>
-        <source>（</source>
-        <translation>（</translation>
-    </message>
-    <message>
-        <source>）</source>
-        <translation>）</translation>
-    </message>
-    <message>
-        <source>prompt</source>
-        <translation>prompt</translation>
-    </message>
-    <message>
-        <source>Y45 and Y32 firmware updates are currently not supported on MAC</source>
-        <translation>Y45 and Y32 firmware updates are currently not supported on MAC</translation>
-    </message>
 </context>
 <context>
     <name>KBSettingPage</name>
@@ -2588,25 +2588,6 @@ It is recommended to disable it on non-glass surface</translation>
     </message>
 </context>
 <context>
-    <name>ButtonsPanel</name>
-    <message>
-        <source>DPI Cycle+</source>
-        <translation>DPI Cycle+</translation>
-    </message>
-    <message>
-        <source>Disable key</source>
-        <translation>Disable key</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>Restore</translation>
-    </message>
-    <message>
-        <source>Restore %1</source>
-        <translation>Restore %1</translation>
-    </message>
-</context>
-<context>
     <name>LanguagePage</name>
     <message>
         <source>If you want to help us improve the localized translation of your native language, or find an error, or your native language is not here. You can help too with just a few simple steps. Learn more.</source>
@@ -2704,6 +2685,13 @@ It is recommended to disable it on non-glass surface</translation>
     <message>
         <source>Adjust the track deviation and eliminate offset jitter during linear mouse movement</source>
         <translation>Adjust the track deviation and eliminate offset jitter during linear mouse movement</translation>
+    </message>
+</context>
+<context>
+    <name>ListScrollBar</name>
+    <message>
+        <source>Scroll %1</source>
+        <translation>Scroll %1</translation>
     </message>
 </context>
 <context>
@@ -3358,22 +3346,6 @@ It is recommended to disable it on non-glass surface</translation>
     <message>
         <source>To ensure the wireless function remains operational after the upgrade, please ensure to upgrade the receiver firmware to the latest version before proceeding with the mouse firmware upgrade.</source>
         <translation>To ensure the wireless function remains operational after the upgrade, please ensure to upgrade the receiver firmware to the latest version before proceeding with the mouse firmware upgrade.</translation>
-    </message>
-    <message>
-        <source>（</source>
-        <translation>（</translation>
-    </message>
-    <message>
-        <source>）</source>
-        <translation>）</translation>
-    </message>
-    <message>
-        <source>prompt</source>
-        <translation>prompt</translation>
-    </message>
-    <message>
-        <source>Y45 and Y32 firmware updates are currently not supported on MAC</source>
-        <translation>Y45 and Y32 firmware updates are currently not supported on MAC</translation>
     </message>
 </context>
 <context>
@@ -4467,6 +4439,10 @@ protocol</translation>
         <source>Confirm</source>
         <translation>Confirm</translation>
     </message>
+    <message>
+        <source>Overview</source>
+        <translation>Overview</translation>
+    </message>
 </context>
 <context>
     <name>OverviewSection</name>
@@ -5368,14 +5344,6 @@ protocol</translation>
     <message>
         <source>Factory reset failed</source>
         <translation>Factory reset failed</translation>
-    </message>
-    <message>
-        <source>（</source>
-        <translation>（</translation>
-    </message>
-    <message>
-        <source>）</source>
-        <translation>）</translation>
     </message>
 </context>
 <context>

@@ -430,6 +430,25 @@
     </message>
 </context>
 <context>
+    <name>ButtonsPanel</name>
+    <message>
+        <source>DPI Cycle+</source>
+        <translation>DPIサイクル+</translation>
+    </message>
+    <message>
+        <source>Disable key</source>
+        <translation>ボタン無効</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Restore %1</source>
+        <translation>%1を元に戻す</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationPage</name>
     <message>
         <source>Return Travel Distance</source>
@@ -545,10 +564,6 @@
     <message>
         <source>Colour square</source>
         <translation>カラー正方形</translation>
-    </message>
-    <message>
-        <source>Left and Right change the saturation, Up and Down the brightness</source>
-        <translation>左右キーで彩度、上下キーで明るさを変更</translation>
     </message>
     <message>
         <source>%1. Left and Right change the saturation, Up and Down the brightness</source>
@@ -871,13 +886,6 @@
     </message>
 </context>
 <context>
-    <name>CycleCountBox</name>
-    <message>
-        <source>Times of cycle</source>
-        <translation>繰り返し回数</translation>
-    </message>
-</context>
-<context>
     <name>CustomSpinBox</name>
     <message>
         <source>Number</source>
@@ -911,6 +919,17 @@
     <message>
         <source>No entries</source>
         <translation>項目はありません</translation>
+    </message>
+    <message>
+        <source>Update log</source>
+        <translation>更新履歴</translation>
+    </message>
+</context>
+<context>
+    <name>CycleCountBox</name>
+    <message>
+        <source>Times of cycle</source>
+        <translation>繰り返し回数</translation>
     </message>
 </context>
 <context>
@@ -1265,6 +1284,10 @@ perfect balance</source>
         <source>Cancel</source>
         <translation>キャンセル</translation>
     </message>
+    <message>
+        <source>Cloud profiles</source>
+        <translation>クラウドのプロファイル</translation>
+    </message>
 </context>
 <context>
     <name>EQSliderDelegate</name>
@@ -1286,6 +1309,10 @@ perfect balance</source>
     <message>
         <source>Custom</source>
         <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>Equaliser presets</source>
+        <translation>イコライザーのプリセット</translation>
     </message>
 </context>
 <context>
@@ -1727,17 +1754,6 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Strong</source>
         <translation>強</translation>
-    </message>
-</context>
-<context>
-    <name>HpSettingsManager</name>
-    <message>
-        <source>（</source>
-        <translation>（</translation>
-    </message>
-    <message>
-        <source>）</source>
-        <translation>）</translation>
     </message>
 </context>
 <context>
@@ -2346,22 +2362,6 @@ It is recommended to disable it on non-glass surface</source>
         <source>Factory reset successful</source>
         <translation>工場出荷時の設定に戻しました</translation>
     </message>
-    <message>
-        <source>（</source>
-        <translation>（</translation>
-    </message>
-    <message>
-        <source>）</source>
-        <translation>）</translation>
-    </message>
-    <message>
-        <source>prompt</source>
-        <translation>お知らせ</translation>
-    </message>
-    <message>
-        <source>Y45 and Y32 firmware updates are currently not supported on MAC</source>
-        <translation>Y45 と Y32 のファームウェアアップデートは現在 Mac では対応していません</translation>
-    </message>
 </context>
 <context>
     <name>KBSettingPage</name>
@@ -2588,25 +2588,6 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
-    <name>ButtonsPanel</name>
-    <message>
-        <source>DPI Cycle+</source>
-        <translation>DPIサイクル+</translation>
-    </message>
-    <message>
-        <source>Disable key</source>
-        <translation>ボタン無効</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>元に戻す</translation>
-    </message>
-    <message>
-        <source>Restore %1</source>
-        <translation>%1を元に戻す</translation>
-    </message>
-</context>
-<context>
     <name>LanguagePage</name>
     <message>
         <source>If you want to help us improve the localized translation of your native language, or find an error, or your native language is not here. You can help too with just a few simple steps. Learn more.</source>
@@ -2704,6 +2685,13 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Adjust the track deviation and eliminate offset jitter during linear mouse movement</source>
         <translation>マウスを直線的に動かしたときの軌跡のずれを補正し、ブレを抑えます</translation>
+    </message>
+</context>
+<context>
+    <name>ListScrollBar</name>
+    <message>
+        <source>Scroll %1</source>
+        <translation>%1をスクロール</translation>
     </message>
 </context>
 <context>
@@ -3358,22 +3346,6 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>To ensure the wireless function remains operational after the upgrade, please ensure to upgrade the receiver firmware to the latest version before proceeding with the mouse firmware upgrade.</source>
         <translation>アップデート後もワイヤレス機能を正常に使えるよう、マウスのファームウェアをアップデートする前に、レシーバーのファームウェアを最新版にしてください。</translation>
-    </message>
-    <message>
-        <source>（</source>
-        <translation>（</translation>
-    </message>
-    <message>
-        <source>）</source>
-        <translation>）</translation>
-    </message>
-    <message>
-        <source>prompt</source>
-        <translation>お知らせ</translation>
-    </message>
-    <message>
-        <source>Y45 and Y32 firmware updates are currently not supported on MAC</source>
-        <translation>Y45 と Y32 のファームウェアアップデートは現在 Mac では対応していません</translation>
     </message>
 </context>
 <context>
@@ -4467,6 +4439,10 @@ protocol</source>
         <source>Confirm</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Overview</source>
+        <translation>概要</translation>
+    </message>
 </context>
 <context>
     <name>OverviewSection</name>
@@ -5368,14 +5344,6 @@ protocol</source>
     <message>
         <source>Factory reset failed</source>
         <translation>工場出荷時設定へのリセットに失敗しました</translation>
-    </message>
-    <message>
-        <source>（</source>
-        <translation>（</translation>
-    </message>
-    <message>
-        <source>）</source>
-        <translation>）</translation>
     </message>
 </context>
 <context>

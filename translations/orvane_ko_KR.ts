@@ -430,6 +430,25 @@
     </message>
 </context>
 <context>
+    <name>ButtonsPanel</name>
+    <message>
+        <source>DPI Cycle+</source>
+        <translation>DPI 순환+</translation>
+    </message>
+    <message>
+        <source>Disable key</source>
+        <translation>버튼 비활성화</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>복원</translation>
+    </message>
+    <message>
+        <source>Restore %1</source>
+        <translation>%1 복원</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationPage</name>
     <message>
         <source>Return Travel Distance</source>
@@ -545,10 +564,6 @@
     <message>
         <source>Colour square</source>
         <translation>색상 사각형</translation>
-    </message>
-    <message>
-        <source>Left and Right change the saturation, Up and Down the brightness</source>
-        <translation>좌우 키로 채도, 상하 키로 밝기 변경</translation>
     </message>
     <message>
         <source>%1. Left and Right change the saturation, Up and Down the brightness</source>
@@ -871,13 +886,6 @@
     </message>
 </context>
 <context>
-    <name>CycleCountBox</name>
-    <message>
-        <source>Times of cycle</source>
-        <translation>반복 횟수</translation>
-    </message>
-</context>
-<context>
     <name>CustomSpinBox</name>
     <message>
         <source>Number</source>
@@ -911,6 +919,17 @@
     <message>
         <source>No entries</source>
         <translation>항목 없음</translation>
+    </message>
+    <message>
+        <source>Update log</source>
+        <translation>업데이트 기록</translation>
+    </message>
+</context>
+<context>
+    <name>CycleCountBox</name>
+    <message>
+        <source>Times of cycle</source>
+        <translation>반복 횟수</translation>
     </message>
 </context>
 <context>
@@ -1265,6 +1284,10 @@ perfect balance</source>
         <source>Cancel</source>
         <translation>취소</translation>
     </message>
+    <message>
+        <source>Cloud profiles</source>
+        <translation>클라우드 프로필</translation>
+    </message>
 </context>
 <context>
     <name>EQSliderDelegate</name>
@@ -1286,6 +1309,10 @@ perfect balance</source>
     <message>
         <source>Custom</source>
         <translation>사용자 지정</translation>
+    </message>
+    <message>
+        <source>Equaliser presets</source>
+        <translation>이퀄라이저 프리셋</translation>
     </message>
 </context>
 <context>
@@ -1727,17 +1754,6 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Strong</source>
         <translation>강</translation>
-    </message>
-</context>
-<context>
-    <name>HpSettingsManager</name>
-    <message>
-        <source>（</source>
-        <translation>(</translation>
-    </message>
-    <message>
-        <source>）</source>
-        <translation>)</translation>
     </message>
 </context>
 <context>
@@ -2346,22 +2362,6 @@ It is recommended to disable it on non-glass surface</source>
         <source>Factory reset successful</source>
         <translation>공장 초기화가 완료되었습니다</translation>
     </message>
-    <message>
-        <source>（</source>
-        <translation>(</translation>
-    </message>
-    <message>
-        <source>）</source>
-        <translation>)</translation>
-    </message>
-    <message>
-        <source>prompt</source>
-        <translation>알림</translation>
-    </message>
-    <message>
-        <source>Y45 and Y32 firmware updates are currently not supported on MAC</source>
-        <translation>Y45 및 Y32 펌웨어 업데이트는 현재 Mac에서 지원되지 않습니다</translation>
-    </message>
 </context>
 <context>
     <name>KBSettingPage</name>
@@ -2588,25 +2588,6 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
-    <name>ButtonsPanel</name>
-    <message>
-        <source>DPI Cycle+</source>
-        <translation>DPI 순환+</translation>
-    </message>
-    <message>
-        <source>Disable key</source>
-        <translation>버튼 비활성화</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>복원</translation>
-    </message>
-    <message>
-        <source>Restore %1</source>
-        <translation>%1 복원</translation>
-    </message>
-</context>
-<context>
     <name>LanguagePage</name>
     <message>
         <source>If you want to help us improve the localized translation of your native language, or find an error, or your native language is not here. You can help too with just a few simple steps. Learn more.</source>
@@ -2704,6 +2685,13 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Adjust the track deviation and eliminate offset jitter during linear mouse movement</source>
         <translation>마우스를 직선으로 움직일 때 궤적 편차를 보정하고 흔들림을 없앱니다</translation>
+    </message>
+</context>
+<context>
+    <name>ListScrollBar</name>
+    <message>
+        <source>Scroll %1</source>
+        <translation>%1 스크롤</translation>
     </message>
 </context>
 <context>
@@ -3358,22 +3346,6 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>To ensure the wireless function remains operational after the upgrade, please ensure to upgrade the receiver firmware to the latest version before proceeding with the mouse firmware upgrade.</source>
         <translation>업그레이드 후에도 무선 기능이 정상 작동하도록 마우스 펌웨어를 업그레이드하기 전에 리시버 펌웨어를 최신 버전으로 업그레이드하세요.</translation>
-    </message>
-    <message>
-        <source>（</source>
-        <translation>(</translation>
-    </message>
-    <message>
-        <source>）</source>
-        <translation>)</translation>
-    </message>
-    <message>
-        <source>prompt</source>
-        <translation>알림</translation>
-    </message>
-    <message>
-        <source>Y45 and Y32 firmware updates are currently not supported on MAC</source>
-        <translation>Y45 및 Y32 펌웨어 업데이트는 현재 Mac에서 지원되지 않습니다</translation>
     </message>
 </context>
 <context>
@@ -4467,6 +4439,10 @@ protocol</source>
         <source>Confirm</source>
         <translation>확인</translation>
     </message>
+    <message>
+        <source>Overview</source>
+        <translation>개요</translation>
+    </message>
 </context>
 <context>
     <name>OverviewSection</name>
@@ -5368,14 +5344,6 @@ protocol</source>
     <message>
         <source>Factory reset failed</source>
         <translation>공장 초기화에 실패했습니다</translation>
-    </message>
-    <message>
-        <source>（</source>
-        <translation>(</translation>
-    </message>
-    <message>
-        <source>）</source>
-        <translation>)</translation>
     </message>
 </context>
 <context>

@@ -430,6 +430,25 @@
     </message>
 </context>
 <context>
+    <name>ButtonsPanel</name>
+    <message>
+        <source>DPI Cycle+</source>
+        <translation>DPI循环+</translation>
+    </message>
+    <message>
+        <source>Disable key</source>
+        <translation>禁用按键</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>恢复</translation>
+    </message>
+    <message>
+        <source>Restore %1</source>
+        <translation>恢复%1</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationPage</name>
     <message>
         <source>Return Travel Distance</source>
@@ -545,10 +564,6 @@
     <message>
         <source>Colour square</source>
         <translation>颜色方块</translation>
-    </message>
-    <message>
-        <source>Left and Right change the saturation, Up and Down the brightness</source>
-        <translation>左右键调整饱和度，上下键调整亮度</translation>
     </message>
     <message>
         <source>%1. Left and Right change the saturation, Up and Down the brightness</source>
@@ -871,13 +886,6 @@
     </message>
 </context>
 <context>
-    <name>CycleCountBox</name>
-    <message>
-        <source>Times of cycle</source>
-        <translation>循环次数</translation>
-    </message>
-</context>
-<context>
     <name>CustomSpinBox</name>
     <message>
         <source>Number</source>
@@ -911,6 +919,17 @@
     <message>
         <source>No entries</source>
         <translation>暂无记录</translation>
+    </message>
+    <message>
+        <source>Update log</source>
+        <translation>更新日志</translation>
+    </message>
+</context>
+<context>
+    <name>CycleCountBox</name>
+    <message>
+        <source>Times of cycle</source>
+        <translation>循环次数</translation>
     </message>
 </context>
 <context>
@@ -1265,6 +1284,10 @@ perfect balance</source>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>Cloud profiles</source>
+        <translation>云端配置</translation>
+    </message>
 </context>
 <context>
     <name>EQSliderDelegate</name>
@@ -1286,6 +1309,10 @@ perfect balance</source>
     <message>
         <source>Custom</source>
         <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Equaliser presets</source>
+        <translation>均衡器预设</translation>
     </message>
 </context>
 <context>
@@ -1727,17 +1754,6 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Strong</source>
         <translation>强</translation>
-    </message>
-</context>
-<context>
-    <name>HpSettingsManager</name>
-    <message>
-        <source>（</source>
-        <translation>（</translation>
-    </message>
-    <message>
-        <source>）</source>
-        <translation>）</translation>
     </message>
 </context>
 <context>
@@ -2346,22 +2362,6 @@ It is recommended to disable it on non-glass surface</source>
         <source>Factory reset successful</source>
         <translation>恢复出厂设置成功</translation>
     </message>
-    <message>
-        <source>（</source>
-        <translation>（</translation>
-    </message>
-    <message>
-        <source>）</source>
-        <translation>）</translation>
-    </message>
-    <message>
-        <source>prompt</source>
-        <translation>提示</translation>
-    </message>
-    <message>
-        <source>Y45 and Y32 firmware updates are currently not supported on MAC</source>
-        <translation>Y45 和 Y32 暂不支持在 MAC 上更新固件</translation>
-    </message>
 </context>
 <context>
     <name>KBSettingPage</name>
@@ -2588,25 +2588,6 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
-    <name>ButtonsPanel</name>
-    <message>
-        <source>DPI Cycle+</source>
-        <translation>DPI循环+</translation>
-    </message>
-    <message>
-        <source>Disable key</source>
-        <translation>禁用按键</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>恢复</translation>
-    </message>
-    <message>
-        <source>Restore %1</source>
-        <translation>恢复%1</translation>
-    </message>
-</context>
-<context>
     <name>LanguagePage</name>
     <message>
         <source>If you want to help us improve the localized translation of your native language, or find an error, or your native language is not here. You can help too with just a few simple steps. Learn more.</source>
@@ -2704,6 +2685,13 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Adjust the track deviation and eliminate offset jitter during linear mouse movement</source>
         <translation>调整鼠标直线移动时的轨迹偏差，消除偏移抖动</translation>
+    </message>
+</context>
+<context>
+    <name>ListScrollBar</name>
+    <message>
+        <source>Scroll %1</source>
+        <translation>滚动%1</translation>
     </message>
 </context>
 <context>
@@ -3358,22 +3346,6 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>To ensure the wireless function remains operational after the upgrade, please ensure to upgrade the receiver firmware to the latest version before proceeding with the mouse firmware upgrade.</source>
         <translation>为确保升级后无线功能正常使用，请先将接收器固件升级到最新版本，再进行鼠标固件升级。</translation>
-    </message>
-    <message>
-        <source>（</source>
-        <translation>（</translation>
-    </message>
-    <message>
-        <source>）</source>
-        <translation>）</translation>
-    </message>
-    <message>
-        <source>prompt</source>
-        <translation>提示</translation>
-    </message>
-    <message>
-        <source>Y45 and Y32 firmware updates are currently not supported on MAC</source>
-        <translation>Y45 和 Y32 暂不支持在 MAC 上更新固件</translation>
     </message>
 </context>
 <context>
@@ -4466,6 +4438,10 @@ protocol</source>
         <source>Confirm</source>
         <translation>确定</translation>
     </message>
+    <message>
+        <source>Overview</source>
+        <translation>概览</translation>
+    </message>
 </context>
 <context>
     <name>OverviewSection</name>
@@ -5367,14 +5343,6 @@ protocol</source>
     <message>
         <source>Factory reset failed</source>
         <translation>恢复出厂设置失败</translation>
-    </message>
-    <message>
-        <source>（</source>
-        <translation>（</translation>
-    </message>
-    <message>
-        <source>）</source>
-        <translation>）</translation>
     </message>
 </context>
 <context>

@@ -430,6 +430,25 @@
     </message>
 </context>
 <context>
+    <name>ButtonsPanel</name>
+    <message>
+        <source>DPI Cycle+</source>
+        <translation>DPI循環+</translation>
+    </message>
+    <message>
+        <source>Disable key</source>
+        <translation>停用按鍵</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>還原</translation>
+    </message>
+    <message>
+        <source>Restore %1</source>
+        <translation>還原%1</translation>
+    </message>
+</context>
+<context>
     <name>CalibrationPage</name>
     <message>
         <source>Return Travel Distance</source>
@@ -545,10 +564,6 @@
     <message>
         <source>Colour square</source>
         <translation>顏色方塊</translation>
-    </message>
-    <message>
-        <source>Left and Right change the saturation, Up and Down the brightness</source>
-        <translation>左右鍵調整飽和度，上下鍵調整亮度</translation>
     </message>
     <message>
         <source>%1. Left and Right change the saturation, Up and Down the brightness</source>
@@ -871,13 +886,6 @@
     </message>
 </context>
 <context>
-    <name>CycleCountBox</name>
-    <message>
-        <source>Times of cycle</source>
-        <translation>循環次數</translation>
-    </message>
-</context>
-<context>
     <name>CustomSpinBox</name>
     <message>
         <source>Number</source>
@@ -911,6 +919,17 @@
     <message>
         <source>No entries</source>
         <translation>暫無記錄</translation>
+    </message>
+    <message>
+        <source>Update log</source>
+        <translation>更新日誌</translation>
+    </message>
+</context>
+<context>
+    <name>CycleCountBox</name>
+    <message>
+        <source>Times of cycle</source>
+        <translation>循環次數</translation>
     </message>
 </context>
 <context>
@@ -1265,6 +1284,10 @@ perfect balance</source>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>Cloud profiles</source>
+        <translation>雲端設定檔</translation>
+    </message>
 </context>
 <context>
     <name>EQSliderDelegate</name>
@@ -1286,6 +1309,10 @@ perfect balance</source>
     <message>
         <source>Custom</source>
         <translation>自訂</translation>
+    </message>
+    <message>
+        <source>Equaliser presets</source>
+        <translation>等化器預設</translation>
     </message>
 </context>
 <context>
@@ -1727,17 +1754,6 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Strong</source>
         <translation>強</translation>
-    </message>
-</context>
-<context>
-    <name>HpSettingsManager</name>
-    <message>
-        <source>（</source>
-        <translation>（</translation>
-    </message>
-    <message>
-        <source>）</source>
-        <translation>）</translation>
     </message>
 </context>
 <context>
@@ -2346,22 +2362,6 @@ It is recommended to disable it on non-glass surface</source>
         <source>Factory reset successful</source>
         <translation>恢復原廠設定成功</translation>
     </message>
-    <message>
-        <source>（</source>
-        <translation>（</translation>
-    </message>
-    <message>
-        <source>）</source>
-        <translation>）</translation>
-    </message>
-    <message>
-        <source>prompt</source>
-        <translation>提示</translation>
-    </message>
-    <message>
-        <source>Y45 and Y32 firmware updates are currently not supported on MAC</source>
-        <translation>Y45 和 Y32 目前不支援在 Mac 上更新韌體</translation>
-    </message>
 </context>
 <context>
     <name>KBSettingPage</name>
@@ -2588,25 +2588,6 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
-    <name>ButtonsPanel</name>
-    <message>
-        <source>DPI Cycle+</source>
-        <translation>DPI循環+</translation>
-    </message>
-    <message>
-        <source>Disable key</source>
-        <translation>停用按鍵</translation>
-    </message>
-    <message>
-        <source>Restore</source>
-        <translation>還原</translation>
-    </message>
-    <message>
-        <source>Restore %1</source>
-        <translation>還原%1</translation>
-    </message>
-</context>
-<context>
     <name>LanguagePage</name>
     <message>
         <source>If you want to help us improve the localized translation of your native language, or find an error, or your native language is not here. You can help too with just a few simple steps. Learn more.</source>
@@ -2704,6 +2685,13 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Adjust the track deviation and eliminate offset jitter during linear mouse movement</source>
         <translation>調整滑鼠直線移動時的軌跡偏差，消除偏移抖動</translation>
+    </message>
+</context>
+<context>
+    <name>ListScrollBar</name>
+    <message>
+        <source>Scroll %1</source>
+        <translation>捲動%1</translation>
     </message>
 </context>
 <context>
@@ -3358,22 +3346,6 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>To ensure the wireless function remains operational after the upgrade, please ensure to upgrade the receiver firmware to the latest version before proceeding with the mouse firmware upgrade.</source>
         <translation>為確保升級後無線功能正常運作，請先將接收器韌體升級至最新版本，再進行滑鼠韌體升級。</translation>
-    </message>
-    <message>
-        <source>（</source>
-        <translation>（</translation>
-    </message>
-    <message>
-        <source>）</source>
-        <translation>）</translation>
-    </message>
-    <message>
-        <source>prompt</source>
-        <translation>提示</translation>
-    </message>
-    <message>
-        <source>Y45 and Y32 firmware updates are currently not supported on MAC</source>
-        <translation>Y45 和 Y32 目前不支援在 Mac 上更新韌體</translation>
     </message>
 </context>
 <context>
@@ -4466,6 +4438,10 @@ protocol</source>
         <source>Confirm</source>
         <translation>確定</translation>
     </message>
+    <message>
+        <source>Overview</source>
+        <translation>概覽</translation>
+    </message>
 </context>
 <context>
     <name>OverviewSection</name>
@@ -5367,14 +5343,6 @@ protocol</source>
     <message>
         <source>Factory reset failed</source>
         <translation>恢復原廠設定失敗</translation>
-    </message>
-    <message>
-        <source>（</source>
-        <translation>（</translation>
-    </message>
-    <message>
-        <source>）</source>
-        <translation>）</translation>
     </message>
 </context>
 <context>

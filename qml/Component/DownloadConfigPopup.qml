@@ -49,7 +49,8 @@ Rectangle {
         spacing: 4 * scaleFactor
         model: configure_Manager ? configure_Manager.cloud.cloudProfileModel : null
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {
+        ScrollBar.vertical: ListScrollBar {
+            target: qsTr("Cloud profiles")
             policy: ScrollBar.AlwaysOn
         }
 

@@ -73,7 +73,8 @@ Popup {
                 color: Theme.color4
             }
 
-            ScrollBar.vertical: ScrollBar {
+            ScrollBar.vertical: ListScrollBar {
+                target: qsTr("Driver update log")
                 policy: flick.contentHeight > flick.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
             }
         }

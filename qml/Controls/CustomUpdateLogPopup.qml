@@ -57,7 +57,8 @@ Rectangle {
             color: Theme.color3
         }
 
-        ScrollBar.vertical: ScrollBar {
+        ScrollBar.vertical: ListScrollBar {
+            target: qsTr("Update log")
             policy: flick.contentHeight > flick.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
             rightPadding: 6 * scaleFactor
             contentItem: Rectangle {

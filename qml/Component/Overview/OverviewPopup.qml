@@ -98,7 +98,8 @@ Item {
             boundsBehavior: Flickable.StopAtBounds
             interactive: contentHeight > height
             clip: interactive
-            ScrollBar.vertical: ScrollBar {
+            ScrollBar.vertical: ListScrollBar {
+                target: qsTr("Overview")
                 policy: scroller.interactive ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
                 // Clear of the card's rounded corners.
                 topPadding: 44 * scaleFactor

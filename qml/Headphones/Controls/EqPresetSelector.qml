@@ -77,7 +77,7 @@ Rectangle {
         cellWidth: width / 2
         cellHeight: 40 * scaleFactor
         model: selector.names
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: ListScrollBar { target: qsTr("Equaliser presets") }
         delegate: Rectangle {
             objectName: "effectButton_" + index
             readonly property bool current: hp_audio_manager !== null && index === hp_audio_manager.effects.currentEffectIndex

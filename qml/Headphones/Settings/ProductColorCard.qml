@@ -42,7 +42,8 @@ Rectangle {
         contentWidth: width
         contentHeight: chips.height
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {
+        ScrollBar.vertical: ListScrollBar {
+            target: title.text
             policy: flick.contentHeight > flick.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
         }
 

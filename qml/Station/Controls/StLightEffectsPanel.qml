@@ -78,7 +78,7 @@ StPanel {
         cellHeight: 50 * panel.ui
         model: panel.ready ? panel.manager.lightModeModel : null
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
+        ScrollBar.vertical: ListScrollBar { target: qsTr("Lighting Effects") }
         delegate: Button {
             id: effect
             objectName: "effect_" + index

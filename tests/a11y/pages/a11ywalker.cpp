@@ -974,7 +974,7 @@ private:
                           .arg(reading.behind.mid(0, 3).join(QStringLiteral(", ")));
         // A dialog is read whole: Qt reads no text of a page by itself, the controls' names carry
         // a page's words, but a dialog's message is what it is for.
-        if (stop.isPopup() && !stop.showsPage())
+        if (stop.isPopup() && !stop.showsPage() && scope == root)
             faults << unreadTexts(root, check);
         order.removeAll(nullptr);
         const QStringList back = backSteps(order);
