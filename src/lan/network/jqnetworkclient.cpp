@@ -3,56 +3,9 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QThread>
-#include <QWaitCondition>
-
-// Lets callbacks handed to the processor pool run only while their client exists: the destructor
-// closes it and waits for the callbacks running at that moment (except its own thread's).
-class JQNetworkCallbackGate
-{
-public:
-    void run(const std::function<void()> &task)
-    {
-        {
-            QMutexLocker locker(&mutex_);
-            if (!open_) {
-                return;
-            }
-            ++running_;
-        }
-        ++depthOnThisThread()[this];
-        task();
-        --depthOnThisThread()[this];
-        QMutexLocker locker(&mutex_);
-        --running_;
-        idle_.wakeAll();
-    }
-
-    void close()
-    {
-        const int own = depthOnThisThread().value(this);
-        QMutexLocker locker(&mutex_);
-        open_ = false;
-        while (running_ > own) {
-            idle_.wait(&mutex_);
-        }
-    }
-
-private:
-    static QHash<const JQNetworkCallbackGate *, int> &depthOnThisThread()
-    {
-        thread_local QHash<const JQNetworkCallbackGate *, int> depth;
-        return depth;
-    }
-
-    QMutex mutex_;
-    QWaitCondition idle_;
-    bool open_ = true;
-    int running_ = 0;
-};
 
 namespace
 {

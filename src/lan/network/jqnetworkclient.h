@@ -47,8 +47,6 @@ struct JQNetworkClientSettings {
     int globalProcessorThreadCount = 4;
 };
 
-class JQNetworkCallbackGate;
-
 // The sending side of the LAN transport: connections to any number of peers by host and port, requests
 // with succeed and fail callbacks, and processors for requests the peers send on their own.
 //
@@ -75,6 +73,7 @@ public:
     QSharedPointer<JQNetworkConnectPoolSettings> connectPoolSettings() const { return connectPoolSettings_; }
     QSharedPointer<JQNetworkConnectSettings> connectSettings() const { return connectSettings_; }
 
+    // The processor must outlive this client, as with JQNetworkServer::registerProcessor.
     void registerProcessor(const QPointer<JQNetworkProcessor> &processor);
 
     bool begin();

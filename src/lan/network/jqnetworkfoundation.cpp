@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QEventLoop>
+#include <QHash>
 #include <QHostInfo>
 #include <QLocale>
 #include <QSemaphore>
@@ -167,6 +168,44 @@ void JQNetworkThreadPool::waitRunOnEachThread(const std::function<void()> &callb
 {
     for (int index = 0; index < threadCount_; ++index) {
         waitRun(callback, index);
+    }
+}
+
+namespace
+{
+
+QHash<const JQNetworkCallbackGate *, int> &gateDepthOnThisThread()
+{
+    thread_local QHash<const JQNetworkCallbackGate *, int> depth;
+    return depth;
+}
+
+} // namespace
+
+void JQNetworkCallbackGate::run(const std::function<void()> &task)
+{
+    {
+        QMutexLocker locker(&mutex_);
+        if (!open_) {
+            return;
+        }
+        ++running_;
+    }
+    ++gateDepthOnThisThread()[this];
+    task();
+    --gateDepthOnThisThread()[this];
+    QMutexLocker locker(&mutex_);
+    --running_;
+    idle_.wakeAll();
+}
+
+void JQNetworkCallbackGate::close()
+{
+    const int own = gateDepthOnThisThread().value(this);
+    QMutexLocker locker(&mutex_);
+    open_ = false;
+    while (running_ > own) {
+        idle_.wait(&mutex_);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QSharedPointer>
 #include <QString>
 #include <QVector>
+#include <QWaitCondition>
 
 #include <atomic>
 #include <functional>
@@ -70,6 +71,22 @@ private:
     QSharedPointer<QVector<QPointer<QEventLoop>>> eventLoops_;
     QSharedPointer<QVector<QPointer<JQNetworkThreadPoolHelper>>> helpers_;
     std::atomic<int> turnCounter_{-1};
+};
+
+// Lets the callbacks an owner (a server, a client) hands to a processor thread run only while the
+// owner exists: its destructor closes the gate, which drops those still queued and waits for those
+// running at that moment (except on its own thread, inside one of them).
+class JQNetworkCallbackGate
+{
+public:
+    void run(const std::function<void()> &task);
+    void close();
+
+private:
+    QMutex mutex_;
+    QWaitCondition idle_;
+    bool open_ = true;
+    int running_ = 0;
 };
 
 // One pool of the process for one use (accepting, sockets, processors), shared by the servers or

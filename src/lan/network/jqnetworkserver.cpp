@@ -71,7 +71,7 @@ JQNetworkServer::JQNetworkServer(const QSharedPointer<JQNetworkServerSettings> &
                                  const QSharedPointer<JQNetworkConnectPoolSettings> &connectPoolSettings,
                                  const QSharedPointer<JQNetworkConnectSettings> &connectSettings)
     : serverSettings_(serverSettings), connectPoolSettings_(connectPoolSettings),
-      connectSettings_(connectSettings)
+      connectSettings_(connectSettings), callbackGate_(new JQNetworkCallbackGate)
 {
 }
 
@@ -84,6 +84,9 @@ JQNetworkServer::~JQNetworkServer()
         });
         socketThreadPool_->waitRunOnEachThread([this]() { connectPools_[QThread::currentThread()].clear(); });
     }
+    // An action may still be running on a processor thread (its reply already sent): the processors
+    // and the callbacks' captures may go as soon as this returns.
+    callbackGate_->close();
 }
 
 QSharedPointer<JQNetworkServer> JQNetworkServer::createServer(const quint16 &listenPort,
@@ -285,14 +288,8 @@ void JQNetworkServer::incomingConnection(const qintptr &socketDescriptor)
 
 void JQNetworkServer::runOnProcessorThread(const std::function<void()> &task, int threadIndex)
 {
-    QPointer<JQNetworkServer> self(this);
-    processorThreadPool_->run(
-        [self, task]() {
-            if (self) {
-                task();
-            }
-        },
-        threadIndex);
+    const QSharedPointer<JQNetworkCallbackGate> gate = callbackGate_;
+    processorThreadPool_->run([gate, task]() { gate->run(task); }, threadIndex);
 }
 
 void JQNetworkServer::onPackageReceived(const ConnectPointer &connect, const PoolPointer &connectPool,

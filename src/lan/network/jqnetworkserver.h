@@ -102,6 +102,8 @@ public:
     QSharedPointer<JQNetworkConnectPoolSettings> connectPoolSettings() const { return connectPoolSettings_; }
     QSharedPointer<JQNetworkConnectSettings> connectSettings() const { return connectSettings_; }
 
+    // The processor must outlive this server: the server's destructor waits for the actions running on
+    // its processor threads, a processor's destructor cannot (its subclass is gone by then).
     void registerProcessor(const QPointer<JQNetworkProcessor> &processor);
 
     bool begin();
@@ -141,7 +143,7 @@ private:
                              const QSharedPointer<JQNetworkPackage> &package, const qint32 &randomFlag,
                              const qint64 &index, const qint64 &current, const qint64 &total);
 
-    // Runs task on the next processor thread, unless this server is gone by then.
+    // Runs task on the next processor thread, unless this server's destructor has begun by then.
     void runOnProcessorThread(const std::function<void()> &task, int threadIndex = -1);
 
     QSharedPointer<JQNetworkThreadPool> serverThreadPool_;
@@ -168,4 +170,6 @@ private:
 
     // Written before begin, read by the connections.
     JQNetworkProcessor::ActionProcessors actionProcessors_;
+
+    QSharedPointer<JQNetworkCallbackGate> callbackGate_;
 };

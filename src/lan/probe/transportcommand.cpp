@@ -80,6 +80,8 @@ int runServe(const QStringList &arguments)
     }
     const bool strict = parser.isSet(QStringLiteral("strict"));
 
+    // Outlives the server, whose destructor waits for the actions still running in it.
+    ProbeProcessor processor;
     const auto server = JQNetworkServer::createServer(port, QHostAddress(host), true);
     QString error;
     if (!applyConnectSettingsOptions(parser, *server->connectSettings(), &error)) {
@@ -143,7 +145,6 @@ int runServe(const QStringList &arguments)
         };
     }
 
-    ProbeProcessor processor;
     processor.setActionsEnabled(strict);
     server->registerProcessor(&processor);
 

@@ -14,13 +14,15 @@ class NamedProcessor : public JQNetworkProcessor
     Q_OBJECT
 
 public:
-    explicit NamedProcessor(const QByteArray &name, const QStringList &actions = {"same", "own"})
+    explicit NamedProcessor(const QByteArray &name, const QStringList &actions = {"same", "own", "slow"})
         : JQNetworkProcessor(actions), name_(name)
     {
     }
 
     QAtomicInt calls{0};
     QThread *thread = nullptr;
+    QSemaphore started;
+    QAtomicInt finished{0};
 
 public slots:
     void same(const QByteArray &received, QByteArray &send)
@@ -31,6 +33,15 @@ public slots:
         send = name_;
     }
     void own(const QByteArray &received, QByteArray &send) { send = name_ + received; }
+    // An action that takes a moment; no reply.
+    void slow(const QByteArray &received)
+    {
+        Q_UNUSED(received)
+        calls.fetchAndAddOrdered(1);
+        started.release();
+        QThread::msleep(300);
+        finished.fetchAndAddOrdered(1);
+    }
 
 private:
     QByteArray name_;
@@ -70,6 +81,7 @@ private slots:
     void firstProcessorKeepsADoubleRegisteredAction();
     void serversShareThePoolsOfTheProcess();
     void progressWithPackageRunsOnTheSocketThreadBeforeTheAction();
+    void destroyedServerWaitsForTheRunningActionAndDropsTheQueued();
     void unknownActionIsDroppedAndItsSenderFails();
     void refusedPeerIsClosedAtOnce();
 };
@@ -163,6 +175,36 @@ void ServerTest::progressWithPackageRunsOnTheSocketThreadBeforeTheAction()
     order << "action";
     QCOMPARE(order, (QStringList{"progress", "action"}));
     QVERIFY(progressThread && progressThread != processor.thread);
+}
+
+void ServerTest::destroyedServerWaitsForTheRunningActionAndDropsTheQueued()
+{
+    NamedProcessor processor("p");
+    QAtomicInt routed(0);
+    auto server = JQNetworkServer::createServer(0, QHostAddress::LocalHost);
+    // Both packages of the connection go to one processor thread, the second queued behind the first.
+    server->serverSettings()->processInArrivalOrder = true;
+    server->serverSettings()->packageReceivingCallback2 =
+        [&](const QPointer<JQNetworkConnect> &, const QSharedPointer<JQNetworkPackage> &, const qint32 &,
+            const qint64 &, const qint64 &, const qint64 &) { routed.fetchAndAddOrdered(1); };
+    server->registerProcessor(&processor);
+    QVERIFY(server->begin());
+    const auto processorPool = server->processorThreadPool();
+    const auto client = JQNetworkClient::createClient();
+    client->begin();
+    QVERIFY(client->sendPayloadData("127.0.0.1", server->serverPort(), "slow", "1") > 0);
+    QVERIFY(client->sendPayloadData("127.0.0.1", server->serverPort(), "slow", "2") > 0);
+    QVERIFY(processor.started.tryAcquire(1, 30000));
+    // Routed on the socket thread before the destructor's turn there.
+    QTRY_COMPARE(routed.loadAcquire(), 2);
+
+    server.reset();
+    // No action is left half-way: it had its processor (and what the callbacks capture) to the end ...
+    const int calls = processor.calls.loadAcquire();
+    QCOMPARE(processor.finished.loadAcquire(), calls);
+    // ... and none queued starts afterwards.
+    processorPool->waitRunOnEachThread([]() {});
+    QCOMPARE(processor.calls.loadAcquire(), calls);
 }
 
 void ServerTest::unknownActionIsDroppedAndItsSenderFails()
