@@ -367,8 +367,8 @@ void ClientTest::clientProcessorAnswersTheServersRequests()
     quint16 port = 0;
     auto server = lantest::startProbeServer({"--listen", "127.0.0.1:0", "--strict"}, &port);
     QVERIFY(server);
+    BackProcessor processor; // outlives the client, whose destructor waits for its actions
     const auto client = JQNetworkClient::createClient();
-    BackProcessor processor;
     client->registerProcessor(&processor);
     client->begin();
     Counts counts;

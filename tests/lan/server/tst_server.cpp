@@ -1,5 +1,7 @@
 // JQNetworkServer and JQNetworkClient in this process on 127.0.0.1: registration, shared pools and
-// the threads that callbacks and actions run on.
+// the threads that callbacks and actions run on. A processor, and whatever a server's callbacks
+// capture, is declared before the server: the server's threads may still be inside it when a test
+// ends, and the server's destructor is what waits for them.
 #include "testhome.h"
 
 #include "lan/network/jqnetworkclient.h"
@@ -98,11 +100,11 @@ void ServerTest::registrationIsClosedOnceBegun()
     QFETCH(bool, portTaken);
     QTcpServer taken;
     QVERIFY(taken.listen(QHostAddress::LocalHost, 0));
+    NamedProcessor processor("late");
     const auto server =
         JQNetworkServer::createServer(portTaken ? taken.serverPort() : 0, QHostAddress::LocalHost);
     QCOMPARE(server->begin(), !portTaken);
 
-    NamedProcessor processor("late");
     QTest::ignoreMessage(QtDebugMsg,
                          "JQNetworkServer::registerProcessor: please use registerProcessor befor begin()");
     server->registerProcessor(&processor);
@@ -110,10 +112,10 @@ void ServerTest::registrationIsClosedOnceBegun()
 
 void ServerTest::firstProcessorKeepsADoubleRegisteredAction()
 {
-    const auto server = JQNetworkServer::createServer(0, QHostAddress::LocalHost);
     NamedProcessor first("first");
     NamedProcessor second("second", {"same"});
     NamedProcessor third("third", {"same", "extra"});
+    const auto server = JQNetworkServer::createServer(0, QHostAddress::LocalHost);
     QTest::ignoreMessage(QtDebugMsg, "JQNetworkServer::registerProcessor: processor is null");
     server->registerProcessor(nullptr);
     server->registerProcessor(&first);
@@ -154,12 +156,12 @@ void ServerTest::serversShareThePoolsOfTheProcess()
 
 void ServerTest::progressWithPackageRunsOnTheSocketThreadBeforeTheAction()
 {
-    const auto server = JQNetworkServer::createServer(0, QHostAddress::LocalHost);
     NamedProcessor processor("p");
-    server->registerProcessor(&processor);
     QMutex mutex;
     QStringList order;
     QThread *progressThread = nullptr;
+    const auto server = JQNetworkServer::createServer(0, QHostAddress::LocalHost);
+    server->registerProcessor(&processor);
     server->serverSettings()->packageReceivingCallback2 =
         [&](const QPointer<JQNetworkConnect> &connect, const QSharedPointer<JQNetworkPackage> &,
             const qint32 &, const qint64 &, const qint64 &, const qint64 &) {
@@ -209,8 +211,8 @@ void ServerTest::destroyedServerWaitsForTheRunningActionAndDropsTheQueued()
 
 void ServerTest::unknownActionIsDroppedAndItsSenderFails()
 {
-    const auto server = JQNetworkServer::createServer(0, QHostAddress::LocalHost);
     NamedProcessor processor("p");
+    const auto server = JQNetworkServer::createServer(0, QHostAddress::LocalHost);
     server->registerProcessor(&processor);
     QVERIFY(server->begin());
     const auto client = JQNetworkClient::createClient();
@@ -232,15 +234,15 @@ void ServerTest::unknownActionIsDroppedAndItsSenderFails()
 
 void ServerTest::refusedPeerIsClosedAtOnce()
 {
-    const auto server = JQNetworkServer::createServer(0, QHostAddress::LocalHost);
     QList<QHostAddress> asked;
     QMutex mutex;
+    QAtomicInt received(0);
+    const auto server = JQNetworkServer::createServer(0, QHostAddress::LocalHost);
     server->serverSettings()->acceptPeerCallback = [&](const QHostAddress &peer) {
         QMutexLocker locker(&mutex);
         asked << peer;
         return false;
     };
-    QAtomicInt received(0);
     server->serverSettings()->packageReceivedCallback = [&](const QPointer<JQNetworkConnect> &,
                                                             const QSharedPointer<JQNetworkPackage> &) {
         received.fetchAndAddOrdered(1);
