@@ -1,3 +1,4 @@
+#include "app/accessibility.h"
 #include "pagetour.h"
 
 #include <QAccessible>
@@ -754,6 +755,79 @@ class A11yWalker : public TourWalker
         return faults;
     }
 
+    // A switch's actions as a screen reader does them: Press (and Toggle, where offered) turn it
+    // over, as Space does; each is done twice, so the switch ends as it was.
+    static QStringList switches(PageTour &tour, QQuickItem *element)
+    {
+        QStringList faults;
+        QPointer<QQuickItem> guard = element;
+        // What the switch opens over the page (a notice that it needs a key chosen first) is closed
+        // as a user closes it.
+        auto closeOver = [&] {
+            for (int i = 0; i < 3 && guard && AccessibleModal::coveringPanel(guard); ++i) {
+                tour.press(Qt::Key_Escape);
+                (void)QTest::qWaitFor([&] { return !guard || !AccessibleModal::coveringPanel(guard); }, 1000);
+            }
+        };
+        for (const QString &action :
+             {QAccessibleActionInterface::pressAction(), QAccessibleActionInterface::toggleAction()}) {
+            QAccessibleInterface *iface = guard ? QAccessible::queryAccessibleInterface(guard) : nullptr;
+            QAccessibleActionInterface *actions = iface ? iface->actionInterface() : nullptr;
+            if (!actions || !actions->actionNames().contains(action))
+                continue;
+            const bool before = iface->state().checked;
+            actions->doAction(action);
+            const bool turned = QTest::qWaitFor(
+                [&] {
+                    QAccessibleInterface *now =
+                        guard ? QAccessible::queryAccessibleInterface(guard) : nullptr;
+                    return now && bool(now->state().checked) != before;
+                },
+                1000);
+            closeOver();
+            if (!turned) {
+                faults << QStringLiteral("its %1 action does not turn it %2: %3")
+                              .arg(action, before ? QStringLiteral("off") : QStringLiteral("on"),
+                                   describe(element));
+                continue;
+            }
+            if (QAccessibleInterface *now = guard ? QAccessible::queryAccessibleInterface(guard) : nullptr) {
+                now->actionInterface()->doAction(action);
+                (void)QTest::qWaitFor(
+                    [&] {
+                        QAccessibleInterface *back =
+                            guard ? QAccessible::queryAccessibleInterface(guard) : nullptr;
+                        return !back || bool(back->state().checked) == before;
+                    },
+                    1000);
+                closeOver();
+            }
+        }
+        return faults;
+    }
+
+    // Tab stops of one stop that a screen reader tells apart only by where they are: the same role
+    // and name ("Colour value" three times, "Decrease" for every stepper).
+    static QStringList sharedNames(const QVector<QPointer<QQuickItem>> &order)
+    {
+        QHash<QString, QVector<QQuickItem *>> byName;
+        for (const QPointer<QQuickItem> &element : order) {
+            QAccessibleInterface *iface = element ? QAccessible::queryAccessibleInterface(element) : nullptr;
+            const QString name = iface ? iface->text(QAccessible::Name).simplified() : QString();
+            if (!name.isEmpty() && operable(iface->role()))
+                byName[roleName(iface->role()) + QLatin1Char(' ') + name] << element;
+        }
+        QStringList faults;
+        for (auto it = byName.constBegin(); it != byName.constEnd(); ++it) {
+            if (it.value().size() > 1)
+                faults << QStringLiteral("%1 Tab stops share the name %2: %3")
+                              .arg(it.value().size())
+                              .arg(it.key(), describe(it.value().first()));
+        }
+        faults.sort();
+        return faults;
+    }
+
     // Goes round the Tab chain from the stop's first element: the elements reached, in order, and
     // those with no focus ring.
     static void tabRound(PageTour &tour, QQuickItem *root, QQuickItem *scope, QStringList *faults,
@@ -951,7 +1025,10 @@ private:
             QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(element);
             if (iface && isRole(iface->role(), {QAccessible::Slider, QAccessible::Dial}))
                 faults << slides(element);
+            if (iface && iface->role() == QAccessible::CheckBox && iface->state().checkable)
+                faults << switches(tour, element);
         }
+        faults << sharedNames(order);
         // The sliders' keys may have made items again: the scene is read afresh for the tree.
         order.removeAll(nullptr);
         interactive.clear();

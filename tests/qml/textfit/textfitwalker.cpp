@@ -2,13 +2,18 @@
 #include "app/windowscale.h"
 #include "pagetour.h"
 
+#include <QDir>
+#include <QFile>
+#include <QPointer>
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QTextOption>
+#include <QXmlStreamReader>
 
 // Every page, overlay and pop-up in each of the five languages, with the window as the program
 // sizes it on a 1280 x 800 and on a 2560 x 1600 screen: a text that does not fit is elided with its
@@ -17,7 +22,10 @@
 // each other, no two texts of one control cover each other, no slider's handle passes over or
 // touches a text on its way from end to end, no page, overlay or pop-up covers the title bar, a
 // pop-up that leaves the window usable covers no control beside the item it sits on, and a device
-// picture's light shows nowhere beside the picture (at a 90 % window too).
+// picture's light shows nowhere beside the picture (at a 90 % window too). A text shown in English in
+// a language where other languages translate it lacks its translation; a view that scrolls shows a
+// scroll bar; a text cut short beside a cell with room to spare could have fitted; no line breaks
+// between two katakana or two Hangul syllables of a word.
 class TextFitWalker : public TourWalker
 {
     // The smallest text a user reads at arm's length.
@@ -248,6 +256,17 @@ class TextFitWalker : public TourWalker
                (before.script() == QChar::Script_Hangul || after.script() == QChar::Script_Hangul);
     }
 
+    // Nor may a label's line end between two katakana, inside a Japanese loanword ("レシーバー"):
+    // running Japanese text breaks between any two characters, a label of a few words does not.
+    static bool insideKatakanaWord(const QString &plain, int end)
+    {
+        static const QRegularExpression sentence(QStringLiteral("[。、，．]"));
+        if (end <= 0 || end >= plain.size() || plain.size() > 24 || plain.contains(sentence))
+            return false;
+        auto katakana = [](QChar c) { return c.unicode() >= 0x30A0 && c.unicode() <= 0x30FF; };
+        return katakana(plain.at(end - 1)) && katakana(plain.at(end));
+    }
+
     static QString brokenWord(const QQuickItem *text)
     {
         // Text.WordWrap breaks only where the line breaking rules allow (a word too long runs over,
@@ -260,7 +279,8 @@ class TextFitWalker : public TourWalker
         for (int end : lineEnds(text, plain)) {
             QTextBoundaryFinder lines(QTextBoundaryFinder::Line, plain);
             lines.setPosition(end);
-            if (((mode == 3 || mode == 4) && !lines.isAtBoundary()) || insideHangulWord(plain, end))
+            if (((mode == 3 || mode == 4) && !lines.isAtBoundary()) || insideHangulWord(plain, end) ||
+                insideKatakanaWord(plain, end))
                 return plain.left(end).section(QLatin1Char(' '), -1) + QLatin1Char('/') +
                        plain.mid(end).section(QLatin1Char(' '), 0, 0);
         }
@@ -388,6 +408,71 @@ class TextFitWalker : public TourWalker
         return found;
     }
 
+    // A text cut short in one half of a row of two equal halves (a switch of two choices) while the
+    // other half has room to spare: the two texts would both fit in the row.
+    static QString cutBesideRoom(const QQuickItem *text)
+    {
+        const QQuickItem *cell = text->parentItem();
+        const QQuickItem *row = cell ? cell->parentItem() : nullptr;
+        if (!row || !text->property("truncated").toBool())
+            return {};
+        const QList<QQuickItem *> cells = row->childItems();
+        const auto halves = std::count_if(cells.begin(), cells.end(), [&](const QQuickItem *c) {
+            return c->isVisible() && std::abs(c->width() - cell->width()) <= 1 && c->height() > 0;
+        });
+        if (halves != 2)
+            return {};
+        const qreal need = text->implicitWidth() - text->width();
+        for (const QQuickItem *other : row->childItems()) {
+            if (other == cell || !other->isVisible() || std::abs(other->width() - cell->width()) > 1)
+                continue;
+            for (QQuickItem *neighbour : tourtext::texts(const_cast<QQuickItem *>(other))) {
+                if (!tourtext::shown(neighbour) || neighbour->property("truncated").toBool())
+                    continue;
+                const qreal spare =
+                    other->width() - neighbour->implicitWidth() - (cell->width() - text->width());
+                if (spare >= need)
+                    return QStringLiteral("cut short by %1 px while \"%2\" beside it leaves %3 px")
+                        .arg(qRound(need))
+                        .arg(tourtext::text(neighbour).simplified())
+                        .arg(qRound(spare));
+            }
+        }
+        return {};
+    }
+
+    // A view whose content runs past its bottom shows a scroll bar: a line cut at the edge with
+    // nothing to say more follows reads as the end.
+    static QStringList scrollsUnseen(QQuickItem *root)
+    {
+        QStringList found;
+        QVector<QQuickItem *> items{root};
+        for (int i = 0; i < items.size(); ++i) {
+            QQuickItem *item = items[i];
+            if (!item->isVisible() || tourtext::effectiveOpacity(item) < 0.05)
+                continue;
+            items << item->childItems().toVector();
+            if (!item->inherits("QQuickFlickable") || item->height() < 1)
+                continue;
+            const qreal content = item->property("contentHeight").toReal();
+            if (content <= item->height() + 1 || !item->property("interactive").toBool())
+                continue;
+            const QList<QQuickItem *> children = item->childItems();
+            const bool bar = std::any_of(children.begin(), children.end(), [](const QQuickItem *c) {
+                return (c->inherits("QQuickScrollBar") || c->inherits("QQuickScrollIndicator")) &&
+                       c->isVisible() && c->property("orientation").toInt() == Qt::Vertical &&
+                       c->property("size").toReal() < 1;
+            });
+            const bool texts = !tourtext::texts(item).isEmpty();
+            if (!bar && texts)
+                found << QStringLiteral("%1 %2 scrolls (%3 px in %4 px) but shows no scroll bar")
+                             .arg(tourtext::typeName(item), item->objectName())
+                             .arg(qRound(content))
+                             .arg(qRound(item->height()));
+        }
+        return found;
+    }
+
     // Faults in the language shown, each line naming it.
     static QStringList check(QQuickItem *root, const QString &language)
     {
@@ -403,6 +488,8 @@ class TextFitWalker : public TourWalker
                 failures << tourtext::describe(text) + QStringLiteral(": runs out of the page or panel");
             if (text->property("truncated").toBool() && !tourtext::hasToolTip(text))
                 failures << tourtext::describe(text) + QStringLiteral(": cut short without a tool tip");
+            if (const QString room = cutBesideRoom(text); !room.isEmpty())
+                failures << tourtext::describe(text) + QStringLiteral(": ") + room;
             if (const QQuickItem *box = cutBy(text))
                 failures << tourtext::describe(text) + QStringLiteral(": cut off by its %1 with no \u2026")
                                                            .arg(tourtext::typeName(box));
@@ -423,7 +510,7 @@ class TextFitWalker : public TourWalker
                                     QStringLiteral(": %1 px wider than its box").arg(qRound(over));
             }
         }
-        failures << overlaps(root) << coveredTexts(shown) << underHandles(root, shown);
+        failures << overlaps(root) << coveredTexts(shown) << underHandles(root, shown) << scrollsUnseen(root);
         for (QString &failure : failures)
             failure.prepend(language + QLatin1Char(' '));
         return failures;
@@ -498,6 +585,89 @@ class TextFitWalker : public TourWalker
         return found;
     }
 
+    // The texts of the stop in each language, by item: a text shown in English in one language
+    // while another shows it translated lacks its translation there ("Black" in Japanese).
+    // An item by its place under the stop's root: a list made again in the new language puts its
+    // rows back in the same places.
+    using Seen = QHash<QString, QPair<QPointer<QQuickItem>, QMap<int, QString>>>;
+
+    static QString placeOf(const QQuickItem *item, const QQuickItem *root)
+    {
+        QString place;
+        for (const QQuickItem *i = item; i && i != root && i->parentItem(); i = i->parentItem())
+            place.prepend(QLatin1Char('/') + QString::number(i->parentItem()->childItems().indexOf(
+                                                 const_cast<QQuickItem *>(i))));
+        return place;
+    }
+
+    static void note(QQuickItem *root, int language, Seen *seen)
+    {
+        for (QQuickItem *text : tourtext::texts(root)) {
+            if (!tourtext::shown(text))
+                continue;
+            auto &entry = (*seen)[placeOf(text, root)];
+            entry.first = text;
+            entry.second.insert(language, tourtext::text(text).simplified());
+        }
+    }
+
+    // What each shipped catalogue translates, by source text (in any context): a text shown as its
+    // English source in a language whose catalogue translates that text elsewhere lacks an entry
+    // where it is shown.
+    static const QHash<QString, QHash<QString, QString>> &catalogues()
+    {
+        static const QHash<QString, QHash<QString, QString>> all = [] {
+            QHash<QString, QHash<QString, QString>> read;
+            const QDir folder(QStringLiteral(ORVANE_TEST_SOURCE_DIR "/../../../translations"));
+            for (const QFileInfo &file : folder.entryInfoList({QStringLiteral("orvane_*.ts")}, QDir::Files)) {
+                QFile ts(file.absoluteFilePath());
+                if (!ts.open(QIODevice::ReadOnly))
+                    continue;
+                const QString language = file.completeBaseName().mid(int(qstrlen("orvane_")));
+                QXmlStreamReader xml(&ts);
+                QString source;
+                while (!xml.atEnd()) {
+                    if (xml.readNext() != QXmlStreamReader::StartElement)
+                        continue;
+                    if (xml.name() == QLatin1String("source"))
+                        source = xml.readElementText();
+                    else if (xml.name() == QLatin1String("translation")) {
+                        const QString translation = xml.readElementText(QXmlStreamReader::SkipChildElements);
+                        if (!translation.isEmpty() && translation != source)
+                            read[language].insert(source.simplified(), translation);
+                    }
+                }
+            }
+            return read;
+        }();
+        return all;
+    }
+
+    static QStringList untranslated(const Seen &seen)
+    {
+        static const QRegularExpression word(QStringLiteral("[A-Za-z]*[a-z][A-Za-z]{2,}"));
+        const int english = 1;
+        QStringList found;
+        for (const auto &entry : seen) {
+            const QMap<int, QString> &shown = entry.second;
+            const QString source = shown.value(english);
+            if (!entry.first || !source.contains(word))
+                continue;
+            QStringList lacking;
+            for (auto it = shown.constBegin(); it != shown.constEnd(); ++it) {
+                const QString language = PageTour::languageTag(it.key());
+                const QString elsewhere = catalogues().value(language).value(source);
+                if (it.key() != english && it.value() == source && !elsewhere.isEmpty())
+                    lacking << QStringLiteral("%1 (elsewhere \"%2\")").arg(language, elsewhere);
+            }
+            if (!lacking.isEmpty())
+                found << tourtext::describe(entry.first) + QStringLiteral(": not translated in ") +
+                             lacking.join(QStringLiteral(", "));
+        }
+        found.sort();
+        return found;
+    }
+
 public:
     // Each screen, each language on it; the tour goes on as it was.
     QStringList visit(PageTour &tour, const TourStop &stop, QQuickItem *root) override
@@ -505,6 +675,7 @@ public:
         const int shownLanguage = tour.language();
         const float shownScale = float(tour.scale());
         QStringList failures;
+        Seen seen;
         bool forward = true;
         for (const Screen &screen : kScreens) {
             tour.setScale(tour.scaleOn(screen.size));
@@ -519,6 +690,8 @@ public:
                 const QString where =
                     QStringLiteral("%1 %2").arg(QLatin1String(screen.name), PageTour::languageTag(language));
                 failures << check(root, where);
+                if (&screen == kScreens)
+                    note(root, language, &seen);
                 if (step == 0)
                     failures << lightBothThemes(tour, root, QLatin1String(screen.name));
                 // Pages and overlays take the window under the title bar; pop-ups float.
@@ -528,6 +701,7 @@ public:
             }
             forward = !forward;
         }
+        failures << untranslated(seen);
         // A window a user made 90 % on a 1920 x 1200 screen.
         tour.setScale(0.9f);
         failures << lightBothThemes(tour, root, QStringLiteral("90%"));
