@@ -1,5 +1,6 @@
 #include "mquickview.h"
 
+#include "app/accessibility.h"
 #include "app/qmlwarninglog.h"
 
 #include <QCloseEvent>
@@ -36,6 +37,8 @@ MQuickView::MQuickView(int radius, int shadowWeight, QWindow *parent)
     : QQuickView(parent), m_defaultRadius(radius), m_defaultShadowWeight(shadowWeight), m_radius(radius),
       m_shadowWeight(shadowWeight)
 {
+    // The overlays' Tab ring imports it: every window of the program can load them.
+    AccessibleModal::registerQmlType();
     m_fileSelector = new QQmlFileSelector(engine(), nullptr);
     m_fileSelector->setExtraSelectors({QStringLiteral("qt6")});
     engine()->addImportPath(QStringLiteral("qrc:/qt5"));
