@@ -431,8 +431,11 @@ private slots:
             for (int back = 0; back <= steps; ++back)
                 QVERIFY(press(Qt::Key_Backtab, Qt::ShiftModifier));
             m_tour->waitForDevices();
+            // Reads, and what the devices report by themselves (a keyboard's demo of key presses),
+            // are no writes.
             for (const QString &op : orvane::test::journalOps()) {
-                if (!op.startsWith(QLatin1String("get")) && !op.startsWith(QLatin1String("has")))
+                if (!op.startsWith(QLatin1String("get")) && !op.startsWith(QLatin1String("has")) &&
+                    !op.startsWith(QLatin1String("signal:")))
                     written << stop.name + QStringLiteral(": ") + op;
             }
         }
