@@ -4741,6 +4741,30 @@ protocol</source>
         <source>Product color display</source>
         <translation>제품 색상</translation>
     </message>
+    <message>
+        <source>Black</source>
+        <translation>블랙</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>화이트</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>핑크</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>그린</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>블루</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>그레이</translation>
+    </message>
 </context>
 <context>
     <name>ProfileSettingPanel</name>
