@@ -560,6 +560,17 @@
     </message>
 </context>
 <context>
+    <name>ColorPalette</name>
+    <message>
+        <source>Colour square</source>
+        <translation>Colour square</translation>
+    </message>
+    <message>
+        <source>%1, saturation %2%. Up and Down change the brightness, Left and Right the saturation</source>
+        <translation>%1, saturation %2%. Up and Down change the brightness, Left and Right the saturation</translation>
+    </message>
+</context>
+<context>
     <name>ColorSquare</name>
     <message>
         <source>Colour square</source>
@@ -4741,6 +4752,30 @@ protocol</translation>
         <source>Product color display</source>
         <translation>Product color display</translation>
     </message>
+    <message>
+        <source>Black</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Pink</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Grey</translation>
+    </message>
 </context>
 <context>
     <name>ProfileSettingPanel</name>
@@ -4771,8 +4806,16 @@ protocol</translation>
 <context>
     <name>RGBTextField</name>
     <message>
-        <source>Colour value</source>
-        <translation>Colour value</translation>
+        <source>Red</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blue</translation>
     </message>
 </context>
 <context>

@@ -560,6 +560,17 @@
     </message>
 </context>
 <context>
+    <name>ColorPalette</name>
+    <message>
+        <source>Colour square</source>
+        <translation>カラー正方形</translation>
+    </message>
+    <message>
+        <source>%1, saturation %2%. Up and Down change the brightness, Left and Right the saturation</source>
+        <translation>%1、彩度 %2%。上下キーで明るさ、左右キーで彩度を変更</translation>
+    </message>
+</context>
+<context>
     <name>ColorSquare</name>
     <message>
         <source>Colour square</source>
@@ -4741,6 +4752,30 @@ protocol</source>
         <source>Product color display</source>
         <translation>製品カラー</translation>
     </message>
+    <message>
+        <source>Black</source>
+        <translation>ブラック</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>ホワイト</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>ピンク</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>グリーン</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>ブルー</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>グレー</translation>
+    </message>
 </context>
 <context>
     <name>ProfileSettingPanel</name>
@@ -4771,8 +4806,16 @@ protocol</source>
 <context>
     <name>RGBTextField</name>
     <message>
-        <source>Colour value</source>
-        <translation>色の値</translation>
+        <source>Red</source>
+        <translation>赤</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>緑</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>青</translation>
     </message>
 </context>
 <context>

@@ -560,6 +560,17 @@
     </message>
 </context>
 <context>
+    <name>ColorPalette</name>
+    <message>
+        <source>Colour square</source>
+        <translation>색상 사각형</translation>
+    </message>
+    <message>
+        <source>%1, saturation %2%. Up and Down change the brightness, Left and Right the saturation</source>
+        <translation>%1, 채도 %2%. 상하 키로 밝기, 좌우 키로 채도 변경</translation>
+    </message>
+</context>
+<context>
     <name>ColorSquare</name>
     <message>
         <source>Colour square</source>
@@ -4741,6 +4752,30 @@ protocol</source>
         <source>Product color display</source>
         <translation>제품 색상</translation>
     </message>
+    <message>
+        <source>Black</source>
+        <translation>블랙</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>화이트</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>핑크</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>그린</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>블루</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>그레이</translation>
+    </message>
 </context>
 <context>
     <name>ProfileSettingPanel</name>
@@ -4771,8 +4806,16 @@ protocol</source>
 <context>
     <name>RGBTextField</name>
     <message>
-        <source>Colour value</source>
-        <translation>색상 값</translation>
+        <source>Red</source>
+        <translation>빨강</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>초록</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>파랑</translation>
     </message>
 </context>
 <context>

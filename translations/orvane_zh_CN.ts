@@ -560,6 +560,17 @@
     </message>
 </context>
 <context>
+    <name>ColorPalette</name>
+    <message>
+        <source>Colour square</source>
+        <translation>颜色方块</translation>
+    </message>
+    <message>
+        <source>%1, saturation %2%. Up and Down change the brightness, Left and Right the saturation</source>
+        <translation>%1，饱和度 %2%。上下键调整亮度，左右键调整饱和度</translation>
+    </message>
+</context>
+<context>
     <name>ColorSquare</name>
     <message>
         <source>Colour square</source>
@@ -4740,6 +4751,30 @@ protocol</source>
         <source>Product color display</source>
         <translation>产品颜色</translation>
     </message>
+    <message>
+        <source>Black</source>
+        <translation>黑色</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>粉色</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝色</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>灰色</translation>
+    </message>
 </context>
 <context>
     <name>ProfileSettingPanel</name>
@@ -4770,8 +4805,16 @@ protocol</source>
 <context>
     <name>RGBTextField</name>
     <message>
-        <source>Colour value</source>
-        <translation>颜色值</translation>
+        <source>Red</source>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝色</translation>
     </message>
 </context>
 <context>

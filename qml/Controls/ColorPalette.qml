@@ -5,6 +5,9 @@ import "ColorText.js" as ColorText
 
 // The saturation/brightness square of the colour picker, rounded on its left side. The handle
 // follows the pointer but never leaves the rounded left edge; when not held it shows `colour`.
+// From the keyboard Up and Down change the brightness (Page Up and Down more, Home and End to its
+// ends), Left and Right the saturation, each step as one finished move of the handle. A screen
+// reader hears a slider of the brightness in percent, told the colour and the saturation.
 Rectangle {
     id: palette
 
@@ -23,6 +26,48 @@ Rectangle {
     // The user moved the handle (saturation and brightness hold where to).
     signal moved()
     signal m_release
+
+    // What a screen reader reads: the brightness in percent, in its range.
+    readonly property int value: Math.round(brightness * 100)
+    readonly property int minimumValue: 0
+    readonly property int maximumValue: 100
+    readonly property int stepSize: Math.round(keyStep * 100)
+    readonly property real keyStep: 0.05
+
+    // A step from the keyboard or a screen reader: a move of the handle, finished at once.
+    function step(ds, dv) {
+        var s = Math.max(0, Math.min(1, saturation + ds))
+        var v = Math.max(0, Math.min(1, brightness + dv))
+        if (s === saturation && v === brightness)
+            return
+        saturation = s
+        brightness = v
+        moved()
+        m_release()
+    }
+
+    activeFocusOnTab: activeFocus || enabled // Qt refuses to drop a focused one
+    Accessible.role: Accessible.Slider
+    Accessible.name: qsTr("Colour square")
+    Accessible.description: qsTr("%1, saturation %2%. Up and Down change the brightness, Left and Right the saturation")
+                            .arg(colour).arg(Math.round(saturation * 100))
+    Accessible.focusable: true
+    Accessible.onIncreaseAction: step(0, keyStep)
+    Accessible.onDecreaseAction: step(0, -keyStep)
+    Keys.onPressed: function(event) {
+        switch (event.key) {
+        case Qt.Key_Left: step(-keyStep, 0); break
+        case Qt.Key_Right: step(keyStep, 0); break
+        case Qt.Key_Up: step(0, keyStep); break
+        case Qt.Key_Down: step(0, -keyStep); break
+        case Qt.Key_PageUp: step(0, 4 * keyStep); break
+        case Qt.Key_PageDown: step(0, -4 * keyStep); break
+        case Qt.Key_Home: step(0, -1); break
+        case Qt.Key_End: step(0, 1); break
+        default: return
+        }
+        event.accepted = true
+    }
 
     // A colour the handle already stands for (with the hue shown) leaves it where it is.
     function follow() {
@@ -147,4 +192,6 @@ Rectangle {
         onPositionChanged: pick(mouse)
         onReleased: palette.m_release()
     }
+
+    FocusRing { controlRadius: palette.cornerRadius }
 }

@@ -65,7 +65,10 @@ Item {
 
     // The arrows turn the hue by 5 degrees (Page keys by 30) and finish at once, as a release does.
     function stepBy(degrees) {
-        hue = Math.max(0, Math.min(360, value + degrees)) / 360
+        var to = Math.max(0, Math.min(360, value + degrees))
+        if (to === value)
+            return
+        hue = to / 360
         moved()
         m_release()
     }
@@ -73,10 +76,12 @@ Item {
     width: 310 * scaleFactor
     height: 87 * scaleFactor
 
-    activeFocusOnTab: true
+    activeFocusOnTab: activeFocus || enabled // Qt refuses to drop a focused one
     Accessible.role: Accessible.Slider
     Accessible.name: qsTr("Hue")
     Accessible.focusable: true
+    Accessible.onIncreaseAction: stepBy(5)
+    Accessible.onDecreaseAction: stepBy(-5)
     Keys.onPressed: function(event) {
         var delta = { [Qt.Key_Left]: -5, [Qt.Key_Down]: -5, [Qt.Key_Right]: 5, [Qt.Key_Up]: 5,
                       [Qt.Key_PageDown]: -30, [Qt.Key_PageUp]: 30, [Qt.Key_Home]: -360, [Qt.Key_End]: 360 }[event.key]

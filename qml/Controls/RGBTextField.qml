@@ -7,8 +7,9 @@ import "../Theme"
 NumberField {
     id: field
 
-    // The channel it holds, for a screen reader ("Red", "Green", "Blue").
-    property string accessibleName: qsTr("Colour value")
+    // The channel it holds, 0 red, 1 green, 2 blue: a screen reader hears it by the channel's name.
+    property int channel: 0
+    property string accessibleName: [qsTr("Red"), qsTr("Green"), qsTr("Blue")][channel] || ""
 
     signal m_editingFinished
 

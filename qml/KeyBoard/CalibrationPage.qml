@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import "../Theme"
 import "../Controls"
+import "../Controls/ButtonKeys.js" as ButtonKeys
 
 // Travel calibration: start, press every key fully until it turns green, save. Beside it the WASD
 // anti-shake switch ("Adaptive calibration").
@@ -186,8 +187,12 @@ Item {
                     color: Theme.color2
                 }
                 CustomToggleButton {
+                    id: wasd_switch
                     objectName: "wasdShakeSwitch"
                     accessibleName: qsTr("Adaptive calibration")
+                    // A button's own press only reports a click and its toggle tells no one: both switch as Space does.
+                    Accessible.onPressAction: ButtonKeys.activate(wasd_switch)
+                    Accessible.onToggleAction: ButtonKeys.activate(wasd_switch)
                     width: 46 * page.ui
                     height: 20 * page.ui
                     checked: page.travel !== null && page.travel.wasdShake === 1

@@ -265,6 +265,7 @@ Item {
             Accessible.checkable: true
             Accessible.checked: checked
             Accessible.onPressAction: choose()
+            Accessible.onToggleAction: choose()
             Keys.onSpacePressed: choose()
             Keys.onReturnPressed: choose()
             // A radio group: the arrows choose the layer beside.

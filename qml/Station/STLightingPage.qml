@@ -35,14 +35,22 @@ Item {
         function onChangeConfigureTip() { page.loadInfo() }
     }
 
+    // The device's picture with the light behind it, showing through its openings. The plate of the
+    // light's colour has the picture's own proportions at any size (a shorter window makes both
+    // smaller), and the picture overlaps it by a pixel all round: at a scale that is not whole, the
+    // picture's rounded edge would otherwise leave a line of the plate beside it.
     Rectangle {
         id: picture
         objectName: "devicePicture"
+        readonly property real naturalWidth: page.ready && page.manager.imgWidth > 0 ? page.manager.imgWidth : 652
+        readonly property real naturalHeight: page.ready && page.manager.imgHeight > 0 ? page.manager.imgHeight : 350
+        // The picture's scale: the page's, less where the room above the panels is short.
+        readonly property real fit: Math.max(0, Math.min(page.ui, (panels.y - 24 * page.ui) / naturalHeight))
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: panels.top
         anchors.bottomMargin: 12 * page.ui
-        width: (page.ready ? page.manager.imgWidth : 652) * page.ui
-        height: Math.min((page.ready ? page.manager.imgHeight : 350) * page.ui, panels.y - 24 * page.ui)
+        width: naturalWidth * fit
+        height: naturalHeight * fit
         color: !page.ready ? Theme.transparent
                : page.manager.lightType === 2 ? page.manager.latestColor
                : page.manager.lightOff !== 0 || page.manager.lightStripHasChangeableColor ? page.manager.lightStripLatestColor
@@ -59,7 +67,8 @@ Item {
         Image {
             objectName: "rainbowPicture"
             anchors.fill: parent
-            fillMode: Image.PreserveAspectFit
+            anchors.margins: -1
+            fillMode: Image.Stretch
             sourceSize.width: width
             visible: page.ready && page.manager.lightOff === 0 && !page.manager.lightStripHasChangeableColor
             source: page.imageName === "" ? "" : "qrc:/Image/BackImage/" + page.imageName + "_0_rainbow.png"
@@ -67,7 +76,8 @@ Item {
         Image {
             objectName: "deviceImage"
             anchors.fill: parent
-            fillMode: Image.PreserveAspectFit
+            anchors.margins: -1
+            fillMode: Image.Stretch
             sourceSize.width: width
             source: page.imageName === "" ? ""
                     : "qrc:/Image/BackImage/" + page.imageName + (themeManager.themeFlag === 0 ? "_0.png" : "_1.png")
@@ -78,8 +88,9 @@ Item {
             delegate: Rectangle {
                 readonly property bool selected: page.manager.lightType === modelData
                 objectName: modelData === 0 ? "lightStripButton" : "nameplateButton"
-                x: (modelData === 0 ? 64 : 480) * page.ui
-                y: (modelData === 0 ? 315 : 228) * page.ui
+                // Where the two lights are on the picture, as large as the page draws it.
+                x: (modelData === 0 ? 64 : 480) * picture.fit
+                y: (modelData === 0 ? 315 : 228) * picture.fit
                 width: label.width + 28 * page.ui
                 height: 26 * page.ui
                 radius: height / 2

@@ -25,6 +25,11 @@ Rectangle {
     radius: 20 * ui
     color: Theme.color7
 
+    // A screen reader reads the dialog by its title and the rule for the name.
+    Accessible.role: Accessible.Dialog
+    Accessible.name: title.text
+    Accessible.description: hint.text
+
     // Tab goes round the card's own controls while it is open.
     FocusTrap {}
 

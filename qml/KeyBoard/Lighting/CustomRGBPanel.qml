@@ -127,7 +127,7 @@ LightingPanel {
         // Under the mask it is inactive: out of the Tab order and read as unavailable.
         enabled: !panel.masked
 
-        ColorSquare {
+        ColorPalette {
             id: palette
             objectName: "colorPalette"
             width: 200 * panel.ui
@@ -160,6 +160,7 @@ LightingPanel {
                 RGBTextField {
                     id: red_field
                     objectName: "redField"
+                    channel: 0
                     width: 58 * panel.ui
                     value: ColorText.channel(panel.latest, 0, 255)
                     onM_editingFinished: fields.finished()
@@ -167,6 +168,7 @@ LightingPanel {
                 RGBTextField {
                     id: green_field
                     objectName: "greenField"
+                    channel: 1
                     width: 58 * panel.ui
                     value: ColorText.channel(panel.latest, 1, 255)
                     onM_editingFinished: fields.finished()
@@ -174,6 +176,7 @@ LightingPanel {
                 RGBTextField {
                     id: blue_field
                     objectName: "blueField"
+                    channel: 2
                     width: 58 * panel.ui
                     value: ColorText.channel(panel.latest, 2, 255)
                     onM_editingFinished: fields.finished()

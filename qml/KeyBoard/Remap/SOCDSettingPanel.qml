@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../../Theme"
 import "../../Controls"
+import "../../Controls/ButtonKeys.js" as ButtonKeys
 
 // The SOCD sub-module: the pairs W-S and A-D (both may be on), the priority key, the mode, quick
 // trigger, "both trigger when bottomed out" and the actuation height.
@@ -156,8 +157,12 @@ Rectangle {
             explanation: qsTr("Once enabled, it will take effect along with the RT function; you can go to \"Travel\" page to adjust the sensitivity of the RT function")
             textWidth: width - 140 * panel.ui
             CustomToggleButton {
+                id: quick_switch
                 objectName: "socdQuickTrigger"
                 accessibleName: qsTr("Quick trigger")
+                // A button's own press only reports a click and its toggle tells no one: both switch as Space does.
+                Accessible.onPressAction: ButtonKeys.activate(quick_switch)
+                Accessible.onToggleAction: ButtonKeys.activate(quick_switch)
                 x: parent.width - width - 16 * panel.ui
                 y: 14 * panel.ui
                 checked: panel.pairs !== null && panel.pairs.socdQuickTriggerBtnOn
@@ -184,8 +189,12 @@ Rectangle {
                 y: parent.height - 26 * panel.ui
                 spacing: 10 * panel.ui
                 CustomToggleButton {
+                    id: simultaneous_switch
                     objectName: "simultaneousTrigger"
                     accessibleName: qsTr("Both keys trigger simultaneously when fully bottomed out")
+                    // A button's own press only reports a click and its toggle tells no one: both switch as Space does.
+                    Accessible.onPressAction: ButtonKeys.activate(simultaneous_switch)
+                    Accessible.onToggleAction: ButtonKeys.activate(simultaneous_switch)
                     checked: panel.pairs !== null && panel.pairs.simultaneousTriggerBtnOn
                     onClicked: {
                         checked = Qt.binding(function() { return panel.pairs !== null && panel.pairs.simultaneousTriggerBtnOn })

@@ -89,23 +89,37 @@ Item {
             dragLevel = clampLevel(Math.round(minLevel + r * (maxLevel - minLevel)))
     }
 
+    // A step past an end sends nothing: the value it would send is the one shown.
     function step(direction) {
-        committed(millimetreMode ? clampMm(mm + direction * stepMm) : clampLevel(level + direction), true)
+        var to = millimetreMode ? clampMm(mm + direction * stepMm) : clampLevel(level + direction)
+        if (to !== (millimetreMode ? mm : level))
+            committed(to, true)
     }
 
-    // The step buttons: the keyboard's arrows do what they do, a screen reader presses them by name.
+    // The step buttons, Tab stops of their own named after what they change: Space or Enter
+    // steps as a click does, and so does a screen reader's press.
     component StepPlate: Rectangle {
         id: plate
         property int direction: 1
         property alias sign: sign.text
+        function press() {
+            if (enabled)
+                slider.step(plate.direction)
+        }
         width: 20 * slider.ui
         height: width
         radius: 4 * slider.ui
         color: plate_mouse.pressed ? Theme.themeOneColor8 : Theme.themeOneColor9
+        activeFocusOnTab: activeFocus || enabled // Qt refuses to drop a focused one
         Accessible.role: Accessible.Button
         Accessible.name: direction < 0 ? qsTr("Decrease %1").arg(slider.accessibleName)
                                        : qsTr("Increase %1").arg(slider.accessibleName)
-        Accessible.onPressAction: slider.step(plate.direction)
+        Accessible.focusable: true
+        Accessible.onPressAction: press()
+        Keys.onSpacePressed: press()
+        Keys.onReturnPressed: press()
+        Keys.onEnterPressed: press()
+        FocusRing { controlRadius: plate.radius }
         Text {
             id: sign
             anchors.centerIn: parent
@@ -115,7 +129,7 @@ Item {
         MouseArea {
             id: plate_mouse
             anchors.fill: parent
-            onClicked: slider.step(plate.direction)
+            onClicked: plate.press()
         }
     }
 

@@ -4,8 +4,9 @@ import "../../Controls"
 
 // The pictures stored on the station: the current one in the middle with its neighbours, arrows, a
 // dot per picture, and (with uploadVisible) add, delete, rename and upload. From the keyboard the
-// pictures are one Tab stop whose arrows (Home, End) show the one beside (the first, the last); a
-// screen reader hears the list and the picture shown. Its buttons are Tab stops of their own.
+// pictures are one Tab stop whose arrows (Home, End) show the one beside (the first, the last), as
+// the dots do in add mode too; a screen reader hears the list and the picture shown. Its buttons are
+// Tab stops of their own.
 Item {
     id: carousel
     objectName: "picCarousel"
@@ -50,7 +51,7 @@ Item {
 
     height: 360 * ui
 
-    activeFocusOnTab: activeFocus || count > 0 && !m_addMode // Qt refuses to drop a focused one
+    activeFocusOnTab: activeFocus || count > 0 // Qt refuses to drop a focused one
     Accessible.role: Accessible.List
     Accessible.name: qsTr("Pictures")
     Accessible.description: entry(current).name !== undefined ? entry(current).name : ""
@@ -58,7 +59,7 @@ Item {
     Keys.onPressed: function(event) {
         var to = { [Qt.Key_Left]: rowAt(-1), [Qt.Key_Up]: rowAt(-1), [Qt.Key_Right]: rowAt(1), [Qt.Key_Down]: rowAt(1),
                    [Qt.Key_Home]: 0, [Qt.Key_End]: count - 1 }[event.key]
-        if (to === undefined || count === 0 || m_addMode)
+        if (to === undefined || count === 0)
             return
         event.accepted = true
         show(to)
@@ -136,7 +137,8 @@ Item {
                     width: label.width + 16 * carousel.ui
                     height: 24 * carousel.ui
                     radius: height / 2
-                    color: Theme.universalBlack2
+                    // Solid: white must read on it over any picture.
+                    color: Theme.auxiliaryColor
                     Text { id: label; anchors.centerIn: parent; text: modelData.text; font.pixelSize: 12 * carousel.ui; color: Theme.universalWhite }
                     ClickArea {
                         anchors.fill: parent
@@ -158,7 +160,8 @@ Item {
             width: back.width + 16 * carousel.ui
             height: 24 * carousel.ui
             radius: height / 2
-            color: Theme.universalBlack2
+            // Solid: a veil of black left white at 1.7:1 on the empty frame of the light theme.
+            color: Theme.auxiliaryColor
             Text { id: back; anchors.centerIn: parent; text: qsTr("Return"); font.pixelSize: 12 * carousel.ui; color: Theme.universalWhite }
             ClickArea {
                 anchors.fill: parent
@@ -192,11 +195,14 @@ Item {
             radius: width / 2
             color: Theme.color7
             Text { anchors.centerIn: parent; text: modelData < 0 ? "‹" : "›"; font.pixelSize: 20 * carousel.ui; color: Theme.color2 }
-            // The carousel's arrow keys do what the arrows do; a screen reader presses them by name.
-            Accessible.role: Accessible.Button
-            Accessible.name: modelData < 0 ? qsTr("Previous picture") : qsTr("Next picture")
-            Accessible.onPressAction: carousel.show(carousel.rowAt(modelData))
-            MouseArea { anchors.fill: parent; onClicked: carousel.show(carousel.rowAt(modelData)) }
+            // Tab stops of their own, as the carousel's arrow keys do what they do.
+            ClickArea {
+                anchors.fill: parent
+                accessibleName: modelData < 0 ? qsTr("Previous picture") : qsTr("Next picture")
+                accessibleRole: Accessible.Button
+                ringRadius: parent.radius
+                onClicked: carousel.show(carousel.rowAt(modelData))
+            }
         }
     }
 
@@ -244,23 +250,24 @@ Item {
 
         Rectangle {
             objectName: "uploadButton"
+            // Greyed while there is nothing to upload: out of the Tab order and told unavailable.
+            enabled: carousel.uploadEnabled
             width: upload_text.width + 28 * carousel.ui
             height: 32 * carousel.ui
             radius: height / 2
-            color: carousel.uploadEnabled ? Theme.auxiliaryColor : Theme.color6
+            color: enabled ? Theme.auxiliaryColor : Theme.color6
             Text {
                 id: upload_text
                 anchors.centerIn: parent
                 text: carousel.m_addMode ? qsTr("Upload screen display") : qsTr("Confirm Replace")
                 font.pixelSize: 13 * carousel.ui
-                color: carousel.uploadEnabled ? Theme.universalWhite : Theme.color5
+                color: parent.enabled ? Theme.universalWhite : Theme.color5
             }
             ClickArea {
                 anchors.fill: parent
                 accessibleName: upload_text.text
                 accessibleRole: Accessible.Button
                 ringRadius: parent.radius
-                enabled: carousel.uploadEnabled
                 onClicked: carousel.uploadBtnClicked()
             }
         }

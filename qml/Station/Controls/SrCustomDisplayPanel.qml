@@ -44,6 +44,9 @@ Item {
             height: grid.cellHeight
             Rectangle {
                 objectName: "displayTile_" + index
+                // The home page is always shown: its check box is told unavailable and Tab passes
+                // it. (A click area's own `enabled` only stops its clicks; the tile's disables it.)
+                enabled: model.itemId !== 0
                 width: parent.width - 10 * panel.ui
                 height: 80 * panel.ui
                 radius: 8 * panel.ui
@@ -70,7 +73,6 @@ Item {
                     accessibleRole: Accessible.CheckBox
                     current: model.isShow
                     ringRadius: parent.radius
-                    enabled: model.itemId !== 0
                     onClicked: {
                         if (model.itemId === 0)
                             return
@@ -104,17 +106,34 @@ Item {
                         validator: IntValidator { bottom: 0; top: 65536 }
                         selectByMouse: true
                         // A number field to the keyboard and a screen reader: Tab stops on it, Up and
-                        // Down change the typed number, Enter or leaving it sends it.
-                        readonly property int value: parseInt(text === "" ? originalValue || "0" : text, 10)
+                        // Down change the typed number, Enter or leaving it sends it. A screen reader's
+                        // increase or decrease of a field not being typed into sends the time at once.
+                        readonly property int value: Math.max(minimumValue, Math.min(maximumValue,
+                                                              parseInt(text === "" ? originalValue || "0" : text, 10) || 0))
                         readonly property int minimumValue: 3
                         readonly property int maximumValue: 65535
                         activeFocusOnTab: true
                         Accessible.role: Accessible.SpinBox
                         Accessible.name: qsTr("Display duration of %1").arg(model.name)
+                        Accessible.onIncreaseAction: stepBy(1)
+                        Accessible.onDecreaseAction: stepBy(-1)
                         // Typed over in place, as typing does: the Binding below owns text.
                         function retype(seconds) {
                             remove(0, length)
                             insert(0, String(Math.max(minimumValue, Math.min(maximumValue, seconds))))
+                        }
+                        // The picture's slot, not the tile's position, names the time; the time the
+                        // station keeps is not sent again.
+                        function send(seconds) {
+                            seconds = Math.max(minimumValue, Math.min(maximumValue, seconds))
+                            if (String(seconds) !== originalValue)
+                                panel.manager.setScreenTime(model.itemId, seconds)
+                        }
+                        function stepBy(seconds) {
+                            if (activeFocus)
+                                retype(value + seconds)
+                            else
+                                send(value + seconds)
                         }
                         Keys.onUpPressed: retype(value + 1)
                         Keys.onDownPressed: retype(value - 1)
@@ -128,10 +147,7 @@ Item {
                         onEditingFinished: {
                             if (text === "" && originalValue === "")
                                 return
-                            var seconds = Math.max(3, Math.min(65535, parseInt(text === "" ? "0" : text, 10)))
-                            // The picture's slot, not the tile's position, names the time.
-                            if (String(seconds) !== originalValue)
-                                panel.manager.setScreenTime(model.itemId, seconds)
+                            send(parseInt(text === "" ? "0" : text, 10))
                             focus = false
                         }
                         // While not typed into, the field shows the station's time for the slot.

@@ -40,7 +40,7 @@ Row {
     Component.onCompleted: if (!ColorText.isColorText(latestColorString)) picked()
     spacing: 16 * ui
 
-    ColorSquare {
+    ColorPalette {
         id: palette
         objectName: "colorPalette"
         width: 180 * panel.ui
@@ -67,6 +67,7 @@ Row {
             RGBTextField {
                 id: red_field
                 objectName: "redField"
+                channel: 0
                 width: 60 * panel.ui
                 value: ColorText.channel(panel.latestColorString, 0, 255)
                 onM_editingFinished: panel.finished()
@@ -74,6 +75,7 @@ Row {
             RGBTextField {
                 id: green_field
                 objectName: "greenField"
+                channel: 1
                 width: 60 * panel.ui
                 value: ColorText.channel(panel.latestColorString, 1, 255)
                 onM_editingFinished: panel.finished()
@@ -81,6 +83,7 @@ Row {
             RGBTextField {
                 id: blue_field
                 objectName: "blueField"
+                channel: 2
                 width: 60 * panel.ui
                 value: ColorText.channel(panel.latestColorString, 2, 255)
                 onM_editingFinished: panel.finished()

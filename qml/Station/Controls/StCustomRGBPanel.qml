@@ -55,7 +55,7 @@ StPanel {
         y: 20 * panel.ui
         spacing: 20 * panel.ui
 
-        ColorSquare {
+        ColorPalette {
             id: palette
             objectName: "colorPalette"
             width: 260 * panel.ui
@@ -91,6 +91,7 @@ StPanel {
                 RGBTextField {
                     id: red_field
                     objectName: "redField"
+                    channel: 0
                     width: 70 * panel.ui
                     value: ColorText.channel(panel.latestColorString, 0, 255)
                     onM_editingFinished: fields.finished()
@@ -98,6 +99,7 @@ StPanel {
                 RGBTextField {
                     id: green_field
                     objectName: "greenField"
+                    channel: 1
                     width: 70 * panel.ui
                     value: ColorText.channel(panel.latestColorString, 1, 255)
                     onM_editingFinished: fields.finished()
@@ -105,6 +107,7 @@ StPanel {
                 RGBTextField {
                     id: blue_field
                     objectName: "blueField"
+                    channel: 2
                     width: 70 * panel.ui
                     value: ColorText.channel(panel.latestColorString, 2, 255)
                     onM_editingFinished: fields.finished()

@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import "../../Theme"
 import "../../Controls"
 import "../../Controls/Capabilities.js" as Capabilities
+import "../../Controls/ButtonKeys.js" as ButtonKeys
 
 // The effect grid with the light switch, the backlight synchronisation and, on some stations, the
 // charging-status choice.
@@ -54,8 +55,12 @@ StPanel {
     }
 
     CustomToggleButton {
+        id: light_switch
         objectName: "lightSwitch"
         accessibleName: qsTr("Lighting Effects")
+        // A button's own press only reports a click and its toggle tells no one: both switch as Space does.
+        Accessible.onPressAction: ButtonKeys.activate(light_switch)
+        Accessible.onToggleAction: ButtonKeys.activate(light_switch)
         property real scaleFactor: panel.ui
         anchors.right: parent.right
         anchors.rightMargin: 20 * panel.ui
@@ -185,8 +190,12 @@ StPanel {
             anchors.verticalCenter: parent.verticalCenter
         }
         CustomToggleButton {
+            id: sync_switch
             objectName: "syncSwitch"
             accessibleName: panel.syncText()
+            // A button's own press only reports a click and its toggle tells no one: both switch as Space does.
+            Accessible.onPressAction: ButtonKeys.activate(sync_switch)
+            Accessible.onToggleAction: ButtonKeys.activate(sync_switch)
             property real scaleFactor: panel.ui
             checkable: false
             checked: panel.ready && panel.manager.backlightSync

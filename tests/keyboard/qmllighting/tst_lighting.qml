@@ -167,6 +167,30 @@ Item {
             compare(fakeLighting.called("setLightingMatrix"), 1)
         }
 
+        // From the keyboard the picker is the square, the hue bar, then the three fields, each
+        // named after its channel; a value typed and left with Tab is applied.
+        function test_pickerByTab() {
+            fakeLighting.type = 2
+            fakeLighting.index = 3
+            var panel = createTemporaryObject(rgbComponent, scene)
+            var order = ["colorPalette", "hueSlider", "redField", "greenField", "blueField"]
+            findChild(panel, order[0]).forceActiveFocus(Qt.TabFocusReason)
+            for (var i = 1; i < order.length; ++i) {
+                keyClick(Qt.Key_Tab)
+                verify(findChild(panel, order[i]).activeFocus, order[i] + " follows " + order[i - 1])
+            }
+            compare(findChild(panel, "redField").Accessible.name, "Red")
+            compare(findChild(panel, "greenField").Accessible.name, "Green")
+            compare(findChild(panel, "blueField").Accessible.name, "Blue")
+            fakeLighting.calls = []
+            var blue = findChild(panel, "blueField")
+            blue.selectAll()
+            keyClick("0")
+            keyClick(Qt.Key_Tab)
+            compare(fakeLighting.latestColor.toUpperCase(), "#FFFF00")
+            compare(fakeLighting.called("setLightingMatrix"), 1)
+        }
+
         function test_blankNameKeepsThePopup() {
             var popup = createTemporaryObject(addComponent, scene)
             okSpy.target = popup

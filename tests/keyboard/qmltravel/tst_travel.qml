@@ -91,11 +91,12 @@ Item {
             compare(trigger.level, 7)
         }
 
+        // A step at an end sends nothing: the value it would send is the one the keys have.
         function test_deadZoneStepsStayInRange_data() {
             return [
-                { tag: "top", deadZone: 69, step: 1, level: 50, sent: 69 },
-                { tag: "bottom", deadZone: 0, step: -1, level: 0, sent: 0 },
-                { tag: "inside", deadZone: 10, step: 1, level: 8, sent: 11 },
+                { tag: "top", deadZone: 69, step: 1, level: 50, sent: [] },
+                { tag: "bottom", deadZone: 0, step: -1, level: 0, sent: [] },
+                { tag: "inside", deadZone: 10, step: 1, level: 8, sent: ["setDeadZone(11)"] },
             ]
         }
 
@@ -104,9 +105,71 @@ Item {
             var page = createTemporaryObject(travelPageComponent, scene)
             var slider = findChild(page, "deadZoneSlider")
             var button = findChild(slider, data.step > 0 ? "stepUp" : "stepDown")
+            fakeTravel.calls = []
             mouseClick(button)
             compare(slider.level, data.level)
-            compare(fakeTravel.calls.slice(-1), ["setDeadZone(" + data.sent + ")"])
+            compare(fakeTravel.calls.filter(function (c) { return c.indexOf("setDeadZone(") === 0 }), data.sent)
+        }
+
+        // Each slider's step buttons are Tab stops after it, named after what they change; Space
+        // steps as a click does.
+        function test_stepButtonsAreTabStops_data() {
+            return [
+                { tag: "initial stroke", slider: "initialStrokeSlider", name: "Initial trigger stroke",
+                  call: "setTriggerTravel(", sent: ["setTriggerTravel(29)", "setTriggerTravel(30)"] },
+                { tag: "dead zone", slider: "deadZoneSlider", name: "Bottom dead zone",
+                  call: "setDeadZone(", sent: ["setDeadZone(8)", "setDeadZone(10)"] },
+                { tag: "trigger sensitivity", slider: "triggerSensitivitySlider", name: "RT trigger sensitivity",
+                  call: "setSensitivity(", sent: ["setSensitivity(11, 11)"] },
+                { tag: "reset sensitivity", slider: "resetSensitivitySlider", name: "RT reset sensitivity",
+                  call: "setSensitivity(", sent: ["setSensitivity(11, 11)"] },
+            ]
+        }
+
+        function test_stepButtonsAreTabStops(data) {
+            var page = createTemporaryObject(travelPageComponent, scene)
+            var slider = findChild(page, data.slider)
+            var down = findChild(slider, "stepDown")
+            var up = findChild(slider, "stepUp")
+            compare(down.Accessible.name, "Decrease " + data.name)
+            compare(up.Accessible.name, "Increase " + data.name)
+            slider.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Tab)
+            verify(down.activeFocus, "Tab goes from the slider to its \u2212")
+            fakeTravel.calls = []
+            keyClick(Qt.Key_Space)
+            keyClick(Qt.Key_Tab)
+            verify(up.activeFocus, "and on to its +")
+            keyClick(Qt.Key_Space)
+            // The sensitivities start at their lowest level: "\u2212" there sends nothing.
+            compare(fakeTravel.calls.filter(function (c) { return c.indexOf(data.call) === 0 }), data.sent)
+        }
+
+        // With RT mode off its settings are greyed: disabled, so Tab passes them and a screen
+        // reader hears them unavailable. RT mode's press and toggle switch it as Space does.
+        function test_rtModeOffDisablesItsSettings() {
+            fakeTravel.conRTriggerSwitch = false
+            var page = createTemporaryObject(travelPageComponent, scene)
+            var names = ["deadZoneSlider", "triggerSensitivitySlider", "resetSensitivitySlider"]
+            for (var i = 0; i < names.length; ++i) {
+                var slider = findChild(page, names[i])
+                verify(!slider.enabled, names[i])
+                verify(!findChild(slider, "stepUp").enabled, names[i] + " +")
+            }
+            var rt = findChild(page, "rtSwitch")
+            rt.forceActiveFocus(Qt.TabFocusReason)
+            for (var tabs = 0; tabs < 6; ++tabs) {
+                keyClick(Qt.Key_Tab)
+                verify(findChild(page, "rapidTriggerPanel").activeFocus === false)
+                for (var j = 0; j < names.length; ++j)
+                    verify(!findChild(page, names[j]).activeFocus && !findChild(findChild(page, names[j]), "stepUp").activeFocus)
+            }
+            fakeTravel.calls = []
+            rt.Accessible.pressAction()
+            compare(fakeTravel.calls, ["setCRTSwitch(true)"])
+            compare(fakeTravel.conRTriggerSwitch, true)
+            rt.Accessible.toggleAction()
+            compare(fakeTravel.calls, ["setCRTSwitch(true)", "setCRTSwitch(false)"])
         }
 
         function test_presetLocksTheKeys_data() {

@@ -44,7 +44,61 @@ Item {
         function cleanup() {
             page.source = ""
             scene.st_lighting_manager = null
+            page.anchors.fill = scene
+            window.scale = 1
             compare(qmlWarnings.take(), [])
+        }
+
+        // The light shows only where the picture is drawn: its plate has the picture's proportions
+        // at any scale and in a short window, the picture covers it to its edges, and no pixel of
+        // the light's colour lies beside it. The light buttons stay on the picture.
+        function test_lightOnlyBehindThePicture_data() {
+            return [
+                { tag: "100 %", scale: 1, height: 900 },
+                { tag: "1280 x 800", scale: 0.78, height: 702 },
+                { tag: "90 %", scale: 0.9, height: 810 },
+                { tag: "short window", scale: 1, height: 620 },
+            ]
+        }
+
+        function test_lightOnlyBehindThePicture(data) {
+            window.scale = data.scale
+            page.anchors.fill = undefined
+            page.width = scene.width
+            page.height = data.height
+            open({ latestColor: "#FF0000", lightStripLatestColor: "#FF0000" })
+            var plate = findChild(page.item, "devicePicture")
+            var picture = findChild(plate, "deviceImage")
+            tryCompare(picture, "status", Image.Ready)
+            verify(plate.height > 100, "the picture shows")
+            fuzzyCompare(plate.width / plate.height, 652 / 350, 1e-6)
+            verify(plate.height <= 350 * data.scale + 1e-6)
+            verify(plate.mapToItem(page.item, 0, 0).y >= 0, "the picture is in the page")
+            verify(picture.x <= 0 && picture.y <= 0, "the picture covers the plate's top left")
+            verify(picture.x + picture.paintedWidth >= plate.width && picture.y + picture.paintedHeight >= plate.height,
+                   "the picture covers the plate's bottom right")
+            var strip = findChild(page.item, "lightStripButton")
+            var nameplate = findChild(page.item, "nameplateButton")
+            verify(strip.x + strip.width <= plate.width && strip.y + strip.height <= plate.height)
+            verify(nameplate.x + nameplate.width <= plate.width && nameplate.y + nameplate.height <= plate.height)
+
+            waitForRendering(page.item)
+            var shot = grabImage(page.item)
+            var at = plate.mapToItem(page.item, 0, 0)
+            var red = 0
+            // Two pixels round the picture, beside and under it.
+            for (var y = Math.floor(at.y) - 2; y <= Math.ceil(at.y + plate.height) + 1; ++y) {
+                for (var x = Math.floor(at.x) - 2; x <= Math.ceil(at.x + plate.width) + 1; ++x) {
+                    var inside = x >= Math.ceil(at.x) && x < Math.floor(at.x + plate.width)
+                              && y >= Math.ceil(at.y) && y < Math.floor(at.y + plate.height)
+                    if (inside || x < 0 || y < 0)
+                        continue
+                    var c = shot.pixel(x, y)
+                    if (c.r > 0.95 && c.g < 0.05 && c.b < 0.05)
+                        ++red
+                }
+            }
+            compare(red, 0, "pixels of the light beside the picture")
         }
 
         function test_gridSwitchesEffects() {

@@ -50,6 +50,16 @@ Item {
             return found
         }
 
+        // The click area a keyboard user reaches in a button.
+        function areaOf(item) {
+            verify(item)
+            for (var i = 0; i < item.children.length; ++i) {
+                if (item.children[i].accessibleRole !== undefined)
+                    return item.children[i]
+            }
+            return null
+        }
+
         function callsOf(m, name) {
             return m.calls.filter(function (c) { return c.indexOf(name + "(") === 0 })
         }
@@ -92,6 +102,64 @@ Item {
             keyClick("7")
             keyClick(Qt.Key_Return)
             compare(callsOf(m, "setScreenTime"), ["setScreenTime(3, 7)"])
+        }
+
+        // A screen reader's increase and decrease of a field not being typed into send the time at
+        // once; at the shortest time a decrease sends nothing.
+        function test_timeFieldActions_data() {
+            return [
+                { tag: "increase", row: 2, action: "increase", shown: "10", sent: ["setScreenTime(3, 10)"] },
+                { tag: "decrease", row: 2, action: "decrease", shown: "8", sent: ["setScreenTime(3, 8)"] },
+                { tag: "decrease at the shortest", row: 1, time: 3, action: "decrease", shown: "3", sent: [] },
+            ]
+        }
+
+        function test_timeFieldActions(data) {
+            var m = open("qrc:/Station/SRPlayShowManager.qml", 26)
+            if (data.time !== undefined)
+                m.customDisplayTextModel.setProperty(data.row, "time", data.time)
+            var field = tile("timeField_" + data.row)
+            if (data.action === "increase")
+                field.Accessible.increaseAction()
+            else
+                field.Accessible.decreaseAction()
+            compare(field.text, data.shown)
+            compare(field.value, parseInt(data.shown, 10))
+            compare(callsOf(m, "setScreenTime"), data.sent)
+        }
+
+        // The picture arrows are Tab stops after the carousel, and Space on one shows the picture
+        // beside; in add mode the carousel stays a Tab stop whose arrows move along the dots.
+        function test_carouselFromTheKeyboard_data() {
+            return [
+                { tag: "screen page", source: "qrc:/Station/SRDisplayManager.qml", index: 25 },
+                { tag: "slideshow", source: "qrc:/Station/SRPlayShowManager.qml", index: 26 },
+            ]
+        }
+
+        function test_carouselFromTheKeyboard(data) {
+            var m = open(data.source, data.index)
+            var carousel = findChild(page.item, "picCarousel")
+            var previous = areaOf(findChild(carousel, "previousArrow"))
+            var next = areaOf(findChild(carousel, "nextArrow"))
+            compare(previous.Accessible.name, "Previous picture")
+            compare(next.Accessible.name, "Next picture")
+            carousel.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Tab)
+            verify(previous.activeFocus, "Tab goes on to the previous arrow")
+            keyClick(Qt.Key_Tab)
+            verify(next.activeFocus, "and to the next one")
+            keyClick(Qt.Key_Space)
+            compare(m.picModel.currentIndex, 1)
+            if (data.index !== 25)
+                return
+            m.setAddMode(true)
+            verify(carousel.activeFocusOnTab, "in add mode the carousel is a Tab stop")
+            carousel.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Right)
+            compare(m.picModel.currentIndex, 2)
+            keyClick(Qt.Key_Home)
+            compare(m.picModel.currentIndex, 0)
         }
 
         function test_homeTileTakesNoClick() {

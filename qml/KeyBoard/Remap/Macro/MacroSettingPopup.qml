@@ -96,6 +96,21 @@ Rectangle {
                             row.rename()
                         }
                     }
+
+                    // On the row's click area, which a screen reader reads by it.
+                    ElidedText {
+                        objectName: "popupMacroName"
+                        x: 16 * scaleFactor
+                        width: deleteButton.x - x
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: !nameInput.visible
+                        text: model.name
+                        elide: Text.ElideRight
+                        font.family: fontManager.item.oppoSansM.name
+                        font.pixelSize: 14 * scaleFactor
+                        // The current row's plate is the primary colour in both themes.
+                        color: row.current ? Theme.inkOnPrimary : Theme.color2
+                    }
                 }
 
                 function rename() {
@@ -103,21 +118,6 @@ Rectangle {
                     nameInput.visible = true
                     nameInput.forceActiveFocus()
                     nameInput.selectAll()
-                }
-
-                ElidedText {
-                    objectName: "popupMacroName"
-                    anchors.left: parent.left
-                    anchors.leftMargin: 16 * scaleFactor
-                    anchors.right: deleteButton.left
-                    anchors.verticalCenter: parent.verticalCenter
-                    visible: !nameInput.visible
-                    text: model.name
-                    elide: Text.ElideRight
-                    font.family: fontManager.item.oppoSansM.name
-                    font.pixelSize: 14 * scaleFactor
-                    // The current row's plate is the primary colour in both themes.
-                    color: row.current ? Theme.inkOnPrimary : Theme.color2
                 }
 
                 TextInput {
@@ -222,6 +222,9 @@ Rectangle {
             anchors.top: settings.bottom
             anchors.topMargin: 20 * scaleFactor
             text: qsTr("Recorded Content")
+            // Read as the heading of the events below.
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             font.family: fontManager.item.oppoSansB.name
             font.pixelSize: 16 * scaleFactor
             color: Theme.color2

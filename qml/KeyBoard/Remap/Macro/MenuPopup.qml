@@ -34,9 +34,12 @@ Popup {
         border.color: Theme.color6
     }
 
+    // An entry's text is drawn on its click area, which a screen reader reads by that text; one
+    // that opens more entries shows an arrow after it.
     component Entry: Rectangle {
         id: entry
         property alias text: label.text
+        property bool opensMore: false
         property alias hovered: area.containsMouse
         property alias group: area.group
         signal chosen
@@ -46,24 +49,34 @@ Popup {
         height: 30 * scaleFactor
         radius: 6 * scaleFactor
         color: area.containsMouse ? Theme.backgroundColor : Theme.color7
-        Text {
-            id: label
-            anchors.left: parent.left
-            anchors.leftMargin: 10 * scaleFactor
-            anchors.verticalCenter: parent.verticalCenter
-            font.family: fontManager.item.oppoSansR.name
-            font.pixelSize: 13 * scaleFactor
-            color: Theme.color2
-        }
         ClickArea {
             id: area
             anchors.fill: parent
             hoverEnabled: true
-            accessibleName: label.text.replace("\u203A", "").trim()
+            accessibleName: label.text
             accessibleRole: Accessible.MenuItem
             arrows: Qt.Vertical
             ringRadius: entry.radius
             onClicked: entry.chosen()
+            Text {
+                id: label
+                anchors.left: parent.left
+                anchors.leftMargin: 10 * scaleFactor
+                anchors.verticalCenter: parent.verticalCenter
+                font.family: fontManager.item.oppoSansR.name
+                font.pixelSize: 13 * scaleFactor
+                color: Theme.color2
+            }
+            Text {
+                visible: entry.opensMore
+                anchors.right: parent.right
+                anchors.rightMargin: 10 * scaleFactor
+                anchors.verticalCenter: parent.verticalCenter
+                text: "\u203A"
+                font.family: fontManager.item.oppoSansR.name
+                font.pixelSize: 13 * scaleFactor
+                color: Theme.color2
+            }
         }
     }
 
@@ -87,7 +100,8 @@ Popup {
                 id: addEntry
                 objectName: "menuAdd"
                 group: entries
-                text: qsTr("add") + "  \u203A"
+                text: qsTr("add")
+                opensMore: true
                 Keys.onRightPressed: chosen()
                 onHoveredChanged: if (hovered) subMenu.visible = true
                 onChosen: {

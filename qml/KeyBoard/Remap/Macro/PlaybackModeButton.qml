@@ -19,7 +19,7 @@ Item {
     // The room its text takes on one line, and the room of the check beside it; a layout may give
     // it less.
     readonly property real textWidth: Math.ceil(metrics.advanceWidth)
-    readonly property real checkWidth: radio.width + label.anchors.leftMargin
+    readonly property real checkWidth: label.x
     readonly property real naturalWidth: checkWidth + textWidth
 
     implicitWidth: naturalWidth
@@ -46,19 +46,20 @@ Item {
             if (mode.editor)
                 mode.editor.setMacroPlaybackMode(mode.value)
         }
-    }
-    ElidedText {
-        id: label
-        objectName: "playbackModeText" + mode.value
-        anchors.left: radio.right
-        anchors.leftMargin: 8 * scaleFactor
-        anchors.right: parent.right
-        anchors.verticalCenter: parent.verticalCenter
-        wrapMode: Text.WordWrap
-        maximumLineCount: 2
-        lineHeight: 0.9
-        font.family: fontManager.item.oppoSansR.name
-        font.pixelSize: 13 * scaleFactor
-        color: Theme.color2
+
+        // Beside the check, but the radio button's own: a screen reader reads it by this text.
+        ElidedText {
+            id: label
+            objectName: "playbackModeText" + mode.value
+            x: radio.width + 8 * scaleFactor
+            width: mode.width - x
+            anchors.verticalCenter: parent.verticalCenter
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            lineHeight: 0.9
+            font.family: fontManager.item.oppoSansR.name
+            font.pixelSize: 13 * scaleFactor
+            color: Theme.color2
+        }
     }
 }

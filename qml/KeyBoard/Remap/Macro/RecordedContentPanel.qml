@@ -157,6 +157,9 @@ Item {
             wrapMode: Text.WordWrap
             text: panel.mouseDevice ? qsTr("Press Start recording, then type keys, or click and turn the wheel over this area")
                                     : qsTr("Press Start Recording, then type keys or click over this area")
+            // What to do while there are no events: a screen reader reads it too.
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             font.family: fontManager.item.oppoSansR.name
             font.pixelSize: 13 * scaleFactor
             color: Theme.color5
