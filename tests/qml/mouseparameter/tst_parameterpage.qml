@@ -288,6 +288,70 @@ Item {
             compare(findChild(panel, "liftOffUp").enabled, data.list.length > 0)
         }
 
+        // The page scrolled to the panel, as the user does to reach it.
+        function reveal(page, panel) {
+            var flick = panel
+            while (flick && flick.contentY === undefined)
+                flick = flick.parent
+            flick.contentY = Math.max(0, Math.min(flick.contentHeight - flick.height, panel.y))
+            waitForRendering(page)
+        }
+
+        function heightWrites() {
+            return ms_parameter_manager.calls.filter(function (c) { return c.indexOf("wirteSlientHeight") === 0 })
+        }
+
+        // A step past the top, a key to where the slider is and a click on the handle that leaves it
+        // where it is write nothing; a real step writes its height. The panel then shows whatever
+        // height the manager holds.
+        function test_liftOffWritesOnlyAChange_data() {
+            return [
+                { tag: "+ at the top", index: 10, button: "liftOffUp", calls: [] },
+                { tag: "- at the bottom", index: 0, button: "liftOffDown", calls: [] },
+                { tag: "End at the top", index: 10, key: Qt.Key_End, calls: [] },
+                { tag: "handle clicked in place", index: 5, handle: 0, calls: [] },
+                { tag: "handle clicked at the top", index: 10, handle: 0, calls: [] },
+                { tag: "- below the top", index: 10, button: "liftOffDown", calls: ["wirteSlientHeight(1.9)"] },
+                { tag: "+ in the middle", index: 5, button: "liftOffUp", calls: ["wirteSlientHeight(1.6)"] },
+                { tag: "handle dragged two steps down", index: 5, handle: 2, calls: ["wirteSlientHeight(1.3)"] }
+            ]
+        }
+
+        function test_liftOffWritesOnlyAChange(data) {
+            device_manager_HL.chipType = 6
+            ms_parameter_manager.liftOff.silentHeight = data.index
+            var page = open(parameterPage)
+            var panel = findChild(page, "liftOffSliderPanel")
+            reveal(page, panel)
+            var slider = findChild(panel, "liftOffSlider")
+            var value = findChild(panel, "liftOffValue")
+            compare(value.text, (1 + data.index / 10).toFixed(1))
+            ms_parameter_manager.calls = []
+            if (data.button) {
+                mouseClick(findChild(panel, data.button))
+            } else if (data.key) {
+                slider.forceActiveFocus()
+                keyClick(data.key)
+            } else {
+                // On the handle's centre, let go that many steps lower.
+                var handle = slider.handle
+                var x = handle.x + handle.width / 2
+                var y = handle.y + handle.height / 2
+                var step = (slider.availableHeight - handle.height) / 10
+                mousePress(slider, x, y)
+                for (var i = 1; i <= data.handle; ++i)
+                    mouseMove(slider, x, y + i * step)
+                mouseRelease(slider, x, y + data.handle * step)
+            }
+            compare(heightWrites(), data.calls)
+            // The device answers with another height: the panel shows it, handle and all.
+            ms_parameter_manager.liftOff.silentHeight = 2
+            compare(value.text, "1.2")
+            fuzzyCompare(slider.value, 1.2, 0.001)
+            verify(slider.handle.visible)
+            compare(heightWrites(), data.calls)
+        }
+
         function debouncePanel(air) {
             // Alone, at the page's width for it, where the pointer reaches it.
             var panel = createTemporaryObject(debounceComponent, host, { air: air, width: 400 })
