@@ -283,6 +283,40 @@ Item {
             verify(!from.Accessible.checked)
         }
 
+        // Each mode's half holds its name whole when the switch has room for both (a long offline
+        // name takes room the LAN one does not need); names too long for any room end in "…". The
+        // blue thumb stays inside the chosen half.
+        function test_modeHalves_data() {
+            return [
+                { tag: "short names", names: ["LAN mode", "Offline mode"], cut: [false, false] },
+                { tag: "a long second name", names: ["LAN", "Offline mode, longer"], cut: [false, false] },
+                { tag: "a long first name", names: ["LAN mode, longer", "Off"], cut: [false, false] },
+                { tag: "longer than the panel", names: ["LAN mode ".repeat(20), "Offline mode ".repeat(20)],
+                  cut: [true, true] }
+            ]
+        }
+
+        function test_modeHalves(data) {
+            ms_crossScreen_manager.isLanMode = false
+            var page = open()
+            var switcher = child(page, "modeSwitcher")
+            switcher.names = data.names
+            var halves = [child(page, "lanModeButton"), child(page, "offlineModeButton")]
+            verify(switcher.width <= page.width - 96, "the switch stays inside its panel")
+            compare(halves[0].x, 0)
+            compare(halves[0].x + halves[0].width, halves[1].x)
+            compare(halves[1].x + halves[1].width, switcher.width)
+            for (var i = 0; i < 2; ++i) {
+                var text = child(halves[i], "modeText")
+                compare(text.truncated, data.cut[i], data.names[i])
+                verify(text.x >= 0 && text.x + text.width <= halves[i].width, "name " + i + " inside its half")
+                compare(child(halves[i], "modeArea").Accessible.name, data.names[i])
+            }
+            var thumb = child(switcher, "modeThumb")
+            tryVerify(function () { return thumb.x >= halves[1].x && thumb.x + thumb.width <= switcher.width },
+                      1000, "the thumb is in the offline half")
+        }
+
         function test_edgeStrip() {
             var page = open()
             var strip = child(page, "switchWindow")
