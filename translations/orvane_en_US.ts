@@ -1619,6 +1619,10 @@ It is recommended to disable it on non-glass surface</translation>
         <source>confirm</source>
         <translation>confirm</translation>
     </message>
+    <message>
+        <source>Click the swap button to adjust the order of icons on each computer</source>
+        <translation>Click the swap button to adjust the order of icons on each computer</translation>
+    </message>
 </context>
 <context>
     <name>GuideSecondPop</name>

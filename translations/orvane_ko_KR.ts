@@ -1619,6 +1619,10 @@ It is recommended to disable it on non-glass surface</source>
         <source>confirm</source>
         <translation>확인</translation>
     </message>
+    <message>
+        <source>Click the swap button to adjust the order of icons on each computer</source>
+        <translation>위치 바꾸기 버튼을 클릭하여 각 컴퓨터 아이콘의 순서를 조정합니다</translation>
+    </message>
 </context>
 <context>
     <name>GuideSecondPop</name>

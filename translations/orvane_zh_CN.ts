@@ -1619,6 +1619,10 @@ It is recommended to disable it on non-glass surface</source>
         <source>confirm</source>
         <translation>确认</translation>
     </message>
+    <message>
+        <source>Click the swap button to adjust the order of icons on each computer</source>
+        <translation>点击交换按钮，调整各电脑图标的顺序</translation>
+    </message>
 </context>
 <context>
     <name>GuideSecondPop</name>

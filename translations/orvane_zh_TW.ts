@@ -1619,6 +1619,10 @@ It is recommended to disable it on non-glass surface</source>
         <source>confirm</source>
         <translation>確認</translation>
     </message>
+    <message>
+        <source>Click the swap button to adjust the order of icons on each computer</source>
+        <translation>點擊交換按鈕，調整各電腦圖示的順序</translation>
+    </message>
 </context>
 <context>
     <name>GuideSecondPop</name>

@@ -489,9 +489,20 @@ Item {
             }
         }
 
+        // Each mode takes the room its name needs, the rest shared out; a switch too narrow for both
+        // names widens up to the panel, and only then do they end in "…" with a tool tip.
         Rectangle {
             id: modeSwitcher
-            width: 342 * scaleFactor
+            objectName: "modeSwitcher"
+            property var names: [qsTr("LAN mode"), qsTr("Offline mode")]
+            readonly property real padding: 32 * scaleFactor
+            readonly property real lanNeed: Math.ceil(lanMetrics.advanceWidth) + padding
+            readonly property real offlineNeed: Math.ceil(offlineMetrics.advanceWidth) + padding
+            // The LAN half's width; the offline half has the rest.
+            readonly property real lanWidth: lanNeed + offlineNeed <= width
+                                             ? Math.max(lanNeed, Math.min(width / 2, width - offlineNeed))
+                                             : width * lanNeed / (lanNeed + offlineNeed)
+            width: Math.min(panel.width - 48 * scaleFactor, Math.max(342 * scaleFactor, lanNeed + offlineNeed))
             height: 54 * scaleFactor
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
@@ -499,15 +510,31 @@ Item {
             radius: 60
             color: Theme.crossSwitcher
 
+            TextMetrics {
+                id: lanMetrics
+                font.family: page.mediumFont
+                font.pixelSize: 22 * scaleFactor
+                text: modeSwitcher.names[0]
+            }
+            TextMetrics {
+                id: offlineMetrics
+                font.family: page.mediumFont
+                font.pixelSize: 22 * scaleFactor
+                text: modeSwitcher.names[1]
+            }
+
             Rectangle {
                 id: thumb
-                width: 164 * scaleFactor
+                objectName: "modeThumb"
+                readonly property real inset: 3.5 * scaleFactor
+                width: (page.lanMode ? modeSwitcher.lanWidth : modeSwitcher.width - modeSwitcher.lanWidth) - 2 * inset
                 height: 42 * scaleFactor
                 radius: 92 * scaleFactor
                 color: Theme.crossBlue
                 anchors.verticalCenter: parent.verticalCenter
-                x: page.lanMode ? (parent.width / 2 - width) / 2 : parent.width / 2 + (parent.width / 2 - width) / 2
+                x: (page.lanMode ? 0 : modeSwitcher.lanWidth) + inset
                 Behavior on x { NumberAnimation { duration: 100; easing.type: Easing.InOutQuad } }
+                Behavior on width { NumberAnimation { duration: 100; easing.type: Easing.InOutQuad } }
             }
             Repeater {
                 model: 2
@@ -515,13 +542,14 @@ Item {
                     id: modeButton
                     objectName: index === 0 ? "lanModeButton" : "offlineModeButton"
                     readonly property bool current: (index === 0) === page.lanMode
-                    x: index * parent.width / 2
-                    width: parent.width / 2
+                    x: index === 0 ? 0 : modeSwitcher.lanWidth
+                    width: index === 0 ? modeSwitcher.lanWidth : modeSwitcher.width - modeSwitcher.lanWidth
                     height: parent.height
                     ElidedText {
                         id: modeText
+                        objectName: "modeText"
                         anchors.centerIn: parent
-                        text: index === 0 ? qsTr("LAN mode") : qsTr("Offline mode")
+                        text: modeSwitcher.names[index]
                         font.family: page.mediumFont
                         font.pixelSize: 22 * scaleFactor
                         color: parent.current ? Theme.crossOnBlue : Theme.crossHint

@@ -39,8 +39,10 @@ Item {
     activeFocusOnTab: activeFocus || usable // Qt refuses to drop a focused one
     Accessible.role: Accessible.Slider
     Accessible.name: accessibleName
+    // A screen reader's increase and decrease are the arrows' steps.
+    Accessible.onIncreaseAction: moveTo((sliderIndex < 0 ? 0 : sliderIndex) + 1)
+    Accessible.onDecreaseAction: moveTo((sliderIndex < 0 ? 0 : sliderIndex) - 1)
     Keys.onPressed: function(event) {
-        var last = values.length - 1
         var from = sliderIndex < 0 ? 0 : sliderIndex
         var to
         switch (event.key) {
@@ -49,11 +51,19 @@ Item {
         case Qt.Key_PageDown: to = from - 10; break
         case Qt.Key_PageUp: to = from + 10; break
         case Qt.Key_Home: to = 0; break
-        case Qt.Key_End: to = last; break
+        case Qt.Key_End: to = values.length - 1; break
         default: return
         }
         event.accepted = true
-        to = Math.max(0, Math.min(last, to))
+        moveTo(to)
+    }
+
+    // To a position of the list, kept inside it, sent as a finished drag is; the position the handle
+    // has already sends nothing.
+    function moveTo(to) {
+        if (!usable)
+            return
+        to = Math.max(0, Math.min(values.length - 1, to))
         if (to === sliderIndex)
             return
         sliderIndex = to

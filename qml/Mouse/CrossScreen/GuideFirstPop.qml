@@ -19,8 +19,5 @@ GuidePop {
     arrowName: qsTr("Next page")
     arrowSource: Theme.dark ? "qrc:Image/Function/mouseCrossScreen/next_operationGuide_dark.svg"
                             : "qrc:Image/Function/mouseCrossScreen/next_operationGuide.svg"
-    onArrowClicked: {
-        console.log("按钮点击")
-        nextClicked()
-    }
+    onArrowClicked: nextClicked()
 }

@@ -25,6 +25,15 @@ Popup {
     readonly property string mediumFont: typeof fontManager !== "undefined" && fontManager.item
                                          ? fontManager.item.oppoSansM.name : ""
     readonly property color bulletColor: Theme.crossGuideBullet
+    readonly property string title: qsTr("Operating Instructions")
+    // The help under the conditions, as drawn (a picture of the swap button in it) and as a screen
+    // reader says it.
+    readonly property var help: [
+        { "shown": qsTr("Click ") + "<img src='qrc:/Image/Function/mouseCrossScreen/exchange_operationGuide.svg' width='17' height='17'>"
+                   + qsTr(" Adjust the order of icons on each computer"),
+          "said": qsTr("Click the swap button to adjust the order of icons on each computer") },
+        { "shown": qsTr("Cross-screen operation: Move the mouse to the edge of the screen, then move it to another paired computer to perform cross-screen operation.") }
+    ]
 
     signal nextClicked
     signal prevClicked
@@ -44,10 +53,18 @@ Popup {
         color: Theme.crossGuideBackground
     }
 
+    // A dialog to a screen reader: its title, the page's mode, then each line of the guide.
     contentItem: Item {
+        Accessible.role: Accessible.Dialog
+        Accessible.name: pop.title
+        Accessible.description: pop.modeName
+        // Up and Down scroll a text longer than its column, whichever button has the focus.
+        Keys.onUpPressed: if (guideText.interactive) guideText.ScrollBar.vertical.decrease()
+        Keys.onDownPressed: if (guideText.interactive) guideText.ScrollBar.vertical.increase()
+
         TitleSwitchView {
             model: ListModel {
-                Component.onCompleted: append({ "name": qsTr("Operating Instructions") })
+                Component.onCompleted: append({ "name": pop.title })
             }
             delegateWidth: 200
         }
@@ -83,20 +100,33 @@ Popup {
                 source: pop.picture
                 fillMode: Image.PreserveAspectFit
             }
-            ScrollView {
+            // A text longer than the column scrolls, and shows that it does.
+            Flickable {
+                id: guideText
+                objectName: "guideText"
                 width: 277 * scaleFactor
                 height: 259 * scaleFactor
+                contentWidth: width
+                contentHeight: textColumn.height
+                boundsBehavior: Flickable.StopAtBounds
+                interactive: contentHeight > height
                 clip: true
-                ScrollBar.vertical.policy: ScrollBar.AlwaysOff
-                ScrollBar.horizontal.policy: ScrollBar.AlwaysOff
+                ScrollBar.vertical: ListScrollBar {
+                    objectName: "guideScrollBar"
+                    target: pop.title
+                    policy: guideText.interactive ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+                }
 
                 Column {
+                    id: textColumn
                     width: 267 * scaleFactor
                     spacing: 8 * scaleFactor
 
                     Row {
                         spacing: 8 * scaleFactor
                         Image {
+                            // The mode's name beside it says what it shows.
+                            property bool decorative: true
                             width: 24 * scaleFactor
                             height: 24 * scaleFactor
                             source: pop.modeIcon
@@ -119,6 +149,8 @@ Popup {
                         color: Theme.crossText
                         font.family: pop.mediumFont
                         font.pixelSize: 14 * scaleFactor
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                     }
                     Repeater {
                         model: pop.conditions
@@ -133,11 +165,11 @@ Popup {
                         color: Theme.crossText
                         font.family: pop.mediumFont
                         font.pixelSize: 14 * scaleFactor
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                     }
                     Repeater {
-                        model: [qsTr("Click ") + "<img src='qrc:/Image/Function/mouseCrossScreen/exchange_operationGuide.svg' width='17' height='17'>"
-                                + qsTr(" Adjust the order of icons on each computer"),
-                                qsTr("Cross-screen operation: Move the mouse to the edge of the screen, then move it to another paired computer to perform cross-screen operation.")]
+                        model: pop.help
                         delegate: bullet
                     }
                 }
@@ -185,30 +217,37 @@ Popup {
             height: 48 * scaleFactor
             radius: 61 * scaleFactor
             color: confirmArea.pressed ? Theme.crossConfirmPressed : confirmArea.containsMouse ? Theme.crossConfirmHovered : Theme.crossConfirm
-            Text {
-                id: confirmText
-                anchors.centerIn: parent
-                text: qsTr("confirm")
-                // Dark ink: white on the light blue read at under 2:1.
-                color: Theme.inkOnPrimary
-                font.family: pop.mediumFont
-                font.pixelSize: 14 * scaleFactor
-            }
+            // The label inside the button it names, so a screen reader hears it as the button.
             ClickArea {
                 id: confirmArea
+                objectName: "guideConfirmArea"
                 anchors.fill: parent
                 hoverEnabled: true
                 accessibleRole: Accessible.Button
                 accessibleName: confirmText.text
                 ringRadius: height / 2
+                Text {
+                    id: confirmText
+                    anchors.centerIn: parent
+                    text: qsTr("confirm")
+                    // Dark ink: white on the light blue read at under 2:1.
+                    color: Theme.inkOnPrimary
+                    font.family: pop.mediumFont
+                    font.pixelSize: 14 * scaleFactor
+                }
                 onClicked: pop.confirmClicked()
             }
         }
     }
 
+    // One line of a list: a text, or {shown, said} when what a screen reader says differs from the
+    // styled text drawn (tags left out of either).
     Component {
         id: bullet
         Row {
+            readonly property string shown: typeof modelData === "string" ? modelData : modelData.shown
+            readonly property string said: typeof modelData === "object" && modelData.said
+                                           ? modelData.said : shown.replace(/<[^>]*>/g, "")
             width: 267 * scaleFactor
             Text {
                 id: dot
@@ -220,7 +259,9 @@ Popup {
             }
             Text {
                 width: parent.width - dot.width
-                text: modelData
+                text: parent.shown
+                Accessible.role: Accessible.StaticText
+                Accessible.name: parent.said
                 textFormat: Text.StyledText
                 wrapMode: Text.WordWrap
                 color: pop.bulletColor

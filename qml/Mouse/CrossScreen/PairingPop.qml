@@ -86,10 +86,16 @@ Popup {
         color: Theme.crossGuideBackground
     }
 
+    readonly property string title: qsTr("Pair computers")
+
+    // A dialog to a screen reader, named by its title; each of its lines is read.
     contentItem: Item {
+        Accessible.role: Accessible.Dialog
+        Accessible.name: pop.title
+
         TitleSwitchView {
             model: ListModel {
-                Component.onCompleted: append({ "name": qsTr("Pair computers") })
+                Component.onCompleted: append({ "name": pop.title })
             }
             delegateWidth: 200
         }
@@ -100,7 +106,7 @@ Popup {
             width: parent.width - 64 * scaleFactor
             spacing: 10 * scaleFactor
 
-            Text {
+            ElidedText {
                 objectName: "pairingLocalName"
                 width: parent.width
                 text: qsTr("This computer: %1").arg(pop.localName)
@@ -108,8 +114,10 @@ Popup {
                 color: Theme.crossText
                 font.family: pop.mediumFont
                 font.pixelSize: 14 * scaleFactor
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
-            Text {
+            ElidedText {
                 objectName: "pairingPeerName"
                 width: parent.width
                 text: qsTr("Other computer: %1").arg(pop.peerName)
@@ -117,6 +125,8 @@ Popup {
                 color: Theme.crossText
                 font.family: pop.mediumFont
                 font.pixelSize: 14 * scaleFactor
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
             Text {
                 width: parent.width
@@ -124,6 +134,8 @@ Popup {
                 text: qsTr("Pairing code")
                 color: Theme.crossHint
                 font.pixelSize: 12 * scaleFactor
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
             }
             Text {
                 objectName: "pairingCode"
@@ -203,13 +215,7 @@ Popup {
                                        : area.containsMouse ? Theme.crossConfirmHovered : Theme.crossConfirm
         border.width: primary ? 0 : 1
         border.color: Theme.crossGrey
-        Text {
-            anchors.centerIn: parent
-            text: button.label
-            color: button.primary ? Theme.crossOnBlue : Theme.crossText
-            font.family: pop.mediumFont
-            font.pixelSize: 14 * scaleFactor
-        }
+        // The label inside the area it names, so a screen reader hears it as the button.
         ClickArea {
             id: area
             anchors.fill: parent
@@ -219,6 +225,13 @@ Popup {
             accessibleName: button.label
             ringRadius: button.radius
             onClicked: button.activated()
+            Text {
+                anchors.centerIn: parent
+                text: button.label
+                color: button.primary ? Theme.crossOnBlue : Theme.crossText
+                font.family: pop.mediumFont
+                font.pixelSize: 14 * scaleFactor
+            }
         }
     }
 }

@@ -1,5 +1,5 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15
+import QtQml 2.15
 import "../../Controls"
 import "../../Theme"
 
@@ -9,6 +9,7 @@ Row {
     objectName: "wheelLineCounter"
     // The lines per notch to show, bound to the manager.
     property int value: 1
+    readonly property string name: qsTr("Lines per scroll")
     spacing: 6 * scaleFactor
     opacity: enabled ? 1 : 0.4
 
@@ -26,59 +27,100 @@ Row {
         }
     }
 
+    // One line fewer or more, inside 0-100; a step past an end writes nothing.
+    function step(delta) {
+        var to = counter.value + delta
+        if (to >= 0 && to <= 100)
+            ms_parameter_manager.pointer.setWheelScrollLine(to)
+    }
+
     StepButton {
         objectName: "wheelLineMinus"
         label: "-"
-        onClicked: if (counter.value >= 1 && counter.value <= 100) ms_parameter_manager.pointer.setWheelScrollLine(counter.value - 1)
+        what: counter.name
+        onClicked: counter.step(-1)
     }
-    // To a screen reader a spin box with its value and range. TextField keeps its own editable-text
-    // role whatever role it is given, so the role is this item's: the focus it takes goes to the field.
-    FocusScope {
-        objectName: "wheelLineSpin"
-        readonly property int value: counter.value
-        readonly property int minimumValue: 0
-        readonly property int maximumValue: 100
-        width: field.width
-        height: field.height
-        activeFocusOnTab: true
-        Accessible.role: Accessible.SpinBox
-        Accessible.name: qsTr("Lines per scroll")
-        Accessible.focusable: true
-        // The field gave up the focus when an edit was finished: Tab back in types again.
-        onActiveFocusChanged: if (activeFocus && !field.activeFocus) field.forceActiveFocus()
+    // The number itself: one Tab stop that takes typing, Up and Down, and that a screen reader hears
+    // as a spin box with its value and range (a TextField would insist on being a plain edit field).
+    Rectangle {
+        width: 56 * scaleFactor
+        height: 28 * scaleFactor
+        radius: 6 * scaleFactor
+        color: Theme.insetPlate
+        border.color: field.activeFocus ? Theme.auxiliaryColor : Theme.neutral7
 
-        NumberField {
+        FocusRing { control: field; controlRadius: 6 * scaleFactor }
+
+        TextInput {
             id: field
             objectName: "wheelLineField"
-            // The spin box around it is the Tab stop.
-            focus: true
-            activeFocusOnTab: false
-            Accessible.name: qsTr("Lines per scroll")
-            value: counter.value
-            from: -1
-            to: 101
+            readonly property int value: counter.value
+            readonly property int minimumValue: 0
+            readonly property int maximumValue: 100
+            // While the user types, the field shows what is typed; else the manager's number.
+            property bool editing: false
+
+            anchors.fill: parent
+            leftPadding: 4 * scaleFactor
+            rightPadding: 4 * scaleFactor
+            clip: true
+            horizontalAlignment: TextInput.AlignHCenter
+            verticalAlignment: TextInput.AlignVCenter
             color: Theme.color1
-            background: Rectangle {
-                radius: 6 * scaleFactor
-                color: Theme.insetPlate
-                border.color: parent.activeFocus ? Theme.auxiliaryColor : Theme.neutral7
-            }
-            width: 56 * scaleFactor
-            height: 28 * scaleFactor
-            horizontalAlignment: Text.AlignHCenter
+            selectionColor: Theme.auxiliaryColor
+            selectedTextColor: Theme.universalWhite
             font.pixelSize: 13 * scaleFactor
+            selectByMouse: true
             maximumLength: 4
             validator: IntValidator { bottom: -9999; top: 9999 }
-            // The device's answer shows even while the field is being typed into.
-            text: String(counter.value)
+
+            activeFocusOnTab: true
+            Accessible.role: Accessible.SpinBox
+            Accessible.name: counter.name
+            Accessible.focusable: true
+            Accessible.onIncreaseAction: counter.step(1)
+            Accessible.onDecreaseAction: counter.step(-1)
+            Keys.onUpPressed: {
+                editing = false
+                counter.step(1)
+            }
+            Keys.onDownPressed: {
+                editing = false
+                counter.step(-1)
+            }
+
             // The validator holds back editingFinished for an empty field.
-            onTextEdited: if (text.length === 0) ms_parameter_manager.pointer.setWheelScrollLine(0)
-            onCommitted: counter.typed(number)
+            onTextEdited: {
+                editing = true
+                if (text.length === 0)
+                    ms_parameter_manager.pointer.setWheelScrollLine(0)
+            }
+            // Enter or leaving sends a number that differs; the manager's answer shows then.
+            function commit() {
+                if (!editing)
+                    return
+                // Read before the manager's number comes back into the field.
+                var typedNumber = acceptableInput ? parseInt(text, 10) : NaN
+                editing = false
+                if (!isNaN(typedNumber) && typedNumber !== counter.value)
+                    counter.typed(typedNumber)
+            }
+            onEditingFinished: commit()
+            onActiveFocusChanged: if (!activeFocus) commit()
+
+            Binding {
+                target: field
+                property: "text"
+                value: String(counter.value)
+                when: !field.editing
+                restoreMode: Binding.RestoreNone
+            }
         }
     }
     StepButton {
         objectName: "wheelLinePlus"
         label: "+"
-        onClicked: if (counter.value >= -1 && counter.value <= 99) ms_parameter_manager.pointer.setWheelScrollLine(counter.value + 1)
+        what: counter.name
+        onClicked: counter.step(1)
     }
 }

@@ -20,7 +20,14 @@ ParamCard {
     readonly property bool known: index >= 0 && index < heights.length
     readonly property real current: known ? heights[index] : minimum
 
-    function send(v) { ms_parameter_manager.wirteSlientHeight(Math.round(v * 10) / 10) }
+    // A height the device already has is not written again ("+" at the top, a click on the
+    // handle that does not move it).
+    function send(v) {
+        var height = Math.round(v * 10) / 10
+        if (known && Math.abs(height - current) < 0.05)
+            return
+        ms_parameter_manager.wirteSlientHeight(height)
+    }
 
     AccessibleSlider {
         id: slider

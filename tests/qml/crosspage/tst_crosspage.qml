@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import QtTest 1.2
 import "qrc:/Mouse"
 import "qrc:/Controls"
+import "qrc:/Theme"
 import "../support/fakes"
 
 Item {
@@ -283,6 +284,40 @@ Item {
             verify(!from.Accessible.checked)
         }
 
+        // Each mode's half holds its name whole when the switch has room for both (a long offline
+        // name takes room the LAN one does not need); names too long for any room end in "…". The
+        // blue thumb stays inside the chosen half.
+        function test_modeHalves_data() {
+            return [
+                { tag: "short names", names: ["LAN mode", "Offline mode"], cut: [false, false] },
+                { tag: "a long second name", names: ["LAN", "Offline mode, longer"], cut: [false, false] },
+                { tag: "a long first name", names: ["LAN mode, longer", "Off"], cut: [false, false] },
+                { tag: "longer than the panel", names: ["LAN mode ".repeat(20), "Offline mode ".repeat(20)],
+                  cut: [true, true] }
+            ]
+        }
+
+        function test_modeHalves(data) {
+            ms_crossScreen_manager.isLanMode = false
+            var page = open()
+            var switcher = child(page, "modeSwitcher")
+            switcher.names = data.names
+            var halves = [child(page, "lanModeButton"), child(page, "offlineModeButton")]
+            verify(switcher.width <= page.width - 96, "the switch stays inside its panel")
+            compare(halves[0].x, 0)
+            compare(halves[0].x + halves[0].width, halves[1].x)
+            compare(halves[1].x + halves[1].width, switcher.width)
+            for (var i = 0; i < 2; ++i) {
+                var text = child(halves[i], "modeText")
+                compare(text.truncated, data.cut[i], data.names[i])
+                verify(text.x >= 0 && text.x + text.width <= halves[i].width, "name " + i + " inside its half")
+                compare(child(halves[i], "modeArea").Accessible.name, data.names[i])
+            }
+            var thumb = child(switcher, "modeThumb")
+            tryVerify(function () { return thumb.x >= halves[1].x && thumb.x + thumb.width <= switcher.width },
+                      1000, "the thumb is in the offline half")
+        }
+
         function test_edgeStrip() {
             var page = open()
             var strip = child(page, "switchWindow")
@@ -371,6 +406,10 @@ Item {
             compare(child(pop.contentItem, "pairingLocalName").text, "This computer: pc-a")
             compare(child(pop.contentItem, "pairingPeerName").text, "Other computer: pc-b")
             compare(child(pop.contentItem, "pairingCode").text, "042 917")
+            // A dialog to a screen reader, every line of it read.
+            compare(pop.contentItem.Accessible.role, Accessible.Dialog)
+            compare(pop.contentItem.Accessible.name, "Pair computers")
+            compare(unread(pop.contentItem, "", []), [])
             mouseClick(child(pop.contentItem, "pairingConfirm"))
             compare(ms_crossScreen_manager.calls, ["confirmPairing(\"b1\")"])
             ms_crossScreen_manager.pairingRequests = [request("waiting", { code: "042917" })]
@@ -442,6 +481,102 @@ Item {
             tryCompare(second, "visible", false)
         }
 
+        // The texts of a pop-up a screen reader cannot read: neither is the text in the tree nor does
+        // an item around it that is (a button, the dialog) say its words. A text drawing a picture is
+        // said with `pictureWords` in the picture's place.
+        function unread(item, pictureWords, out) {
+            var shown = typeof item.text === "string" ? item.text.replace(/<[^>]*>/g, "").trim() : ""
+            if (item.visible && shown.length > 1) {
+                var words = shown.replace(/\s{2,}/g, " " + pictureWords + " ")
+                // A text the tree holds says itself (the code digit by digit).
+                var said = item.Accessible.role !== Accessible.NoRole && item.Accessible.name.length > 0
+                for (var p = item.parent; p && !said; p = p.parent) {
+                    if (p.Accessible.role !== Accessible.NoRole)
+                        said = (p.Accessible.name + " " + p.Accessible.description).toLowerCase()
+                                .indexOf(words.toLowerCase()) >= 0
+                }
+                if (!said)
+                    out.push(shown)
+            }
+            for (var i = 0; i < item.children.length; ++i)
+                unread(item.children[i], pictureWords, out)
+            return out
+        }
+
+        // Each page of the guide is a dialog named by its title, its mode said with it, and every
+        // line of it is read: a line that draws a picture is said in words instead.
+        function test_guideReadsToAScreenReader() {
+            var page = open()
+            mouseClick(child(page, "instructionsButton"))
+            var pops = [child(page, "guideFirstPop"), child(page, "guideSecondPop")]
+            tryCompare(pops[0], "opened", true)
+            for (var i = 0; i < 2; ++i) {
+                var content = pops[i].contentItem
+                compare(content.Accessible.role, Accessible.Dialog)
+                compare(content.Accessible.name, "Operating Instructions")
+                compare(content.Accessible.description, i === 0 ? "LAN mode" : "Offline mode")
+                compare(unread(content, "the swap button to", []), [])
+                if (i === 0)
+                    pops[0].nextClicked()
+                tryCompare(pops[1], "opened", true)
+            }
+            pops[1].close()
+        }
+
+        function luminance(c) {
+            function channel(v) { return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4) }
+            return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b)
+        }
+
+        // The coloured words of the offline page read on the guide in either theme, with room to spare
+        // for the smoothing of their edges.
+        function test_guideColouredWords_data() {
+            return [{ tag: "light", theme: "LightTheme.qml" }, { tag: "dark", theme: "DarkTheme.qml" }]
+        }
+
+        function test_guideColouredWords(data) {
+            Theme.name = data.theme
+            var page = open()
+            var second = child(page, "guideSecondPop")
+            var rich = second.conditions[1]
+            var colours = rich.match(/color="[^"]*"/g)
+            var plate = luminance(Theme.crossGuideBackground)
+            var lowest = 100
+            for (var i = 0; i < colours.length; ++i) {
+                var ink = luminance(Qt.lighter(colours[i].slice(7, -1), 1))
+                lowest = Math.min(lowest, (Math.max(ink, plate) + 0.05) / (Math.min(ink, plate) + 0.05))
+            }
+            Theme.name = "LightTheme.qml"
+            verify(colours.length === 3)
+            verify(lowest >= 5.5, "the coloured words are " + lowest.toFixed(2) + ":1 on the guide")
+        }
+
+        // A guide text longer than its column shows a named scroll bar, and Down scrolls it from any
+        // button of the guide to its last line.
+        function test_guideTextScrolls() {
+            var page = open()
+            mouseClick(child(page, "instructionsButton"))
+            var first = child(page, "guideFirstPop")
+            var second = child(page, "guideSecondPop")
+            tryCompare(first, "opened", true)
+            first.nextClicked()
+            tryCompare(second, "opened", true)
+            var text = child(second.contentItem, "guideText")
+            var bar = child(second.contentItem, "guideScrollBar")
+            compare(bar.Accessible.name, "Scroll Operating Instructions")
+            compare(bar.visible, text.contentHeight > text.height)
+            verify(text.contentHeight > text.height, "the offline page is longer than its column")
+            var confirm = child(second.contentItem, "guideConfirmArea")
+            confirm.forceActiveFocus()
+            for (var i = 0; i < 40 && text.contentY < text.contentHeight - text.height - 0.5; ++i)
+                keyClick(Qt.Key_Down)
+            fuzzyCompare(text.contentY, text.contentHeight - text.height, 1)
+            compare(bar.value, 100)
+            keyClick(Qt.Key_Up)
+            verify(text.contentY < text.contentHeight - text.height - 1)
+            second.close()
+        }
+
         // The guide's arrows and its confirm button answer the keyboard as they answer the pointer.
         function test_guideByKeyboard() {
             var page = open()
@@ -454,7 +589,7 @@ Item {
             next.forceActiveFocus()
             keyClick(Qt.Key_Space)
             tryCompare(second, "opened", true)
-            var confirm = child(second.contentItem, "guideConfirm").children[1]
+            var confirm = child(second.contentItem, "guideConfirmArea")
             compare(confirm.Accessible.name, "confirm")
             confirm.forceActiveFocus()
             keyClick(Qt.Key_Return)

@@ -171,6 +171,39 @@ Item {
             compare(ms_dpi_manager.calls, ["addDpiValue(0)", "reduceDpiValue(0)"])
         }
 
+        // A screen reader's increase and decrease step the slider along the list as the arrows do;
+        // at an end they, and the key to that end, write nothing. The handle follows the manager.
+        function test_sliderSteps_data() {
+            return [
+                { tag: "increase", value: 800, action: "increase", calls: ["inputDpiValue(0, 900)"] },
+                { tag: "decrease", value: 800, action: "decrease", calls: ["inputDpiValue(0, 700)"] },
+                { tag: "increase at the end", value: 26000, action: "increase", calls: [] },
+                { tag: "decrease at the start", value: 100, action: "decrease", calls: [] },
+                { tag: "End at the end", value: 26000, key: Qt.Key_End, calls: [] },
+                { tag: "Right", value: 800, key: Qt.Key_Right, calls: ["inputDpiValue(0, 900)"] }
+            ]
+        }
+
+        function test_sliderSteps(data) {
+            var page = open(true)
+            ms_dpi_manager.axes.curValue = data.value
+            var slider = findChild(page, "dpiSlider")
+            compare(slider.Accessible.name, "DPI")
+            ms_dpi_manager.calls = []
+            if (data.key) {
+                slider.forceActiveFocus()
+                keyClick(data.key)
+            } else if (data.action === "increase") {
+                slider.Accessible.increaseAction()
+            } else {
+                slider.Accessible.decreaseAction()
+            }
+            compare(ms_dpi_manager.calls, data.calls)
+            ms_dpi_manager.axes.curValue = 1600
+            compare(slider.sliderIndex, 15)
+            compare(findChild(slider, "valueLabel").text, "1600")
+        }
+
         function test_separateAxes() {
             var page = open(true)
             verify(findChild(page, "dpiSlider").visible)

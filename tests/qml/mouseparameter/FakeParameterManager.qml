@@ -33,7 +33,13 @@ Recorder {
         property int wheelScrollType: 0
         function setMouseSpeed(v) { fake.record("setMouseSpeed", arguments); mouseSpeed = v }
         function setWheelScrollType(v) { fake.record("setWheelScrollType", arguments); wheelScrollType = v }
-        function setWheelScrollLine(v) { fake.record("setWheelScrollLine", arguments); wheelScrollLine = v }
+        // A device that refuses keeps its number.
+        property bool refuses: false
+        function setWheelScrollLine(v) {
+            fake.record("setWheelScrollLine", arguments)
+            if (!refuses)
+                wheelScrollLine = v
+        }
     }
 
     function loadInfo(page) { record("loadInfo", arguments) }

@@ -288,6 +288,70 @@ Item {
             compare(findChild(panel, "liftOffUp").enabled, data.list.length > 0)
         }
 
+        // The page scrolled to the panel, as the user does to reach it.
+        function reveal(page, panel) {
+            var flick = panel
+            while (flick && flick.contentY === undefined)
+                flick = flick.parent
+            flick.contentY = Math.max(0, Math.min(flick.contentHeight - flick.height, panel.y))
+            waitForRendering(page)
+        }
+
+        function heightWrites() {
+            return ms_parameter_manager.calls.filter(function (c) { return c.indexOf("wirteSlientHeight") === 0 })
+        }
+
+        // A step past the top, a key to where the slider is and a click on the handle that leaves it
+        // where it is write nothing; a real step writes its height. The panel then shows whatever
+        // height the manager holds.
+        function test_liftOffWritesOnlyAChange_data() {
+            return [
+                { tag: "+ at the top", index: 10, button: "liftOffUp", calls: [] },
+                { tag: "- at the bottom", index: 0, button: "liftOffDown", calls: [] },
+                { tag: "End at the top", index: 10, key: Qt.Key_End, calls: [] },
+                { tag: "handle clicked in place", index: 5, handle: 0, calls: [] },
+                { tag: "handle clicked at the top", index: 10, handle: 0, calls: [] },
+                { tag: "- below the top", index: 10, button: "liftOffDown", calls: ["wirteSlientHeight(1.9)"] },
+                { tag: "+ in the middle", index: 5, button: "liftOffUp", calls: ["wirteSlientHeight(1.6)"] },
+                { tag: "handle dragged two steps down", index: 5, handle: 2, calls: ["wirteSlientHeight(1.3)"] }
+            ]
+        }
+
+        function test_liftOffWritesOnlyAChange(data) {
+            device_manager_HL.chipType = 6
+            ms_parameter_manager.liftOff.silentHeight = data.index
+            var page = open(parameterPage)
+            var panel = findChild(page, "liftOffSliderPanel")
+            reveal(page, panel)
+            var slider = findChild(panel, "liftOffSlider")
+            var value = findChild(panel, "liftOffValue")
+            compare(value.text, (1 + data.index / 10).toFixed(1))
+            ms_parameter_manager.calls = []
+            if (data.button) {
+                mouseClick(findChild(panel, data.button))
+            } else if (data.key) {
+                slider.forceActiveFocus()
+                keyClick(data.key)
+            } else {
+                // On the handle's centre, let go that many steps lower.
+                var handle = slider.handle
+                var x = handle.x + handle.width / 2
+                var y = handle.y + handle.height / 2
+                var step = (slider.availableHeight - handle.height) / 10
+                mousePress(slider, x, y)
+                for (var i = 1; i <= data.handle; ++i)
+                    mouseMove(slider, x, y + i * step)
+                mouseRelease(slider, x, y + data.handle * step)
+            }
+            compare(heightWrites(), data.calls)
+            // The device answers with another height: the panel shows it, handle and all.
+            ms_parameter_manager.liftOff.silentHeight = 2
+            compare(value.text, "1.2")
+            fuzzyCompare(slider.value, 1.2, 0.001)
+            verify(slider.handle.visible)
+            compare(heightWrites(), data.calls)
+        }
+
         function debouncePanel(air) {
             // Alone, at the page's width for it, where the pointer reaches it.
             var panel = createTemporaryObject(debounceComponent, host, { air: air, width: 400 })
@@ -418,13 +482,7 @@ Item {
             device_manager_HL.chipType = 6
             ms_parameter_manager.pointer.wheelScrollLine = data.lines
             var page = open(parameterPage)
-            // Scrolled to the wheel panel, as the user does to reach it.
-            var panel = findChild(page, "rollerSpeedPanel")
-            var flick = panel
-            while (flick && flick.contentY === undefined)
-                flick = flick.parent
-            flick.contentY = Math.max(0, Math.min(flick.contentHeight - flick.height, panel.y))
-            waitForRendering(page)
+            reveal(page, findChild(page, "rollerSpeedPanel"))
             if (data.button) {
                 mouseClick(findChild(page, data.button))
             } else {
@@ -444,6 +502,78 @@ Item {
             compare(calls, data.calls)
             if (data.typed === "250")
                 compare(findChild(page, "wheelLineField").text, "100")
+        }
+
+        // The steppers beside the lines-per-scroll field say what they change; the field is a spin
+        // box to a screen reader, and its increase and decrease, and Up and Down, step it as they do,
+        // never past its ends.
+        function test_wheelCounterSteps_data() {
+            return [
+                { tag: "increase", lines: 3, action: "increase", calls: ["setWheelScrollLine(4)"] },
+                { tag: "decrease", lines: 3, action: "decrease", calls: ["setWheelScrollLine(2)"] },
+                { tag: "increase at 100", lines: 100, action: "increase", calls: [] },
+                { tag: "decrease at 0", lines: 0, action: "decrease", calls: [] },
+                { tag: "Up", lines: 3, key: Qt.Key_Up, calls: ["setWheelScrollLine(4)"] },
+                { tag: "Down at 0", lines: 0, key: Qt.Key_Down, calls: [] }
+            ]
+        }
+
+        function test_wheelCounterSteps(data) {
+            device_manager_HL.chipType = 6
+            ms_parameter_manager.pointer.wheelScrollLine = data.lines
+            var page = open(parameterPage)
+            reveal(page, findChild(page, "rollerSpeedPanel"))
+            var field = findChild(page, "wheelLineField")
+            compare(field.Accessible.role, Accessible.SpinBox)
+            compare(field.Accessible.name, "Lines per scroll")
+            compare([field.minimumValue, field.value, field.maximumValue], [0, data.lines, 100])
+            compare(findChild(page, "wheelLineMinus").Accessible.name, "Decrease Lines per scroll")
+            compare(findChild(page, "wheelLinePlus").Accessible.name, "Increase Lines per scroll")
+            ms_parameter_manager.calls = []
+            if (data.key) {
+                field.forceActiveFocus(Qt.TabFocusReason)
+                keyClick(data.key)
+            } else if (data.action === "increase") {
+                field.Accessible.increaseAction()
+            } else {
+                field.Accessible.decreaseAction()
+            }
+            compare(ms_parameter_manager.calls, data.calls)
+            compare(field.text, String(ms_parameter_manager.pointer.wheelScrollLine))
+            // The manager's number shows in the field, focused or not, and as the spin box's value.
+            ms_parameter_manager.pointer.wheelScrollLine = 42
+            compare(field.text, "42")
+            compare(field.value, 42)
+        }
+
+        // Tab goes - , the field, +; the field keeps the keys after Enter, and a number the manager
+        // refuses gives way to the manager's.
+        function test_wheelFieldByKeyboard() {
+            device_manager_HL.chipType = 6
+            var page = open(parameterPage)
+            reveal(page, findChild(page, "rollerSpeedPanel"))
+            var field = findChild(page, "wheelLineField")
+            var minus = findChild(page, "wheelLineMinus")
+            var plus = findChild(page, "wheelLinePlus")
+            minus.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Tab)
+            verify(field.activeFocus, "Tab from - reaches the field")
+            field.selectAll()
+            keyClick(Qt.Key_7)
+            keyClick(Qt.Key_Return)
+            compare(ms_parameter_manager.calls.slice(-1), ["setWheelScrollLine(7)"])
+            verify(field.activeFocus, "the field keeps the keys")
+            compare(field.text, "7")
+            keyClick(Qt.Key_Tab)
+            verify(plus.activeFocus, "Tab goes on to +")
+            // Typed and left: sent as Enter sends it; refused, the manager's number comes back.
+            field.forceActiveFocus(Qt.TabFocusReason)
+            ms_parameter_manager.pointer.refuses = true
+            field.selectAll()
+            keyClick(Qt.Key_9)
+            keyClick(Qt.Key_Tab)
+            compare(ms_parameter_manager.calls.slice(-1), ["setWheelScrollLine(9)"])
+            compare(field.text, "7")
         }
 
         function test_settingsPanels_data() {
