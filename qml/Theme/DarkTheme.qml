@@ -334,9 +334,9 @@ QtObject {
     property color keyCalibratedText: "#00D897"
     property color keyCalibratedSmall: "#C9DD22"
     // RT values on a plain or hovered cap.
-    property color keySensitivityText: "#FF8585"
+    property color keySensitivityText: "#FFC8C8"
     // The same on a selected key's light plate.
-    property color keySensitivityOnSelected: "#8A0000"
+    property color keySensitivityOnSelected: "#330000"
     property color rtPreset0: "#F8A7A7"
     property color rtPreset1: "#FFC369"
     property color rtPreset2: "#84EDCD"

@@ -335,9 +335,9 @@ QtObject {
     property color keyCalibratedText: "#007F56"
     property color keyCalibratedSmall: "#C9DD22"
     // RT values on a plain or hovered cap.
-    property color keySensitivityText: "#CC0000"
+    property color keySensitivityText: "#A30000"
     // The same on a selected key's light plate.
-    property color keySensitivityOnSelected: "#8A0000"
+    property color keySensitivityOnSelected: "#400000"
     property color rtPreset0: "#F8A7A7"
     property color rtPreset1: "#FFC369"
     property color rtPreset2: "#84EDCD"

@@ -459,8 +459,9 @@ private slots:
             << "";
         QTest::newRow("characters") << int(KbRemap) << "characterFocus" << true << "^\\S"
                                     << "";
+        // The colour square is a slider of its brightness, in percent.
         QTest::newRow("colour square") << int(KbLighting) << "colorPalette" << false << "^Colour square$"
-                                       << "^(#[0-9A-Fa-f]{6}|Rainbow)$";
+                                       << "^\\d+$";
         QTest::newRow("DPI level") << int(MsDpi) << "levelFocus" << true << "^DPI level .+, selected$"
                                    << "";
         QTest::newRow("mouse buttons") << int(MsRemap) << "buttonFocus" << true << ", selected$"

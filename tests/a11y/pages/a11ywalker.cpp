@@ -830,8 +830,13 @@ class A11yWalker : public TourWalker
 
     // Goes round the Tab chain from the stop's first element: the elements reached, in order, and
     // those with no focus ring.
+    // Where each element was when it had the focus: a page that scrolls to the focus moves the
+    // others.
+    using Places = QHash<QQuickItem *, QRectF>;
+
     static void tabRound(PageTour &tour, QQuickItem *root, QQuickItem *scope, QStringList *faults,
-                         QVector<QPointer<QQuickItem>> *order, QVector<QPointer<QQuickItem>> *noRing)
+                         QVector<QPointer<QQuickItem>> *order, QVector<QPointer<QQuickItem>> *noRing,
+                         Places *places)
     {
         // A page with nothing to focus is walked from the window's first element.
         QQuickItem *first = firstOf(root);
@@ -882,6 +887,7 @@ class A11yWalker : public TourWalker
                 element = element->parentItem();
             if (!order->contains(element)) {
                 *order << element;
+                places->insert(element, placeOf(element));
                 if (!onScreen(element))
                     *faults << QStringLiteral("Tab takes the focus out of sight, to ") + describe(element);
                 else if (!ringShown(element))
@@ -909,11 +915,11 @@ class A11yWalker : public TourWalker
         return sceneRect(container ? container : element);
     }
 
-    static QStringList backSteps(const QVector<QPointer<QQuickItem>> &order)
+    static QStringList backSteps(const QVector<QPointer<QQuickItem>> &order, const Places &places)
     {
         QStringList back;
         for (int i = 0; i + 1 < order.size(); ++i) {
-            const QRectF from = placeOf(order[i]), to = placeOf(order[i + 1]);
+            const QRectF from = places.value(order[i]), to = places.value(order[i + 1]);
             if (to.bottom() < from.top() - 4 && to.right() < from.left() - 4)
                 back << QStringLiteral("Tab goes back up from %1 to %2")
                             .arg(describe(order[i]), describe(order[i + 1]));
@@ -988,7 +994,8 @@ private:
         // the device): what is gone by the time it is read is left out.
         QStringList faults;
         QVector<QPointer<QQuickItem>> order, noRing;
-        tabRound(tour, root, scope, &faults, &order, &noRing);
+        Places places;
+        tabRound(tour, root, scope, &faults, &order, &noRing, &places);
         order.removeAll(nullptr);
 
         QVector<QQuickItem *> interactive, rovings;
@@ -1054,7 +1061,7 @@ private:
         if (stop.isPopup() && !stop.showsPage() && scope == root)
             faults << unreadTexts(root, check);
         order.removeAll(nullptr);
-        const QStringList back = backSteps(order);
+        const QStringList back = backSteps(order, places);
         if (back.size() > 1)
             faults << back;
         faults.removeDuplicates();

@@ -17,7 +17,8 @@
 // (WCAG 2 AA). Every graphic that carries meaning (pictures and drawings, switches, sliders, dials)
 // stands out at 3:1 from what is drawn around it (WCAG 1.4.11), and so do the fill and the handle of
 // every slider and progress bar, Qt's or drawn of plain items, from the track and page around them.
-// The travel page is measured with a key selected, and with its RT values once it is not, as well. Disabled
+// The travel page is measured with a key selected, and with its RT values once it is not, as well; those
+// RT values, the window's smallest figures, on the drawn pixels too. Disabled
 // items are exempt, as WCAG exempts inactive controls; a picture that only decorates says so with `property
 // bool decorative: true`, as does a part of a graphic that only decorates it (measured without it).
 class ContrastWalker : public TourWalker
@@ -547,6 +548,7 @@ private:
             shown.save(shots + QLatin1Char('/') + name + QStringLiteral(".png"));
         }
         const QImage behind = tour.backgroundWithoutTexts();
+        const QImage drawnShown = shown.convertToFormat(QImage::Format_RGB32);
 
         QStringList failures;
         int checked = 0;
@@ -557,6 +559,7 @@ private:
             const double needed = pixelSize(text) >= 24 * tour.scale() ? 3.0 : 4.5;
             const qreal opacity = tourtext::effectiveOpacity(text);
             ++checked;
+            bool inkFails = false;
             for (const QColor &ink : inks(text)) {
                 const double ratio = ratioOver(behind, area, ink, opacity);
                 if (ratio < needed) {
@@ -565,9 +568,32 @@ private:
                                     .arg(ratio, 0, 'f', 2)
                                     .arg(needed)
                                     .arg(ink.name(QColor::HexArgb));
+                    inkFails = true;
                     break;
                 }
             }
+            // The RT values of a chosen key, the smallest figures of the window on the key's own
+            // plate, are measured as drawn too, each against the window without it alone: their glyphs
+            // never reach their colour, and a colour pair with no margin reads below it on the pixels.
+            double drawn = -1;
+            if (!inkFails && root->objectName() == QLatin1String("keyCap") && text->parentItem() &&
+                text->parentItem()->objectName() == QLatin1String("keyRtValues")) {
+                const qreal dpr = drawnShown.devicePixelRatio();
+                const QRect pixels = QRectF(area.topLeft() * dpr, area.size() * dpr).toAlignedRect();
+                const qreal was = text->opacity();
+                text->setOpacity(0);
+                const QImage without = grab(tour);
+                text->setOpacity(was);
+                drawn = graphicRatio(drawnShown, without, pixels, false);
+                qInfo().noquote() << QStringLiteral("%1 %2: %3:1 on its drawn pixels")
+                                         .arg(theme, tourtext::describe(text))
+                                         .arg(drawn, 0, 'f', 2);
+            }
+            if (drawn >= 0 && drawn < needed)
+                failures << QStringLiteral("%1 %2: %3:1 on its drawn pixels (needs %4:1)")
+                                .arg(theme, tourtext::describe(text))
+                                .arg(drawn, 0, 'f', 2)
+                                .arg(needed);
         }
         if (checked == 0)
             failures << theme + QStringLiteral(": the stop shows no text");
@@ -692,6 +718,7 @@ public:
             failures << QStringLiteral("1280x800 ") + failure;
         tour.setScale(shownScale);
         tour.settle();
+        failures.removeDuplicates();
         return failures;
     }
 };
