@@ -5,7 +5,9 @@
 
 - Mice: resources/Image/Keys/<model>/background_<colour>_<day|dark>.png.svg (the mouse seen from
   above in each product colour, outlined for the theme's page) and one picture per button,
-  "<button>.svg", that lights the button and leads a line to where the profile puts its label.
+  "<button>.svg", that lights the button and leads a line to where the profile puts its label (one
+  file for both themes: a blue that stands out from the mouse and both pages, lines of the same width
+  in pixels at every window size).
 - Lighting pages of stations, hubs and headsets: resources/Image/BackImage/<model>_0.png.svg (light
   theme), _1.png.svg (dark) and _0_rainbow.png.svg. The page lays the light's colour under the
   picture: the picture is the page's colour around the device, the device itself, and see-through
@@ -323,21 +325,33 @@ def button_ink(bodies):
     return max(candidates, key=lambda c: (min(3.3, min(contrast(c, b) for b in bodies)), -abs(luminance(c) - luminance(accent))))
 
 
-def mouse_button(shape, name, label, bodies):
+def line_ink(grounds):
+    """The accent moved as little as it takes to stand out best from every ground it crosses: the
+    lines of a button picture lie on the mouse and on both themes' pages, with one file for all."""
     accent = rgb(THEMES["day"]["auxiliaryColor"])
+    candidates = [mix(accent, end, step / 20) for end in ("#000000", "#FFFFFF") for step in range(21)]
+    return max(candidates, key=lambda c: (round(min(contrast(c, g) for g in grounds), 1),
+                                          -abs(luminance(c) - luminance(accent))))
+
+
+def mouse_button(shape, name, label, bodies):
     ink = button_ink(bodies)
+    line = line_ink(bodies + [rgb(THEMES[t]["backgroundColor"]) for t in ("day", "dark")])
     button, (bx, by) = shape.buttons()[name]
     x, y, align_left = label
     # The label's first line: it ends at x (right-aligned) or starts there.
     lx, ly = (x - 8, y + 11) if align_left else (x + 8, y + 11)
     lx = min(max(lx, 4), 936)
-    # The button filled, its edge in the accent; the line to the label in the accent, which stands
-    # out from both themes' pages.
+    # The button filled, its edge and the line to the label in a blue that stands out from the
+    # mouse and both themes' pages. The strokes keep their width in a small window
+    # (non-scaling-stroke), where a thinner line would fade into the page.
+    keep = ' vector-effect="non-scaling-stroke"'
     body = ('  <g fill="%s" stroke="%s" stroke-width="2.5">\n    %s\n  </g>\n'
-            '  <path d="M%.1f %.1f L%.1f %.1f" stroke="%s" stroke-width="2.5" fill="none"/>\n'
+            '  <path d="M%.1f %.1f L%.1f %.1f" stroke="%s" stroke-width="3" fill="none"%s/>\n'
             '  <circle cx="%.1f" cy="%.1f" r="5" fill="%s" stroke="%s" stroke-width="1.5"/>\n'
-            '  <circle cx="%.1f" cy="%.1f" r="4.5" fill="%s"/>\n'
-            % (ink, accent, button, bx, by, lx, ly, accent, bx, by, accent, ink, lx, ly, accent))
+            '  <circle cx="%.1f" cy="%.1f" r="5" fill="%s"/>\n'
+            % (ink, line, button.replace("/>", keep + "/>"), bx, by, lx, ly, line, keep,
+               bx, by, line, ink, lx, ly, line))
     return svg(940, 456, body)
 
 
