@@ -398,16 +398,16 @@
 <context>
     <name>ButtonAndTextField</name>
     <message>
-        <source>Decrease</source>
-        <translation>Decrease</translation>
-    </message>
-    <message>
         <source>DPI</source>
         <translation>DPI</translation>
     </message>
     <message>
-        <source>Increase</source>
-        <translation>Increase</translation>
+        <source>Decrease %1</source>
+        <translation>Decrease %1</translation>
+    </message>
+    <message>
+        <source>Increase %1</source>
+        <translation>Increase %1</translation>
     </message>
 </context>
 <context>

@@ -398,16 +398,16 @@
 <context>
     <name>ButtonAndTextField</name>
     <message>
-        <source>Decrease</source>
-        <translation>減らす</translation>
-    </message>
-    <message>
         <source>DPI</source>
         <translation>DPI</translation>
     </message>
     <message>
-        <source>Increase</source>
-        <translation>増やす</translation>
+        <source>Decrease %1</source>
+        <translation>%1 を減らす</translation>
+    </message>
+    <message>
+        <source>Increase %1</source>
+        <translation>%1 を増やす</translation>
     </message>
 </context>
 <context>

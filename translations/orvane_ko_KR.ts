@@ -398,16 +398,16 @@
 <context>
     <name>ButtonAndTextField</name>
     <message>
-        <source>Decrease</source>
-        <translation>감소</translation>
-    </message>
-    <message>
         <source>DPI</source>
         <translation>DPI</translation>
     </message>
     <message>
-        <source>Increase</source>
-        <translation>증가</translation>
+        <source>Decrease %1</source>
+        <translation>%1 감소</translation>
+    </message>
+    <message>
+        <source>Increase %1</source>
+        <translation>%1 증가</translation>
     </message>
 </context>
 <context>

@@ -398,16 +398,16 @@
 <context>
     <name>ButtonAndTextField</name>
     <message>
-        <source>Decrease</source>
-        <translation>减少</translation>
-    </message>
-    <message>
         <source>DPI</source>
         <translation>DPI</translation>
     </message>
     <message>
-        <source>Increase</source>
-        <translation>增加</translation>
+        <source>Decrease %1</source>
+        <translation>减少%1</translation>
+    </message>
+    <message>
+        <source>Increase %1</source>
+        <translation>增加%1</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,8 @@ Rectangle {
     signal inputValue(int value)
 
     readonly property string pictures: "qrc:/Image/Function/DPI/"
+    // What the number is, as a screen reader names it and its steppers.
+    readonly property string valueName: title !== "" ? title : qsTr("DPI")
     readonly property string setName: secondary ? "_sec_" : "_"
 
     width: 220 * scaleFactor
@@ -35,12 +37,15 @@ Rectangle {
     Button {
         id: reduce
         objectName: "reduceButton"
-        Accessible.name: qsTr("Decrease")
+        // Named after what it steps, as every stepper of the window.
+        Accessible.name: qsTr("Decrease %1").arg(box.valueName)
         anchors.left: parent.left
         anchors.leftMargin: 6 * scaleFactor
         anchors.verticalCenter: parent.verticalCenter
         width: 32 * scaleFactor
         height: 32 * scaleFactor
+        // The picture fills the button: the style's padding drew it at half its size.
+        padding: 0
         hoverEnabled: true
         background: null
         contentItem: Image {
@@ -65,7 +70,7 @@ Rectangle {
         NumberField {
             id: field
             objectName: "valueField"
-            Accessible.name: box.title !== "" ? box.title : qsTr("DPI")
+            Accessible.name: box.valueName
             value: box.text_value
             from: box.min_value
             to: box.max_value
@@ -87,12 +92,14 @@ Rectangle {
     Button {
         id: add
         objectName: "addButton"
-        Accessible.name: qsTr("Increase")
+        Accessible.name: qsTr("Increase %1").arg(box.valueName)
         anchors.right: parent.right
         anchors.rightMargin: 6 * scaleFactor
         anchors.verticalCenter: parent.verticalCenter
         width: 32 * scaleFactor
         height: 32 * scaleFactor
+        // The picture fills the button: the style's padding drew it at half its size.
+        padding: 0
         hoverEnabled: true
         background: null
         contentItem: Image {

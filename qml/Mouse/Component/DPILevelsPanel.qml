@@ -40,6 +40,8 @@ Rectangle {
         anchors.verticalCenter: title.verticalCenter
         width: 28 * scaleFactor
         height: 28 * scaleFactor
+        // The picture fills the button: the style's padding drew it at half its size.
+        padding: 0
         checkable: true
         checked: panel.deleteModeEnabled
         hoverEnabled: true
