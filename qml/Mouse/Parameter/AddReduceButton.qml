@@ -90,8 +90,9 @@ Row {
             }
 
             // The validator holds back editingFinished for an empty field.
+            // An emptied field has sent its 0: the manager's number shows again at once.
             onTextEdited: {
-                editing = true
+                editing = text.length > 0
                 if (text.length === 0)
                     ms_parameter_manager.pointer.setWheelScrollLine(0)
             }
