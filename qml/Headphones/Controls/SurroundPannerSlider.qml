@@ -13,6 +13,9 @@ AccessibleSlider {
     to: 4
     stepSize: 1
     snapMode: Slider.SnapAlways
+
+    FocusRing { controlRadius: 4 * scaleFactor }
+
     background: Rectangle {
         x: slider.leftPadding
         y: slider.topPadding + slider.availableHeight / 2 - height / 2

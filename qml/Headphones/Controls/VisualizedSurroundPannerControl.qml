@@ -31,6 +31,11 @@ Item {
             from: -30
             to: 4
             value: 30
+            // A picture of the gains the channel sliders set and say: no control of its own for
+            // the keyboard or a screen reader, and disabled under the cover that takes its clicks.
+            enabled: false
+            focusPolicy: Qt.NoFocus
+            Accessible.ignored: true
             transform: Rotation { origin.x: ray.width / 2; origin.y: ray.height; angle: modelData.angle }
             background: Rectangle {
                 x: (ray.width - width) / 2
