@@ -183,14 +183,24 @@ Item {
                             color: pill.current ? Theme.inkOnPrimary : Theme.color1
                             font.pixelSize: 13 * scaleFactor
                         }
-                        CustomToggleButton {
-                            objectName: "syncSwitch"
-                            accessibleName: qsTr("Synchronize")
+                        // The switch keeps the card's colour around it: its pictures stand at 3:1 on
+                        // the card, not on the current button's blue (1.8:1 for "on" in the dark theme).
+                        Rectangle {
                             anchors.verticalCenter: parent.verticalCenter
-                            headphoneToggle: true
-                            checkable: false
-                            checked: hp_surround_manager.sync
-                            onClicked: hp_surround_manager.sync = !hp_surround_manager.sync
+                            width: syncSwitch.width + 8 * scaleFactor
+                            height: syncSwitch.height + 8 * scaleFactor
+                            radius: height / 2
+                            color: Theme.neutral10
+                            CustomToggleButton {
+                                id: syncSwitch
+                                objectName: "syncSwitch"
+                                accessibleName: qsTr("Synchronize")
+                                anchors.centerIn: parent
+                                headphoneToggle: true
+                                checkable: false
+                                checked: hp_surround_manager.sync
+                                onClicked: hp_surround_manager.sync = !hp_surround_manager.sync
+                            }
                         }
                     }
                 }
