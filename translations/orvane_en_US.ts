@@ -5772,6 +5772,13 @@ protocol</translation>
     </message>
 </context>
 <context>
+    <name>SurroundPannerPanel</name>
+    <message>
+        <source>Gain %1</source>
+        <translation>Gain %1</translation>
+    </message>
+</context>
+<context>
     <name>SurroundSoundStandardPage</name>
     <message>
         <source>Surround panner</source>
@@ -5839,6 +5846,21 @@ protocol</translation>
     <message>
         <source>Room type</source>
         <translation>Room type</translation>
+    </message>
+</context>
+<context>
+    <name>SyncSurroundPannerSlider</name>
+    <message>
+        <source>Gain of every channel</source>
+        <translation>Gain of every channel</translation>
+    </message>
+    <message>
+        <source>Decrease %1</source>
+        <translation>Decrease %1</translation>
+    </message>
+    <message>
+        <source>Increase %1</source>
+        <translation>Increase %1</translation>
     </message>
 </context>
 <context>

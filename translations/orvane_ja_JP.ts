@@ -5772,6 +5772,13 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>SurroundPannerPanel</name>
+    <message>
+        <source>Gain %1</source>
+        <translation>%1 ゲイン</translation>
+    </message>
+</context>
+<context>
     <name>SurroundSoundStandardPage</name>
     <message>
         <source>Surround panner</source>
@@ -5839,6 +5846,21 @@ protocol</source>
     <message>
         <source>Room type</source>
         <translation>部屋の種類</translation>
+    </message>
+</context>
+<context>
+    <name>SyncSurroundPannerSlider</name>
+    <message>
+        <source>Gain of every channel</source>
+        <translation>全チャンネルのゲイン</translation>
+    </message>
+    <message>
+        <source>Decrease %1</source>
+        <translation>%1 を減らす</translation>
+    </message>
+    <message>
+        <source>Increase %1</source>
+        <translation>%1 を増やす</translation>
     </message>
 </context>
 <context>

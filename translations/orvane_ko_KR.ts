@@ -5772,6 +5772,13 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>SurroundPannerPanel</name>
+    <message>
+        <source>Gain %1</source>
+        <translation>%1 게인</translation>
+    </message>
+</context>
+<context>
     <name>SurroundSoundStandardPage</name>
     <message>
         <source>Surround panner</source>
@@ -5839,6 +5846,21 @@ protocol</source>
     <message>
         <source>Room type</source>
         <translation>공간 유형</translation>
+    </message>
+</context>
+<context>
+    <name>SyncSurroundPannerSlider</name>
+    <message>
+        <source>Gain of every channel</source>
+        <translation>모든 채널 게인</translation>
+    </message>
+    <message>
+        <source>Decrease %1</source>
+        <translation>%1 감소</translation>
+    </message>
+    <message>
+        <source>Increase %1</source>
+        <translation>%1 증가</translation>
     </message>
 </context>
 <context>

@@ -5771,6 +5771,13 @@ protocol</source>
     </message>
 </context>
 <context>
+    <name>SurroundPannerPanel</name>
+    <message>
+        <source>Gain %1</source>
+        <translation>%1 增益</translation>
+    </message>
+</context>
+<context>
     <name>SurroundSoundStandardPage</name>
     <message>
         <source>Surround panner</source>
@@ -5838,6 +5845,21 @@ protocol</source>
     <message>
         <source>Room type</source>
         <translation>房间类型</translation>
+    </message>
+</context>
+<context>
+    <name>SyncSurroundPannerSlider</name>
+    <message>
+        <source>Gain of every channel</source>
+        <translation>所有声道增益</translation>
+    </message>
+    <message>
+        <source>Decrease %1</source>
+        <translation>减少%1</translation>
+    </message>
+    <message>
+        <source>Increase %1</source>
+        <translation>增加%1</translation>
     </message>
 </context>
 <context>

@@ -87,6 +87,8 @@ Item {
                     y: 20 * scaleFactor
                     width: 340 * scaleFactor
                     height: body.isZw5 ? 24 * scaleFactor : 90 * scaleFactor
+                    // Under its cover the group is disabled too: Tab skips it, a screen reader hears it so.
+                    enabled: body.micOn || body.isZw5
                     Row {
                         anchors.right: parent.right
                         spacing: 12 * scaleFactor
@@ -124,7 +126,10 @@ Item {
                             to: 100
                             stepSize: 1
                             value: hp_microphone_manager.encVal
-                            opacity: hp_microphone_manager.ENCState === 1 ? 1 : 0.5
+                            // Noise reduction off: the strength waits, drawn faded as a disabled
+                            // control is (a faded one that still moved was told usable).
+                            enabled: hp_microphone_manager.ENCState === 1
+                            opacity: enabled ? 1 : 0.5
                             onMoved: {
                                 console.debug("Slider value:", Math.round(value))
                                 hp_microphone_manager.setENCIntensityValue(Math.round(value))
@@ -152,6 +157,8 @@ Item {
                 anchors.topMargin: 16 * scaleFactor
                 x: 30 * scaleFactor
                 spacing: 16 * scaleFactor
+                // Under the cover below: disabled too, so Tab skips it and a screen reader hears it so.
+                enabled: body.micOn
                 MagicalSoundEffects {
                     width: (body.width - 76 * scaleFactor) / 2
                 }

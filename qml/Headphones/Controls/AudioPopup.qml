@@ -33,7 +33,22 @@ Row {
         model: field.values
         currentIndex: field.values.indexOf(field.currentText)
         font.pixelSize: 12 * scaleFactor
-        onActivated: field.chosen(field.values[index])
+        // The value shown, as text: the style's field is one a screen reader met unnamed, and
+        // offered as usable, though it takes no input in a box that is not editable. The box is
+        // heard as the label, the text as the value it holds.
+        contentItem: Text {
+            objectName: "audioPopupValue"
+            leftPadding: 12 * scaleFactor
+            rightPadding: box.indicator ? box.indicator.width : 0
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+            text: box.displayText
+            font: box.font
+            color: box.palette.buttonText
+        }
+        // Choosing the value it has already sends nothing.
+        onActivated: if (field.values[index] !== field.currentText)
+                         field.chosen(field.values[index])
     }
     Text {
         anchors.verticalCenter: parent.verticalCenter

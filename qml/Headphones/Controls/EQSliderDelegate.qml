@@ -34,8 +34,11 @@ Item {
         value: band.value
         // Up and Down step the band from the keyboard (the Slider's own keys).
         Accessible.name: qsTr("Equaliser band %1").arg(band.bandName)
+        // Only the user's change is sent: the headset's own value coming back through the binding
+        // is not written to it again.
         onValueChanged: {
-            band.eqValueChanged(band.bandName, band.bandIndex, Math.round(value))
+            if (Math.round(value) !== band.value)
+                band.eqValueChanged(band.bandName, band.bandIndex, Math.round(value))
             if (pressed || activeFocus)
                 band.bandSwitched(band.bandIndex)
         }

@@ -1,7 +1,8 @@
 import QtQuick 2.15
 import "../../Theme"
 
-// The eight channel gains in four cards, and the one shared gain while synchronised.
+// The eight channel gains in four cards, and the one shared gain while synchronised. What a cover
+// lies over is disabled too: Tab skips it and a screen reader hears it so.
 Item {
     id: panel
     width: column.width
@@ -13,13 +14,17 @@ Item {
     Column {
     id: column
     spacing: 12 * scaleFactor
+    enabled: hp_surround_manager.surroundSoundOn
+    opacity: enabled ? 1 : 0.5
 
     SyncSurroundPannerSlider {
         id: shared
         objectName: "sharedGain"
         visible: hp_surround_manager.sync
         slideValue_: hp_surround_manager.syncSurroundPanner
-        onSlideArtificialMoved: hp_surround_manager.writeSyncSurroundPanner(Math.round(value))
+        // The gain the headset holds already is not sent again.
+        onSlideArtificialMoved: if (Math.round(value) !== hp_surround_manager.syncSurroundPanner)
+                                    hp_surround_manager.writeSyncSurroundPanner(Math.round(value))
     }
 
     Row {
@@ -37,6 +42,7 @@ Item {
                 Column {
                     anchors.centerIn: parent
                     spacing: 6 * scaleFactor
+                    enabled: !hp_surround_manager.sync
                     Repeater {
                         model: 2
                         delegate: Row {
@@ -52,8 +58,10 @@ Item {
                             SurroundPannerSlider {
                                 objectName: "channelSlider_" + parent.channel
                                 dirIndex: parent.channel
+                                Accessible.name: qsTr("Gain %1").arg(panel.channelNames[dirIndex])
                                 value: hp_surround_manager[panel.channelKeys[dirIndex]]
-                                onPressedChanged: if (!pressed)
+                                // Sent at the release, unless the headset holds it already.
+                                onPressedChanged: if (!pressed && Math.round(value) !== hp_surround_manager[panel.channelKeys[dirIndex]])
                                                       hp_surround_manager.setSurroundValue(Math.round(value), dirIndex)
                             }
                             Text {

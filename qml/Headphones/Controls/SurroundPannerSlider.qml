@@ -13,18 +13,20 @@ AccessibleSlider {
     to: 4
     stepSize: 1
     snapMode: Slider.SnapAlways
-    background: Rectangle {
-        x: slider.leftPadding
-        y: slider.topPadding + slider.availableHeight / 2 - height / 2
-        width: slider.availableWidth
-        height: 4 * scaleFactor
-        radius: height / 2
-        color: Theme.color8
-        Rectangle {
-            width: slider.visualPosition * parent.width
-            height: parent.height
-            radius: parent.radius
-            color: Theme.themeOneColor
-        }
+
+    FocusRing { controlRadius: 4 * scaleFactor }
+
+    // The shared track (its fill stands out from it at 3:1, the track from the card) and a handle
+    // the size of the other headset sliders' in this narrow place: the former fill in the theme's
+    // pale blue stood at 1.4:1 on its grey track.
+    handle: Rectangle {
+        x: slider.leftPadding + slider.visualPosition * (slider.availableWidth - width)
+        y: slider.topPadding + (slider.availableHeight - height) / 2
+        width: 14 * scaleFactor
+        height: width
+        radius: width / 2
+        color: Theme.sliderHandle
+        border.color: Theme.sliderFill
+        border.width: 2 * scaleFactor
     }
 }

@@ -14,6 +14,12 @@ Item {
     readonly property var backgrounds: ["surround_panner_background.png", "spatial_audio_far_background.png",
                                         "virtual_surround_sound_background.png"]
 
+    // The room the headset has already is not written again.
+    function chooseRoom(room) {
+        if (room !== hp_surround_manager.spatialAudioOption)
+            hp_surround_manager.setRoomTypeValue(room)
+    }
+
     Image {
         anchors.centerIn: parent
         width: 420 * scaleFactor
@@ -77,16 +83,20 @@ Item {
             visible: body.submodule === 1
             width: segments.width
             height: segments.height
+            opacity: segments.enabled ? 1 : 0.5
             CustomSegmentedControl1 {
                 id: segments
                 accessibleName: qsTr("Room type")
+                // Under the cover while surround is off: disabled too, so Tab skips it and a
+                // screen reader hears it so.
+                enabled: hp_surround_manager.surroundSoundOn
                 selectedIndex_: hp_surround_manager.spatialAudioOption - 1
                 title1_: qsTr("Near")
                 title2_: qsTr("Middle")
                 title3_: qsTr("Far")
-                onBtn1Clicked: hp_surround_manager.setRoomTypeValue(1)
-                onBtn2Clicked: hp_surround_manager.setRoomTypeValue(2)
-                onBtn3Clicked: hp_surround_manager.setRoomTypeValue(3)
+                onBtn1Clicked: body.chooseRoom(1)
+                onBtn2Clicked: body.chooseRoom(2)
+                onBtn3Clicked: body.chooseRoom(3)
             }
             MouseArea {
                 objectName: "roomTypeCover"
@@ -173,14 +183,24 @@ Item {
                             color: pill.current ? Theme.inkOnPrimary : Theme.color1
                             font.pixelSize: 13 * scaleFactor
                         }
-                        CustomToggleButton {
-                            objectName: "syncSwitch"
-                            accessibleName: qsTr("Synchronize")
+                        // The switch keeps the card's colour around it: its pictures stand at 3:1 on
+                        // the card, not on the current button's blue (1.8:1 for "on" in the dark theme).
+                        Rectangle {
                             anchors.verticalCenter: parent.verticalCenter
-                            headphoneToggle: true
-                            checkable: false
-                            checked: hp_surround_manager.sync
-                            onClicked: hp_surround_manager.sync = !hp_surround_manager.sync
+                            width: syncSwitch.width + 8 * scaleFactor
+                            height: syncSwitch.height + 8 * scaleFactor
+                            radius: height / 2
+                            color: Theme.neutral10
+                            CustomToggleButton {
+                                id: syncSwitch
+                                objectName: "syncSwitch"
+                                accessibleName: qsTr("Synchronize")
+                                anchors.centerIn: parent
+                                headphoneToggle: true
+                                checkable: false
+                                checked: hp_surround_manager.sync
+                                onClicked: hp_surround_manager.sync = !hp_surround_manager.sync
+                            }
                         }
                     }
                 }

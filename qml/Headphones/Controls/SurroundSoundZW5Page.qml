@@ -11,6 +11,12 @@ Item {
     readonly property int mode: hp_surround_manager.currentZw5SubmoduleIndex
     readonly property int room: hp_surround_manager.spatialAudioOption
 
+    // The room the headset has already is not written again.
+    function chooseRoom(room) {
+        if (room !== hp_surround_manager.spatialAudioOption)
+            hp_surround_manager.setRoomTypeValue(room)
+    }
+
     Image {
         anchors.centerIn: parent
         width: 420 * scaleFactor
@@ -71,9 +77,9 @@ Item {
         title1_: qsTr("Near")
         title2_: qsTr("Middle")
         title3_: qsTr("Far")
-        onBtn1Clicked: hp_surround_manager.setRoomTypeValue(1)
-        onBtn2Clicked: hp_surround_manager.setRoomTypeValue(2)
-        onBtn3Clicked: hp_surround_manager.setRoomTypeValue(3)
+        onBtn1Clicked: body.chooseRoom(1)
+        onBtn2Clicked: body.chooseRoom(2)
+        onBtn3Clicked: body.chooseRoom(3)
     }
 
     Row {
@@ -131,7 +137,9 @@ Item {
                     current: parent.current
                     ringRadius: 12 * scaleFactor
                     group: parent.parent
-                    onClicked: hp_surround_manager.setXearSurroundMode(index)
+                    // The mode on already is not written again.
+                    onClicked: if (!parent.current)
+                                   hp_surround_manager.setXearSurroundMode(index)
                 }
             }
         }

@@ -1,5 +1,4 @@
 import QtQuick 2.15
-import QtQuick.Controls 2.15
 import "../../Theme"
 
 // Eight rays around the listener, one per channel gain; for display only.
@@ -21,26 +20,28 @@ Item {
 
     Repeater {
         model: view.rays
-        delegate: Slider {
+        // A picture of a gain, no control: the channel sliders set and say it. Its value starts above
+        // the range, so the handle stands at the top until the gain first changes.
+        delegate: Item {
             id: ray
+            readonly property real from: -30
+            readonly property real to: 4
+            property real value: 30
+            readonly property real position: Math.max(0, Math.min(1, (value - from) / (to - from)))
             x: view.width / 2 - width / 2
             y: view.height / 2 - height
             width: 24 * scaleFactor
             height: view.height / 2 - 10 * scaleFactor
-            orientation: Qt.Vertical
-            from: -30
-            to: 4
-            value: 30
             transform: Rotation { origin.x: ray.width / 2; origin.y: ray.height; angle: modelData.angle }
-            background: Rectangle {
+            Rectangle {
                 x: (ray.width - width) / 2
                 width: 2 * scaleFactor
                 height: ray.height
                 color: Theme.color8
             }
-            handle: Image {
+            Image {
                 x: (ray.width - width) / 2
-                y: ray.visualPosition * (ray.availableHeight - height)
+                y: (1 - ray.position) * (ray.height - height)
                 width: 20 * scaleFactor
                 height: 20 * scaleFactor
                 sourceSize: Qt.size(width, height)

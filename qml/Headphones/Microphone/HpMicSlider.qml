@@ -4,9 +4,9 @@ import "../../Theme"
 import "../../Controls/SliderKeys.js" as SliderKeys
 
 // A 0-100 slider with - and + buttons, an optional title and switch. Only the user's changes are
-// signalled, never a change of currentValue from a binding. From the keyboard the slider is one Tab
-// stop (the arrows step it, Page Up and Down by ten, Home and End to its ends); a screen reader hears
-// accessibleName, its value and range, and can press - and + by name.
+// signalled, never a change of currentValue from a binding. From the keyboard -, the slider and + are
+// three Tab stops (the slider's arrows step it, Page Up and Down by ten, Home and End to its ends); a
+// screen reader hears accessibleName, its value and range, and "Decrease"/"Increase" accessibleName.
 Rectangle {
     id: card
 
@@ -16,6 +16,9 @@ Rectangle {
     property bool volumn: false
     property bool switchShow: false
     property bool m_checked: false
+    // False: the slider and its buttons take no input (drawn faded, skipped by Tab, told disabled);
+    // the switch in the title still does.
+    property bool sliderEnabled: true
     readonly property bool switchTrue: toggle.checked
 
     signal sliderValueChanged(int value)
@@ -58,125 +61,149 @@ Rectangle {
         }
     }
 
+    // The - and + buttons: Tab stops of their own beside the slider, named after what they step.
+    component StepSign: Text {
+        id: step
+        property int direction: 1
+        function press() {
+            if (enabled)
+                card.offer(card.currentValue + direction)
+        }
+        anchors.verticalCenter: parent.verticalCenter
+        text: direction < 0 ? "−" : "+"
+        color: Theme.color1
+        font.pixelSize: 18 * scaleFactor
+        activeFocusOnTab: activeFocus || enabled // Qt refuses to drop a focused one
+        Accessible.role: Accessible.Button
+        Accessible.name: direction < 0 ? qsTr("Decrease %1").arg(card.accessibleName)
+                                       : qsTr("Increase %1").arg(card.accessibleName)
+        Accessible.focusable: true
+        Accessible.onPressAction: press()
+        Keys.onSpacePressed: press()
+        Keys.onReturnPressed: press()
+        Keys.onEnterPressed: press()
+        FocusRing {
+            controlRadius: 4 * scaleFactor
+        }
+        MouseArea {
+            anchors.fill: parent
+            anchors.margins: -6 * scaleFactor
+            onClicked: step.press()
+        }
+    }
+
+    // The - button, the slider and the + button, in that order for Tab.
     Item {
-        id: slider
-        objectName: "micSlider"
+        id: controls
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 12 * scaleFactor
         height: 32 * scaleFactor
+        enabled: card.sliderEnabled
+        // Out of use, the row is drawn faded as a disabled control is.
+        opacity: enabled ? 1 : 0.4
 
-        readonly property int value: card.currentValue
-        readonly property int minimumValue: 0
-        readonly property int maximumValue: 100
-        readonly property int stepSize: 1
-        activeFocusOnTab: true
-        Accessible.role: Accessible.Slider
-        Accessible.name: card.accessibleName
-        Accessible.focusable: true
-        Accessible.onIncreaseAction: card.offer(card.currentValue + 1)
-        Accessible.onDecreaseAction: card.offer(card.currentValue - 1)
-        Keys.onPressed: function(event) {
-            var to = SliderKeys.target(event.key, card.currentValue, 0, 100, 1, 10)
-            if (to === undefined)
-                return
-            event.accepted = true
-            card.offer(to)
-        }
-
-        Text {
+        StepSign {
             id: minus
             objectName: "micSliderMinus"
-            anchors.verticalCenter: parent.verticalCenter
-            text: "−"
-            color: Theme.color1
-            font.pixelSize: 18 * scaleFactor
-            Accessible.role: Accessible.Button
-            Accessible.name: qsTr("Decrease %1").arg(card.accessibleName)
-            Accessible.onPressAction: card.offer(card.currentValue - 1)
-            MouseArea {
-                anchors.fill: parent
-                anchors.margins: -6 * scaleFactor
-                onClicked: card.offer(card.currentValue - 1)
-            }
+            anchors.left: parent.left
+            direction: -1
         }
-        Text {
-            id: low
+
+        Item {
+            id: slider
+            objectName: "micSlider"
             anchors.left: minus.right
-            anchors.leftMargin: 8 * scaleFactor
-            anchors.verticalCenter: parent.verticalCenter
-            text: "0"
-            color: Theme.neutral4
-            font.pixelSize: 12 * scaleFactor
-        }
-        SliderTrack {
-            id: track
-            objectName: "micSliderTrack"
-            anchors.left: low.right
-            anchors.right: high.left
-            anchors.margins: 10 * scaleFactor
-            anchors.verticalCenter: parent.verticalCenter
-            height: 6 * scaleFactor
-            position: Math.max(0, Math.min(1, card.currentValue / 100))
-            FocusRing {
-                shown: slider.activeFocus
-                gap: 9 * scaleFactor
-            }
-            Rectangle {
-                x: parent.position * parent.width - width / 2
-                anchors.verticalCenter: parent.verticalCenter
-                width: 14 * scaleFactor
-                height: width
-                radius: width / 2
-                color: Theme.sliderHandle
-                border.color: Theme.sliderFill
-                border.width: 2 * scaleFactor
-                Text {
-                    anchors.bottom: parent.top
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    text: card.currentValue
-                    color: Theme.accentText
-                    font.pixelSize: 12 * scaleFactor
-                }
-            }
-            MouseArea {
-                anchors.fill: parent
-                anchors.margins: -8 * scaleFactor
-                function at(x) {
-                    return 100 * (x - 8 * scaleFactor) / track.width
-                }
-                onPressed: card.offer(at(mouse.x))
-                onPositionChanged: if (pressed)
-                                       card.offer(at(mouse.x))
-                onReleased: card.offer(at(mouse.x))
-            }
-        }
-        Text {
-            id: high
             anchors.right: plus.left
+            anchors.leftMargin: 8 * scaleFactor
             anchors.rightMargin: 8 * scaleFactor
             anchors.verticalCenter: parent.verticalCenter
-            text: "100"
-            color: Theme.neutral4
-            font.pixelSize: 12 * scaleFactor
+            height: parent.height
+
+            readonly property int value: card.currentValue
+            readonly property int minimumValue: 0
+            readonly property int maximumValue: 100
+            readonly property int stepSize: 1
+            activeFocusOnTab: true
+            Accessible.role: Accessible.Slider
+            Accessible.name: card.accessibleName
+            Accessible.focusable: true
+            Accessible.onIncreaseAction: card.offer(card.currentValue + 1)
+            Accessible.onDecreaseAction: card.offer(card.currentValue - 1)
+            Keys.onPressed: function(event) {
+                var to = SliderKeys.target(event.key, card.currentValue, 0, 100, 1, 10)
+                if (to === undefined)
+                    return
+                event.accepted = true
+                card.offer(to)
+            }
+
+            Text {
+                id: low
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                text: "0"
+                color: Theme.neutral4
+                font.pixelSize: 12 * scaleFactor
+            }
+            SliderTrack {
+                id: track
+                objectName: "micSliderTrack"
+                anchors.left: low.right
+                anchors.right: high.left
+                anchors.margins: 10 * scaleFactor
+                anchors.verticalCenter: parent.verticalCenter
+                height: 6 * scaleFactor
+                position: Math.max(0, Math.min(1, card.currentValue / 100))
+                FocusRing {
+                    shown: slider.activeFocus
+                    gap: 9 * scaleFactor
+                }
+                Rectangle {
+                    x: parent.position * parent.width - width / 2
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 14 * scaleFactor
+                    height: width
+                    radius: width / 2
+                    color: Theme.sliderHandle
+                    border.color: Theme.sliderFill
+                    border.width: 2 * scaleFactor
+                    Text {
+                        anchors.bottom: parent.top
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: card.currentValue
+                        color: Theme.accentText
+                        font.pixelSize: 12 * scaleFactor
+                    }
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    anchors.margins: -8 * scaleFactor
+                    function at(x) {
+                        return 100 * (x - 8 * scaleFactor) / track.width
+                    }
+                    onPressed: card.offer(at(mouse.x))
+                    onPositionChanged: if (pressed)
+                                           card.offer(at(mouse.x))
+                    onReleased: card.offer(at(mouse.x))
+                }
+            }
+            Text {
+                id: high
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                text: "100"
+                color: Theme.neutral4
+                font.pixelSize: 12 * scaleFactor
+            }
         }
-        Text {
+
+        StepSign {
             id: plus
             objectName: "micSliderPlus"
             anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            text: "+"
-            color: Theme.color1
-            font.pixelSize: 18 * scaleFactor
-            Accessible.role: Accessible.Button
-            Accessible.name: qsTr("Increase %1").arg(card.accessibleName)
-            Accessible.onPressAction: card.offer(card.currentValue + 1)
-            MouseArea {
-                anchors.fill: parent
-                anchors.margins: -6 * scaleFactor
-                onClicked: card.offer(card.currentValue + 1)
-            }
+            direction: 1
         }
     }
 }

@@ -63,7 +63,9 @@ Rectangle {
                     current: parent.current
                     ringRadius: parent.radius
                     group: parent.parent
-                    onClicked: hp_microphone_manager.writeMagicType(index)
+                    // The voice chosen already is not written again.
+                    onClicked: if (!parent.current)
+                                   hp_microphone_manager.writeMagicType(index)
                 }
             }
         }

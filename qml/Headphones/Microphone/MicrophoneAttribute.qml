@@ -37,11 +37,13 @@ Rectangle {
                 title: qsTr("Microphone volume monitoring")
                 switchShow: true
                 m_checked: hp_microphone_manager.micSenState === 1
+                sliderEnabled: hp_microphone_manager.micSenState === 1
                 currentValue: hp_microphone_manager.micSenVal
                 onSliderValueChanged: hp_microphone_manager.setMicSensitivityValue(value)
                 onVolumnToggleSwitchChanged: hp_microphone_manager.setMicSensitivityOnOffValue(on)
             }
-            // Monitoring off: the level takes no input; the switch above it still does.
+            // Monitoring off: the level takes no input (it is disabled too, so Tab skips it and a
+            // screen reader hears it so); the switch above it still does.
             MouseArea {
                 objectName: "monitorCover"
                 anchors.fill: parent

@@ -67,16 +67,34 @@ Rectangle {
                     border.width: 1
                     border.color: Theme.neutral5
 
-                    Image {
+                    // The tick in the chip's own text colour: the theme's blue stood at about 3:1
+                    // on a black chip, and below it once a smaller window thinned the line.
+                    Canvas {
                         id: tick
+                        objectName: "chipTick"
                         visible: chip.selected
                         anchors.left: parent.left
                         anchors.leftMargin: 14 * scaleFactor
                         anchors.verticalCenter: parent.verticalCenter
                         width: 14 * scaleFactor
                         height: 14 * scaleFactor
-                        source: "qrc:/Image/Function/Version/tick.svg"
-                        sourceSize: Qt.size(width, height)
+                        readonly property color ink: textColor
+                        onInkChanged: requestPaint()
+                        onWidthChanged: requestPaint()
+                        onPaint: {
+                            var ctx = getContext("2d")
+                            var unit = width / 14
+                            ctx.reset()
+                            ctx.strokeStyle = ink
+                            ctx.lineWidth = Math.max(1.5, 2 * unit)
+                            ctx.lineCap = "round"
+                            ctx.lineJoin = "round"
+                            ctx.beginPath()
+                            ctx.moveTo(2.5 * unit, 7.4 * unit)
+                            ctx.lineTo(5.6 * unit, 10.3 * unit)
+                            ctx.lineTo(11.5 * unit, 3.9 * unit)
+                            ctx.stroke()
+                        }
                     }
 
                     Text {
@@ -101,7 +119,9 @@ Rectangle {
                         current: chip.selected
                         ringRadius: chip.radius
                         group: chips
-                        onClicked: card.manager.writeProdColorType(index + 1)
+                        // The colour chosen already is not written again.
+                        onClicked: if (!chip.selected)
+                                       card.manager.writeProdColorType(index + 1)
                         // The chip the keyboard reaches scrolls into view.
                         onActiveFocusChanged: {
                             if (!activeFocus)

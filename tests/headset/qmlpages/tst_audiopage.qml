@@ -150,6 +150,56 @@ Item {
             verify(findChild(findChild(page.item, data.to), data.area).activeFocus, "the focus went along")
         }
 
+        // A box is heard as its label and shows its value as text a screen reader reads; taking
+        // the value it has again writes nothing, another value is written.
+        function test_valueBoxes_data() {
+            return [
+                { tag: "cut-off", field: "cutOffField", name: "Low frequency band cut off to", shown: "100",
+                  write: "setVirtualBassCutOffFrequencyValue", next: "setVirtualBassCutOffFrequencyValue(200)" },
+                { tag: "band", field: "bandField", name: "frequency band", shown: "1K" },
+            ]
+        }
+
+        function test_valueBoxes(data) {
+            var audio = open({ deviceName: "ZW5" })
+            var box = findChild(findChild(page.item, data.field), "audioPopupBox")
+            compare(box.Accessible.name, data.name)
+            var shown = box.contentItem
+            compare(shown.text, data.shown)
+            verify(!(shown instanceof TextInput), "no field that takes no input")
+            audio.calls = []
+            box.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Space)
+            tryVerify(function () { return box.popup.opened })
+            keyClick(Qt.Key_Return)
+            tryVerify(function () { return !box.popup.visible })
+            compare(audio.calls, [])
+            if (data.next) {
+                keyClick(Qt.Key_Down)
+                compare(audio.calls, [data.next])
+            }
+        }
+
+        // The headset's band value coming back through the binding is not written to it again.
+        function test_bandValueFromTheHeadsetWritesNothing() {
+            var audio = open()
+            audio.calls = []
+            audio.eqVal2 = 7
+            compare(Math.round(findChild(page.item, "eqSlider_2").value), 7)
+            compare(audio.calls, [])
+        }
+
+        function test_masterVolumeSteps() {
+            var audio = open()
+            var card = findChild(page.item, "masterVolumeSlider")
+            var plus = findChild(card, "micSliderPlus")
+            compare(findChild(card, "micSliderMinus").Accessible.name, "Decrease Speaker master volume")
+            compare(plus.Accessible.name, "Increase Speaker master volume")
+            plus.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Return)
+            compare(audio.calls[audio.calls.length - 1], "setMainVolumnValue(51)")
+        }
+
         function test_linePanel_data() {
             return [
                 { tag: "ZW5", name: "ZW5", bass: true, balance: false },

@@ -139,6 +139,84 @@ Item {
             compare(mic.magicType, 1)
         }
 
+        // The - and + beside each level are Tab stops of their own, in the order they are drawn
+        // (-, the slider, +), named after the level; Space steps it by one and at its end writes
+        // nothing.
+        function test_stepButtons_data() {
+            return [
+                { tag: "ZW5 input", line: "ZW5", slider: "micInputSlider", name: "Microphone input",
+                  write: "setMicInputValue", value: "micInputVal" },
+                { tag: "ZW1 monitoring", line: "ZW1", slider: "monitorSlider", name: "Microphone volume monitoring",
+                  write: "setMicSensitivityValue", value: "micSenVal" },
+            ]
+        }
+
+        function test_stepButtons(data) {
+            var props = {}
+            props[data.value] = 100
+            var mic = open(data.line, props)
+            var card = findChild(page.item, data.slider)
+            var minus = findChild(card, "micSliderMinus")
+            var plus = findChild(card, "micSliderPlus")
+            compare(minus.Accessible.role, Accessible.Button)
+            compare(minus.Accessible.name, "Decrease " + data.name)
+            compare(plus.Accessible.name, "Increase " + data.name)
+            minus.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Tab)
+            verify(findChild(card, "micSlider").activeFocus, "Tab goes from - to the slider")
+            keyClick(Qt.Key_Tab)
+            verify(plus.activeFocus, "and on to +")
+            keyClick(Qt.Key_Space)
+            compare(mic.called(data.write), 0)
+            minus.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Space)
+            compare(mic.calls[mic.calls.length - 1], data.write + "(99)")
+        }
+
+        // What the page greys or covers is disabled, so Tab skips it and a screen reader hears it
+        // disabled; the switch that brings it back stays usable.
+        function test_coveredIsDisabled_data() {
+            return [
+                { tag: "microphone off", props: { micState: 0 },
+                  off: ["magicSwitch", "voiceButton_0", "micInputSlider/micSlider", "micInputSlider/micSliderPlus",
+                        "monitorSlider/micSliderSwitch", "noiseSwitch", "noiseStrength"], on: ["micSwitch"] },
+                { tag: "monitoring off", props: { micSenState: 0 },
+                  off: ["monitorSlider/micSliderMinus", "monitorSlider/micSlider", "monitorSlider/micSliderPlus"],
+                  on: ["monitorSlider/micSliderSwitch", "micInputSlider/micSlider", "voiceButton_0"] },
+                { tag: "voice changer off", props: { magicState: 0 }, off: ["voiceButton_0"], on: ["magicSwitch"] },
+                { tag: "noise reduction off", props: { ENCState: 0 }, off: ["noiseStrength"], on: ["noiseSwitch"] },
+            ]
+        }
+
+        function test_coveredIsDisabled(data) {
+            open("ZW1", data.props)
+            var at = function (path) {
+                var item = page.item
+                path.split("/").forEach(function (name) { item = findChild(item, name) })
+                verify(item, path)
+                return item
+            }
+            data.off.forEach(function (path) { verify(!at(path).enabled, path + " is disabled") })
+            data.on.forEach(function (path) { verify(at(path).enabled, path + " is usable") })
+        }
+
+        // With the voice changer on, Tab reaches every voice after its switch.
+        function test_voicesByTab() {
+            open("ZW5", { magicState: 1 })
+            findChild(page.item, "magicSwitch").forceActiveFocus(Qt.TabFocusReason)
+            for (var i = 0; i < 4; ++i) {
+                keyClick(Qt.Key_Tab)
+                verify(findChild(findChild(page.item, "voiceButton_" + i), "voiceArea").activeFocus, "voice " + i)
+            }
+        }
+
+        // A click on the voice already chosen writes nothing.
+        function test_currentVoiceWritesNothing() {
+            var mic = open("ZW1", { magicType: 2 })
+            mouseClick(findChild(page.item, "voiceButton_2"))
+            compare(mic.called("writeMagicType"), 0)
+        }
+
         function test_zw5HasNoStrengthNorMonitoring() {
             open("ZW5")
             verify(!findChild(page.item, "noiseStrength").visible)

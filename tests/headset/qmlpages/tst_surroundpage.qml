@@ -130,6 +130,73 @@ Item {
             verify(findChild(findChild(page.item, data.to), data.area).activeFocus, "the focus went along")
         }
 
+        // A choice the headset holds already (the room, the ZW5 mode) or a channel released where it
+        // was writes nothing.
+        function test_sameChoiceWritesNothing_data() {
+            return [
+                { tag: "ZW5 room", line: "ZW5", props: { spatialAudioOption: 2 }, click: "segment_1", write: "setRoomTypeValue" },
+                { tag: "ZW1 room", line: "ZW1", props: { currentSubmoduleIndex: 1, spatialAudioOption: 3 }, click: "segment_2",
+                  write: "setRoomTypeValue" },
+                { tag: "ZW5 mode", line: "ZW5", props: { currentZw5SubmoduleIndex: 1 }, click: "modeButton_1",
+                  write: "setXearSurroundMode" },
+                { tag: "ZW1 channel", line: "ZW1", props: { c: -2 }, slider: "channelSlider_2", write: "setSurroundValue" },
+                { tag: "ZW1 shared gain", line: "ZW1", props: { sync: true, syncSurroundPanner: 3 }, slider: "syncSlider",
+                  write: "writeSyncSurroundPanner" },
+            ]
+        }
+
+        function test_sameChoiceWritesNothing(data) {
+            var surround = open(data.line, data.props)
+            if (data.click) {
+                mouseClick(findChild(page.item, data.click))
+            } else {
+                // A press on the handle, released where it was.
+                var slider = findChild(page.item, data.slider)
+                var x = slider.handle.x + slider.handle.width / 2
+                mousePress(slider, x, slider.height / 2)
+                mouseRelease(slider, x, slider.height / 2)
+                compare(Math.round(slider.value), data.props.c !== undefined ? data.props.c : data.props.syncSurroundPanner)
+            }
+            compare(surround.called(data.write), 0)
+        }
+
+        // The shared gain's - and + are Tab stops beside its slider, named after it; they move it
+        // without a write.
+        function test_sharedGainSteps() {
+            var surround = open("ZW1", { sync: true, syncSurroundPanner: 0 })
+            var minus = findChild(page.item, "syncMinus")
+            compare(minus.Accessible.name, "Decrease Gain of every channel")
+            compare(findChild(page.item, "syncPlus").Accessible.name, "Increase Gain of every channel")
+            compare(findChild(page.item, "syncSlider").Accessible.name, "Gain of every channel")
+            minus.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Space)
+            compare(Math.round(findChild(page.item, "syncSlider").value), -1)
+            keyClick(Qt.Key_Tab)
+            verify(findChild(page.item, "syncSlider").activeFocus)
+            keyClick(Qt.Key_Tab)
+            verify(findChild(page.item, "syncPlus").activeFocus)
+            compare(surround.called("writeSyncSurroundPanner"), 0)
+        }
+
+        // What a cover lies over is disabled (Tab skips it, a screen reader hears it so); the
+        // switches that bring it back stay usable.
+        function test_coveredIsDisabled_data() {
+            return [
+                { tag: "surround off", props: { surroundSoundOn: false },
+                  off: ["channelSlider_0", "channelSlider_7"], on: ["surroundSwitch", "syncSwitch"] },
+                { tag: "surround off, room type", props: { surroundSoundOn: false, currentSubmoduleIndex: 1 },
+                  off: ["segment_0"], on: ["surroundSwitch"] },
+                { tag: "synchronised", props: { sync: true },
+                  off: ["channelSlider_0", "channelSlider_7"], on: ["syncSlider", "syncMinus", "syncSwitch"] },
+            ]
+        }
+
+        function test_coveredIsDisabled(data) {
+            open("ZW1", data.props)
+            data.off.forEach(function (name) { verify(!findChild(page.item, name).enabled, name + " is disabled") })
+            data.on.forEach(function (name) { verify(findChild(page.item, name).enabled, name + " is usable") })
+        }
+
         function test_submoduleBar() {
             var surround = open("ZW1")
             mouseClick(findChild(page.item, "submoduleButton_2"))

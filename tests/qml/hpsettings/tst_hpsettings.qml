@@ -163,6 +163,17 @@ Item {
             verify(!findChild(page, "colorChip" + data.from).selected)
         }
 
+        // The colour chosen already, clicked or pressed again, is not written again.
+        function test_chosenColourWritesNothing() {
+            var page = open()
+            manager.calls = []
+            mouseClick(findChild(page, "colorChip1"))
+            findChild(findChild(page, "colorChip1"), "chipArea").forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Space)
+            compare(manager.calls, [])
+            verify(findChild(page, "colorChip1").selected)
+        }
+
         function test_logPopupShowsTheReleases() {
             var page = open()
             var log = findChild(page, "firmwareUpdateLog")
