@@ -1114,6 +1114,18 @@ perfect balance</translation>
         <source>NEW</source>
         <translation>NEW</translation>
     </message>
+    <message>
+        <source>%1, battery %2</source>
+        <translation>%1, battery %2</translation>
+    </message>
+    <message>
+        <source>%1, charging</source>
+        <translation>%1, charging</translation>
+    </message>
+    <message>
+        <source>%1, wired</source>
+        <translation>%1, wired</translation>
+    </message>
 </context>
 <context>
     <name>DeviceManager</name>

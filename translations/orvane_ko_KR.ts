@@ -1114,6 +1114,18 @@ perfect balance</source>
         <source>NEW</source>
         <translation>NEW</translation>
     </message>
+    <message>
+        <source>%1, battery %2</source>
+        <translation>%1, 배터리 %2</translation>
+    </message>
+    <message>
+        <source>%1, charging</source>
+        <translation>%1, 충전 중</translation>
+    </message>
+    <message>
+        <source>%1, wired</source>
+        <translation>%1, 유선 연결</translation>
+    </message>
 </context>
 <context>
     <name>DeviceManager</name>

@@ -1114,6 +1114,18 @@ perfect balance</source>
         <source>NEW</source>
         <translation>新</translation>
     </message>
+    <message>
+        <source>%1, battery %2</source>
+        <translation>%1，電量 %2</translation>
+    </message>
+    <message>
+        <source>%1, charging</source>
+        <translation>%1，充電中</translation>
+    </message>
+    <message>
+        <source>%1, wired</source>
+        <translation>%1，有線連接</translation>
+    </message>
 </context>
 <context>
     <name>DeviceManager</name>

@@ -96,19 +96,26 @@ def tree(node, depth=0):
         yield from tree(child, depth + 1)
 
 
-def find(window, role, name=None):
+def names_device(name, device):
+    """A device button's name: the device, then what its tile shows of the battery ("JX230, battery
+    80%")."""
+    return name == device or name.startswith(device + ", ")
+
+
+def find(window, role, name=None, named=None):
     for node in tree(window):
         try:
-            if node.getRole() == role and (name is None or node.name == name):
+            if node.getRole() == role and (name is None or node.name == name) and \
+                    (named is None or named(node.name)):
                 return node
         except Exception:
             continue
     return None
 
 
-def press(window, role, name):
+def press(window, role, name, named=None):
     """Presses the named control as a screen reader does (its "Press" action)."""
-    node = wait_until(lambda: find(window, role, name), START_LIMIT_S, "%s %r" % (role, name))
+    node = wait_until(lambda: find(window, role, name, named), START_LIMIT_S, "%s %r" % (role, name))
     if node is None:
         return False
     actions = node.queryAction()
@@ -124,7 +131,7 @@ def check_number_field(window):
     """A field for a whole number is a spin box with its value and range: the mouse's lines per
     scroll, 0 to 100, on its parameters page."""
     import pyatspi  # main() has imported it, once our buses were named
-    if not press(window, pyatspi.ROLE_PUSH_BUTTON, MOUSE) or \
+    if not press(window, pyatspi.ROLE_PUSH_BUTTON, None, lambda name: names_device(name, MOUSE)) or \
             not press(window, pyatspi.ROLE_PAGE_TAB, "Parameters"):
         return
     field = wait_until(lambda: find(window, pyatspi.ROLE_SPIN_BUTTON, "Lines per scroll"), START_LIMIT_S,
@@ -236,7 +243,8 @@ def main():
         # The main window is the one that shows the home page's device buttons.
         def main_window():
             for window in windows():
-                if all(name in buttons(window) for name in EXPECTED_DEVICES):
+                shown = buttons(window)
+                if all(any(names_device(name, device) for name in shown) for device in EXPECTED_DEVICES):
                     return window
             return None
 

@@ -166,18 +166,23 @@ Item {
             verify(findChild(home, "notDetected"))
         }
 
+        // What the tile shows of the battery, and what a screen reader hears of it in the tile's name.
         function test_battery_data() {
             return [
-                { tag: "level", value: "80", status: 1, connection: "wireless", text: "80%", charging: false },
+                { tag: "level", value: "80", status: 1, connection: "wireless", text: "80%", charging: false,
+                  name: "JX230, battery 80%" },
                 { tag: "level with its sign", value: "80%", status: 1, connection: "wireless", text: "80%",
-                  charging: false },
+                  charging: false, name: "JX230, battery 80%" },
                 { tag: "impossible level", value: "101", status: 1, connection: "wireless", text: "",
-                  charging: false },
-                { tag: "unknown level", value: "", status: 1, connection: "ble", text: "", charging: false },
+                  charging: false, name: "JX230" },
+                { tag: "unknown level", value: "", status: 1, connection: "ble", text: "", charging: false,
+                  name: "JX230" },
                 { tag: "nothing reported", value: "", status: 0, connection: "wireless", text: null,
-                  charging: false },
-                { tag: "charging", value: "80", status: 2, connection: "wireless", text: null, charging: true },
-                { tag: "on the cable", value: "80", status: 1, connection: "wired", text: null, charging: true },
+                  charging: false, name: "JX230" },
+                { tag: "charging", value: "80", status: 2, connection: "wireless", text: null, charging: true,
+                  name: "JX230, charging" },
+                { tag: "on the cable", value: "80", status: 1, connection: "wired", text: null, charging: true,
+                  name: "JX230, wired" },
             ]
         }
 
@@ -193,6 +198,7 @@ Item {
             if (data.text)
                 compare(text.text, data.text)
             compare(findChild(tile, "chargingMark").visible, data.charging)
+            compare(tile.Accessible.name, data.name)
         }
 
         function test_doubleClick_data() {
