@@ -751,6 +751,36 @@ Item {
             verify(findChild(control, "focusRing").visible)
         }
 
+        // A screen reader's press or toggle on a switch does what a click does: the owner is asked
+        // (toggled, with the new state) and its binding stays. The button's own press only
+        // reported a click, and the owners follow toggled.
+        function test_switchActionsWorkAsAClick_data() {
+            return [
+                { tag: "press, off", action: "pressAction", from: false },
+                { tag: "press, on", action: "pressAction", from: true },
+                { tag: "toggle, off", action: "toggleAction", from: false },
+            ]
+        }
+
+        function test_switchActionsWorkAsAClick(data) {
+            owner.on = data.from
+            var toggle = createTemporaryObject(toggleComponent, scene)
+            var asked = []
+            toggle.toggled.connect(function () { asked.push(toggle.checked) })
+            spy.target = toggle
+            spy.signalName = "clicked"
+            toggle.Accessible[data.action]()
+            compare(asked, [!data.from], "the owner is asked for the other state")
+            compare(spy.count, 1)
+            // The owner keeps its own value: the switch shows it again.
+            owner.on = !data.from
+            owner.on = data.from
+            compare(toggle.checked, data.from)
+            toggle.enabled = false
+            toggle.Accessible[data.action]()
+            compare(asked.length, 1, "a disabled switch does nothing")
+        }
+
         function test_clickGivesNoFocusRing() {
             var toggle = createTemporaryObject(toggleComponent, scene)
             mouseClick(toggle)
