@@ -1437,6 +1437,10 @@ perfect balance</translation>
         <source>Upgrade failed. %1</source>
         <translation>Upgrade failed. %1</translation>
     </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>Firmware update</translation>
+    </message>
 </context>
 <context>
     <name>FwUpGrade</name>

@@ -1437,6 +1437,10 @@ perfect balance</source>
         <source>Upgrade failed. %1</source>
         <translation>アップデートに失敗しました。%1</translation>
     </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>ファームウェアのアップデート</translation>
+    </message>
 </context>
 <context>
     <name>FwUpGrade</name>

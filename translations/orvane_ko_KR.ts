@@ -1437,6 +1437,10 @@ perfect balance</source>
         <source>Upgrade failed. %1</source>
         <translation>업데이트에 실패했습니다. %1</translation>
     </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>펌웨어 업데이트</translation>
+    </message>
 </context>
 <context>
     <name>FwUpGrade</name>

@@ -1437,6 +1437,10 @@ perfect balance</source>
         <source>Upgrade failed. %1</source>
         <translation>升级失败。%1</translation>
     </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>固件更新</translation>
+    </message>
 </context>
 <context>
     <name>FwUpGrade</name>

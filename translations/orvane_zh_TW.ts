@@ -1437,6 +1437,10 @@ perfect balance</source>
         <source>Upgrade failed. %1</source>
         <translation>更新失敗。%1</translation>
     </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>韌體更新</translation>
+    </message>
 </context>
 <context>
     <name>FwUpGrade</name>

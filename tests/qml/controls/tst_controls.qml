@@ -319,6 +319,11 @@ Item {
         RestartInfo {}
     }
 
+    Component {
+        id: logComponent
+        CustomUpdateLogPopup {}
+    }
+
     SignalSpy {
         id: spy
     }
@@ -779,6 +784,27 @@ Item {
             toggle.enabled = false
             toggle.Accessible[data.action]()
             compare(asked.length, 1, "a disabled switch does nothing")
+        }
+
+        // A screen reader reads the log card whole as it opens: its title, then the log's words
+        // without their markup, or that there is none.
+        function test_logCardIsReadWhole_data() {
+            return [
+                { tag: "empty", content: "", said: "No entries" },
+                { tag: "release notes",
+                  content: "<span style=\"font-size: 14px;\">V1.2 (2026-01-05)\n\n</span>"
+                           + "<span style='color: #9A9EA6 ;'>• Faster &amp; quieter<br>• Fixed &lt;Fn&gt; keys</span>",
+                  said: "V1.2 (2026-01-05) • Faster & quieter • Fixed <Fn> keys" },
+                { tag: "paragraphs and numeric entities", content: "<p>Caf&#233; mode</p><p>Tab&#x2192;Enter</p>",
+                  said: "Café mode Tab→Enter" },
+            ]
+        }
+
+        function test_logCardIsReadWhole(data) {
+            var card = createTemporaryObject(logComponent, stage, { m_content: data.content })
+            compare(card.Accessible.role, Accessible.Dialog)
+            compare(card.Accessible.name, "Driver update log")
+            compare(card.Accessible.description.replace(/\s+/g, " ").trim(), data.said)
         }
 
         function test_clickGivesNoFocusRing() {
