@@ -6248,6 +6248,10 @@ protocol</translation>
         <source>%1 has no stored profile yet: its settings apply as you change them.</source>
         <translation>%1 has no stored profile yet: its settings apply as you change them.</translation>
     </message>
+    <message>
+        <source>My profile</source>
+        <translation>My profile</translation>
+    </message>
 </context>
 <context>
     <name>UserPopup</name>

@@ -6248,6 +6248,10 @@ protocol</source>
         <source>%1 has no stored profile yet: its settings apply as you change them.</source>
         <translation>%1 には保存されたプロファイルがまだありません。設定は変更するとすぐに反映されます。</translation>
     </message>
+    <message>
+        <source>My profile</source>
+        <translation>マイプロファイル</translation>
+    </message>
 </context>
 <context>
     <name>UserPopup</name>

@@ -6248,6 +6248,10 @@ protocol</source>
         <source>%1 has no stored profile yet: its settings apply as you change them.</source>
         <translation>%1에는 아직 저장된 프로필이 없습니다. 설정은 변경하는 즉시 적용됩니다.</translation>
     </message>
+    <message>
+        <source>My profile</source>
+        <translation>내 프로필</translation>
+    </message>
 </context>
 <context>
     <name>UserPopup</name>

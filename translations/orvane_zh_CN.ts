@@ -6247,6 +6247,10 @@ protocol</source>
         <source>%1 has no stored profile yet: its settings apply as you change them.</source>
         <translation>%1 尚无已保存的配置文件：设置在更改时立即生效。</translation>
     </message>
+    <message>
+        <source>My profile</source>
+        <translation>我的配置</translation>
+    </message>
 </context>
 <context>
     <name>UserPopup</name>

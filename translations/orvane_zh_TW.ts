@@ -6247,6 +6247,10 @@ protocol</source>
         <source>%1 has no stored profile yet: its settings apply as you change them.</source>
         <translation>%1 尚無已儲存的設定檔：設定在變更時立即生效。</translation>
     </message>
+    <message>
+        <source>My profile</source>
+        <translation>我的設定檔</translation>
+    </message>
 </context>
 <context>
     <name>UserPopup</name>
