@@ -553,7 +553,9 @@ Item {
                 accessibleName: qsTr("Open %1").arg(homePage.rowName(homePage.currentIndex))
                 accessibleRole: Accessible.Button
                 ringRadius: card.radius
-                enabled: !homePage.adSelected
+                // An advertisement opens nothing: no button then (a MouseArea's own enabled would
+                // leave a screen reader a button that does nothing).
+                visible: !homePage.adSelected
                 hoverEnabled: true
                 // A window shown under a pointer that has not moved yet gets an enter without a
                 // place (infinite, or outside the card): the tip waits for the first move then.

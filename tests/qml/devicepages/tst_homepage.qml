@@ -130,6 +130,15 @@ Item {
             }
         }
 
+        // An advertisement's card opens nothing: it offers no button to the keyboard or a screen reader.
+        function test_advertisementCardOffersNoButton() {
+            var home = showRows([device("kb1", "Y45", 0), advertisement("Ad")], 1)
+            verify(findChild(home, "devicePictureArea").visible)
+            mouseClick(findChild(home, "thumbnail_1"))
+            tryCompare(home, "currentIndex", 1)
+            verify(!findChild(home, "devicePictureArea").visible)
+        }
+
         function test_rebuildKeepsTheSelectedDevice_data() {
             var kb = device("kb1", "Y45", 0)
             var ms = device("ms1", "JX230", 1)
