@@ -28,19 +28,19 @@ Item {
         acceptedButtons: Qt.AllButtons
     }
 
-    // Greyed alone: the focus ring over it keeps its strength.
-    Image {
-        id: picture
-        anchors.fill: parent
-        sourceSize: Qt.size(width, height)
-        opacity: !button.allowed ? 0.3 : area.pressed ? 0.6 : 1
-    }
-
-    // Disabled as an item (a MouseArea's own enabled only stops the mouse): Tab skips the area and
-    // a screen reader hears it disabled.
+    // Disabled as an item (a MouseArea's own enabled only stops the mouse): Tab skips the area, a
+    // screen reader hears it disabled, and the greyed picture is an inactive one.
     Item {
         anchors.fill: parent
         enabled: button.allowed
+
+        // Greyed alone: the focus ring over it keeps its strength.
+        Image {
+            id: picture
+            anchors.fill: parent
+            sourceSize: Qt.size(width, height)
+            opacity: !button.allowed ? 0.3 : area.pressed ? 0.6 : 1
+        }
 
         ClickArea {
             id: area
