@@ -51,6 +51,10 @@ Rectangle {
     anchors.bottomMargin: 24 * scaleFactor
     radius: 20 * scaleFactor
     color: Theme.backgroundColor
+    // A screen reader hears the panel by its title; while it is open the page behind is hidden
+    // from it (FocusTrap).
+    Accessible.role: Accessible.Dialog
+    Accessible.name: heading.text
 
     Connections {
         target: config_set_HL
@@ -67,6 +71,7 @@ Rectangle {
     }
 
     Text {
+        id: heading
         x: 30 * scaleFactor
         y: 10 * scaleFactor
         text: qsTr("Setting")
@@ -152,11 +157,15 @@ Rectangle {
                     radius: 20 * scaleFactor
                     color: row.current ? Theme.themeOneColor : Theme.color7
 
-                    Text {
+                    // One line: a long name shrinks to fit rather than break inside a word
+                    // (Japanese breaks between any two kana), and ends in "…" past that.
+                    ElidedText {
                         x: 10 * scaleFactor
                         anchors.verticalCenter: parent.verticalCenter
                         width: 148 * scaleFactor
-                        wrapMode: Text.WordWrap
+                        toolTipShown: truncated && tabArea.containsMouse
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 12 * scaleFactor
                         text: qsTranslate("ConfigSetManager", key)
                         font.family: fontManager.item.oppoSansM.name
                         font.pixelSize: 16 * scaleFactor
@@ -178,8 +187,10 @@ Rectangle {
                 }
 
                 ClickArea {
+                    id: tabArea
                     objectName: "tabArea"
                     anchors.fill: plate
+                    hoverEnabled: true
                     accessibleRole: Accessible.PageTab
                     accessibleName: qsTranslate("ConfigSetManager", key)
                     current: row.current

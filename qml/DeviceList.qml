@@ -553,7 +553,9 @@ Item {
                 accessibleName: qsTr("Open %1").arg(homePage.rowName(homePage.currentIndex))
                 accessibleRole: Accessible.Button
                 ringRadius: card.radius
-                enabled: !homePage.adSelected
+                // An advertisement opens nothing: no button then (a MouseArea's own enabled would
+                // leave a screen reader a button that does nothing).
+                visible: !homePage.adSelected
                 hoverEnabled: true
                 // A window shown under a pointer that has not moved yet gets an enter without a
                 // place (infinite, or outside the card): the tip waits for the first move then.
@@ -643,6 +645,19 @@ Item {
                         readonly property string batteryLevel: reportsLevel ? homePage.batteryText(model._batteryValue) : ""
                         readonly property bool charging: !reportsLevel && (model._batteryStatus === 2 || model._batteryStatus === 3
                                                                            || model._connectType === "wired")
+                        // The device as a screen reader names it: with the battery the tile shows.
+                        readonly property string spokenName: {
+                            var name = window.getProductName(model._deviceName)
+                            if (!tile.showsBattery)
+                                return name
+                            if (tile.batteryLevel !== "")
+                                return qsTr("%1, battery %2").arg(name).arg(tile.batteryLevel)
+                            // The mark stands for charging, or for the cable of a wired device.
+                            if (!tile.charging)
+                                return name
+                            return model._batteryStatus === 2 || model._batteryStatus === 3
+                                    ? qsTr("%1, charging").arg(name) : qsTr("%1, wired").arg(name)
+                        }
                         width: 120 * scaleFactor
                         height: 120 * scaleFactor
 
@@ -655,7 +670,7 @@ Item {
                         }
                         activeFocusOnTab: true
                         Accessible.role: Accessible.Button
-                        Accessible.name: tile.isAd ? model._deviceName : window.getProductName(model._deviceName)
+                        Accessible.name: tile.isAd ? model._deviceName : tile.spokenName
                         Accessible.description: tile.isAd ? model._subTitle : ""
                         Accessible.focusable: true
                         Accessible.selectable: true

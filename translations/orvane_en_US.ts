@@ -1125,6 +1125,18 @@ perfect balance</translation>
         <source>NEW</source>
         <translation>NEW</translation>
     </message>
+    <message>
+        <source>%1, battery %2</source>
+        <translation>%1, battery %2</translation>
+    </message>
+    <message>
+        <source>%1, charging</source>
+        <translation>%1, charging</translation>
+    </message>
+    <message>
+        <source>%1, wired</source>
+        <translation>%1, wired</translation>
+    </message>
 </context>
 <context>
     <name>DeviceManager</name>
@@ -1435,6 +1447,10 @@ perfect balance</translation>
     <message>
         <source>Upgrade failed. %1</source>
         <translation>Upgrade failed. %1</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>Firmware update</translation>
     </message>
 </context>
 <context>
@@ -6300,6 +6316,10 @@ protocol</translation>
     <message>
         <source>%1 has no stored profile yet: its settings apply as you change them.</source>
         <translation>%1 has no stored profile yet: its settings apply as you change them.</translation>
+    </message>
+    <message>
+        <source>My profile</source>
+        <translation>My profile</translation>
     </message>
 </context>
 <context>

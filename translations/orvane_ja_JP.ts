@@ -1125,6 +1125,18 @@ perfect balance</source>
         <source>NEW</source>
         <translation>NEW</translation>
     </message>
+    <message>
+        <source>%1, battery %2</source>
+        <translation>%1、バッテリー残量 %2</translation>
+    </message>
+    <message>
+        <source>%1, charging</source>
+        <translation>%1、充電中</translation>
+    </message>
+    <message>
+        <source>%1, wired</source>
+        <translation>%1、有線接続</translation>
+    </message>
 </context>
 <context>
     <name>DeviceManager</name>
@@ -1435,6 +1447,10 @@ perfect balance</source>
     <message>
         <source>Upgrade failed. %1</source>
         <translation>アップデートに失敗しました。%1</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>ファームウェアのアップデート</translation>
     </message>
 </context>
 <context>
@@ -6300,6 +6316,10 @@ protocol</source>
     <message>
         <source>%1 has no stored profile yet: its settings apply as you change them.</source>
         <translation>%1 には保存されたプロファイルがまだありません。設定は変更するとすぐに反映されます。</translation>
+    </message>
+    <message>
+        <source>My profile</source>
+        <translation>マイプロファイル</translation>
     </message>
 </context>
 <context>

@@ -1125,6 +1125,18 @@ perfect balance</source>
         <source>NEW</source>
         <translation>NEW</translation>
     </message>
+    <message>
+        <source>%1, battery %2</source>
+        <translation>%1, 배터리 %2</translation>
+    </message>
+    <message>
+        <source>%1, charging</source>
+        <translation>%1, 충전 중</translation>
+    </message>
+    <message>
+        <source>%1, wired</source>
+        <translation>%1, 유선 연결</translation>
+    </message>
 </context>
 <context>
     <name>DeviceManager</name>
@@ -1435,6 +1447,10 @@ perfect balance</source>
     <message>
         <source>Upgrade failed. %1</source>
         <translation>업데이트에 실패했습니다. %1</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>펌웨어 업데이트</translation>
     </message>
 </context>
 <context>
@@ -6300,6 +6316,10 @@ protocol</source>
     <message>
         <source>%1 has no stored profile yet: its settings apply as you change them.</source>
         <translation>%1에는 아직 저장된 프로필이 없습니다. 설정은 변경하는 즉시 적용됩니다.</translation>
+    </message>
+    <message>
+        <source>My profile</source>
+        <translation>내 프로필</translation>
     </message>
 </context>
 <context>

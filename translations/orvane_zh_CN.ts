@@ -1125,6 +1125,18 @@ perfect balance</source>
         <source>NEW</source>
         <translation>新</translation>
     </message>
+    <message>
+        <source>%1, battery %2</source>
+        <translation>%1，电量 %2</translation>
+    </message>
+    <message>
+        <source>%1, charging</source>
+        <translation>%1，充电中</translation>
+    </message>
+    <message>
+        <source>%1, wired</source>
+        <translation>%1，有线连接</translation>
+    </message>
 </context>
 <context>
     <name>DeviceManager</name>
@@ -1435,6 +1447,10 @@ perfect balance</source>
     <message>
         <source>Upgrade failed. %1</source>
         <translation>升级失败。%1</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>固件更新</translation>
     </message>
 </context>
 <context>
@@ -6299,6 +6315,10 @@ protocol</source>
     <message>
         <source>%1 has no stored profile yet: its settings apply as you change them.</source>
         <translation>%1 尚无已保存的配置文件：设置在更改时立即生效。</translation>
+    </message>
+    <message>
+        <source>My profile</source>
+        <translation>我的配置</translation>
     </message>
 </context>
 <context>

@@ -1125,6 +1125,18 @@ perfect balance</source>
         <source>NEW</source>
         <translation>新</translation>
     </message>
+    <message>
+        <source>%1, battery %2</source>
+        <translation>%1，電量 %2</translation>
+    </message>
+    <message>
+        <source>%1, charging</source>
+        <translation>%1，充電中</translation>
+    </message>
+    <message>
+        <source>%1, wired</source>
+        <translation>%1，有線連接</translation>
+    </message>
 </context>
 <context>
     <name>DeviceManager</name>
@@ -1435,6 +1447,10 @@ perfect balance</source>
     <message>
         <source>Upgrade failed. %1</source>
         <translation>更新失敗。%1</translation>
+    </message>
+    <message>
+        <source>Firmware update</source>
+        <translation>韌體更新</translation>
     </message>
 </context>
 <context>
@@ -6299,6 +6315,10 @@ protocol</source>
     <message>
         <source>%1 has no stored profile yet: its settings apply as you change them.</source>
         <translation>%1 尚無已儲存的設定檔：設定在變更時立即生效。</translation>
+    </message>
+    <message>
+        <source>My profile</source>
+        <translation>我的設定檔</translation>
     </message>
 </context>
 <context>

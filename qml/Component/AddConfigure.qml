@@ -58,6 +58,9 @@ Popup {
     }
 
     contentItem: Item {
+        // A screen reader hears the box by its title as it opens.
+        Accessible.role: Accessible.Dialog
+        Accessible.name: popup.titleText
         Keys.onEscapePressed: popup.cancel()
 
         ElidedText {

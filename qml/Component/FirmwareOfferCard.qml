@@ -25,6 +25,13 @@ Rectangle {
     height: column.height + 40 * scaleFactor
     radius: 20 * scaleFactor
     color: Theme.color7
+    // A screen reader reads the whole offer as it opens: its title, what to keep in mind and the
+    // newest version.
+    Accessible.role: Accessible.Dialog
+    Accessible.name: card.title
+    Accessible.description: [card.text, card.secondText, card.lastVersion].filter(function (part) {
+        return part !== ""
+    }).join("\n")
 
     MouseArea {
         anchors.fill: parent

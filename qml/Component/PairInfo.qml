@@ -11,6 +11,12 @@ Popup {
     property bool ended: false
     readonly property bool forMouse: pairmanager ? pairmanager.deviceType === 1 : false
     readonly property bool fnFour: pairmanager ? InteractiveManager.pairsWithFnFour(pairmanager.deviceName) : false
+    // How to put the device into pairing mode, a line each.
+    readonly property var steps: forMouse ? [qsTr("Press the 3 mouse buttons [left, middle, right] simultaneously")]
+                                          : [qsTr("Make sure the keyboard is switched to 2.4g mode;"),
+                                             fnFour ? qsTr("press and hold FN+4 according to the model")
+                                                    : qsTr("press and hold FN+R according to the model"),
+                                             qsTr("3 seconds to enter pairing")]
 
     signal cancelAction
 
@@ -42,6 +48,10 @@ Popup {
 
     contentItem: Item {
         focus: true
+        // A screen reader hears how the pairing stands, then how to start it on the device.
+        Accessible.role: Accessible.Dialog
+        Accessible.name: status.text
+        Accessible.description: popup.steps.join(" ")
         Keys.onEscapePressed: {
             if (popup.ended)
                 popup.cancelAction()
@@ -56,11 +66,7 @@ Popup {
             spacing: 4 * scaleFactor
 
             Repeater {
-                model: popup.forMouse ? [qsTr("Press the 3 mouse buttons [left, middle, right] simultaneously")]
-                                      : [qsTr("Make sure the keyboard is switched to 2.4g mode;"),
-                                         popup.fnFour ? qsTr("press and hold FN+4 according to the model")
-                                                      : qsTr("press and hold FN+R according to the model"),
-                                         qsTr("3 seconds to enter pairing")]
+                model: popup.steps
                 delegate: Text {
                     width: hint.width
                     horizontalAlignment: Text.AlignHCenter
@@ -98,6 +104,7 @@ Popup {
                 color: popup.ended ? Theme.auxiliaryColor : Theme.backgroundColor
             }
             contentItem: Text {
+                id: status
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 text: !popup.ended ? qsTr("Pairing..")

@@ -28,9 +28,13 @@ Popup {
 
     contentItem: Item {
         focus: true
+        // A screen reader hears the outcome as the box opens.
+        Accessible.role: Accessible.Dialog
+        Accessible.name: outcome.text
         Keys.onEscapePressed: popup.cancelAction()
 
         Text {
+            id: outcome
             objectName: "pairJxText"
             anchors.horizontalCenter: parent.horizontalCenter
             y: 30 * scaleFactor

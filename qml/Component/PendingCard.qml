@@ -17,6 +17,8 @@ Rectangle {
     height: (buttonText !== "" ? 154 : 100) * scaleFactor
     radius: 20 * scaleFactor
     color: Theme.color7
+    Accessible.role: Accessible.Dialog
+    Accessible.name: card.name
 
     MouseArea {
         anchors.fill: parent

@@ -1,8 +1,9 @@
 import QtQuick 2.15
 import "../Controls"
 
-// A small picture button on a profile tile. A refused button is greyed, ignores clicks and says
-// why on hover (to a screen reader, as its description). Tab stops on it, Space or Enter clicks it.
+// A small picture button on a profile tile. Tab stops on it, Space or Enter clicks it. A refused
+// button is greyed and disabled: Tab skips it, a screen reader hears it disabled, with why as its
+// description, and the pointer resting on it shows why.
 Item {
     id: button
 
@@ -17,33 +18,45 @@ Item {
     width: 22 * scaleFactor
     height: 22 * scaleFactor
 
-    // Greyed alone: the focus ring over it keeps its strength. A refused button's picture is
-    // inactive; the area above still takes the hover that explains why.
-    Image {
-        id: picture
+    // Over a refused button, in place of its area: the pointer resting on it shows why, and a click
+    // stays on it (the tile under it would take it and choose its profile again).
+    MouseArea {
+        id: refusedArea
         anchors.fill: parent
-        enabled: button.allowed
-        sourceSize: Qt.size(width, height)
-        opacity: !button.allowed ? 0.3 : area.pressed ? 0.6 : 1
+        visible: !button.allowed
+        hoverEnabled: true
+        acceptedButtons: Qt.AllButtons
     }
 
-    ClickArea {
-        id: area
-        objectName: "buttonArea"
+    // Disabled as an item (a MouseArea's own enabled only stops the mouse): Tab skips the area, a
+    // screen reader hears it disabled, and the greyed picture is an inactive one.
+    Item {
         anchors.fill: parent
-        hoverEnabled: true
-        accessibleRole: Accessible.Button
-        ringRadius: width / 2
-        Accessible.description: button.allowed ? "" : button.tip
-        onClicked: {
-            if (button.allowed)
-                button.clicked()
+        enabled: button.allowed
+
+        // Greyed alone: the focus ring over it keeps its strength.
+        Image {
+            id: picture
+            anchors.fill: parent
+            sourceSize: Qt.size(width, height)
+            opacity: !button.allowed ? 0.3 : area.pressed ? 0.6 : 1
+        }
+
+        ClickArea {
+            id: area
+            objectName: "buttonArea"
+            anchors.fill: parent
+            hoverEnabled: true
+            accessibleRole: Accessible.Button
+            ringRadius: width / 2
+            Accessible.description: button.allowed ? "" : button.tip
+            onClicked: button.clicked()
         }
     }
 
     CustomToolTip {
         objectName: "tip"
-        visible: area.containsMouse && !button.allowed && button.tip !== ""
+        visible: refusedArea.containsMouse && button.tip !== ""
         text: button.tip
     }
 }

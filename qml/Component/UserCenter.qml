@@ -21,6 +21,10 @@ Item {
     signal loginExit
 
     anchors.fill: parent
+    // A screen reader hears the panel by name; while it is open the page behind is hidden from it
+    // (FocusTrap).
+    Accessible.role: Accessible.Dialog
+    Accessible.name: qsTr("Account")
 
     onVisibleChanged: login_manager.setRegisterTip("")
     onLoginVisibleChanged: if (loginVisible) { regisVisible = false; scanLoginVisible = false }

@@ -99,6 +99,10 @@ Item {
     }
 
     anchors.fill: parent
+    // A screen reader hears the panel by name; while it is open the page behind is hidden from it
+    // (FocusTrap).
+    Accessible.role: Accessible.Dialog
+    Accessible.name: qsTr("My profile")
 
     Timer {
         id: dragTimer

@@ -22,6 +22,10 @@ Rectangle {
     height: (58 + 74 + (doNotRemindAgainVisible ? 36 : 0)) * scaleFactor + message.height
     radius: 20 * scaleFactor
     color: Theme.color7
+    // A screen reader reads the whole card as it opens: its title, then its message.
+    Accessible.role: Accessible.Dialog
+    Accessible.name: card.m_title
+    Accessible.description: card.m_prompt
 
     // Tab goes round the card's own buttons while it is open.
     FocusTrap {}
@@ -67,8 +71,11 @@ Rectangle {
         onClicked: card.doNotRemindAgainChecked = !card.doNotRemindAgainChecked
     }
 
+    // The check box's label, which names it too.
     Text {
         visible: card.doNotRemindAgainVisible
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         anchors.left: remind.right
         anchors.leftMargin: 6 * scaleFactor
         anchors.verticalCenter: remind.verticalCenter

@@ -28,6 +28,10 @@ Button {
     Accessible.name: accessibleName
     Accessible.checkable: true
     Accessible.checked: checked
+    // A screen reader's press or toggle switches it as a click does: the button's own press only
+    // reports a click, and the owners follow toggled.
+    Accessible.onPressAction: ButtonKeys.activate(control)
+    Accessible.onToggleAction: ButtonKeys.activate(control)
     Keys.onReturnPressed: ButtonKeys.activate(control)
     Keys.onEnterPressed: ButtonKeys.activate(control)
 

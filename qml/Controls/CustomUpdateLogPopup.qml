@@ -14,15 +14,35 @@ Rectangle {
 
     signal confirmBtnClicked
 
+    // The words of a rich text as a screen reader says them: markup dropped, entities read.
+    function plainText(rich) {
+        var entities = { "amp": "&", "lt": "<", "gt": ">", "quot": "\"", "apos": "'", "nbsp": " " }
+        return rich.replace(/<br\s*\/?>|<\/(p|div|li|h[1-6])>/gi, "\n")
+                   .replace(/<[^>]*>/g, "")
+                   .replace(/&(#x[0-9a-f]+|#[0-9]+|[a-z]+);/gi, function (whole, name) {
+                       if (name.charAt(0) === "#")
+                           return String.fromCharCode(name.charAt(1) === "x" || name.charAt(1) === "X"
+                                                      ? parseInt(name.substr(2), 16) : parseInt(name.substr(1), 10))
+                       var known = entities[name.toLowerCase()]
+                       return known !== undefined ? known : whole
+                   })
+    }
+
     width: 491 * scaleFactor
     height: 567 * scaleFactor
     radius: 14 * scaleFactor
     color: Theme.color7
+    // A screen reader reads the card as it opens: the log's title, then the log (or that it is empty).
+    Accessible.role: Accessible.Dialog
+    Accessible.name: titles.currentIndex >= 0 && titles.currentIndex < m_model.count
+                     ? m_model.get(titles.currentIndex).name : ""
+    Accessible.description: popup.m_content === "" ? emptyText.text : popup.plainText(popup.m_content)
 
     // Tab goes round the card's own controls while it is open.
     FocusTrap {}
 
     TitleSwitchView {
+        id: titles
         model: popup.m_model
     }
 
@@ -71,6 +91,7 @@ Rectangle {
 
     // Until the log is read, or when it holds nothing, the card says so rather than stay blank.
     Text {
+        id: emptyText
         objectName: "emptyLogText"
         visible: popup.m_content === ""
         x: flick.x + 20 * scaleFactor

@@ -71,6 +71,10 @@ Popup {
 
     contentItem: Item {
         focus: true
+        // A screen reader reads the box as it opens: its title, then its message.
+        Accessible.role: Accessible.Dialog
+        Accessible.name: box.titleText
+        Accessible.description: box.titleText2
         Keys.onEscapePressed: {
             box.stopCountdown()
             if (box.showCancel)

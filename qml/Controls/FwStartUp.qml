@@ -82,6 +82,12 @@ Popup {
     }
 
     contentItem: Item {
+        // A screen reader reads the card as it opens and as it changes: how far the upgrade is, or
+        // why it failed.
+        Accessible.role: Accessible.Dialog
+        Accessible.name: qsTr("Firmware update")
+        Accessible.description: progress.failed ? failure.text : note.text + " " + track.Accessible.name
+
         ImageButton {
             id: closeButton
             objectName: "closeButton"

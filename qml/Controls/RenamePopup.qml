@@ -43,6 +43,10 @@ Rectangle {
     height: 164 * scaleFactor
     radius: 20 * scaleFactor
     color: Theme.neutral10
+    // A screen reader reads the card as it opens: its title and, when it shows, the warning.
+    Accessible.role: Accessible.Dialog
+    Accessible.name: card.m_title !== "" ? card.m_title : card.m_placeholderText
+    Accessible.description: warning.visible ? warning.text : ""
 
     onM_nameChanged: if (field.text !== m_name)
                          field.text = m_name
@@ -112,6 +116,7 @@ Rectangle {
     }
 
     Text {
+        id: warning
         visible: card.noReName
         x: 20 * scaleFactor
         anchors.top: field.bottom

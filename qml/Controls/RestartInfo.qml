@@ -30,6 +30,10 @@ Popup {
     // Escape answers "Later", as the window's own Escape cannot reach past a modal pop-up.
     contentItem: Item {
         focus: true
+        // A screen reader reads the box as it opens: its title, then its message.
+        Accessible.role: Accessible.Dialog
+        Accessible.name: title.text
+        Accessible.description: message.text
         Keys.onEscapePressed: popup.confirmAction()
 
         Text {
@@ -41,6 +45,7 @@ Popup {
         }
 
         Text {
+            id: message
             anchors.top: title.bottom
             anchors.topMargin: 8 * scaleFactor
             width: parent.width

@@ -4,8 +4,9 @@
 Starts an X server, a session bus and, through it, the accessibility bus (at-spi2-core) of its
 own, then orvane on the built-in scenario in a fresh home; python3-pyatspi must find the
 application, its window and the home page's device buttons by name, and, on the mouse's parameters
-page, a number field as a spin box with its value and range. Nothing of the user's session
-(display, buses, home) is used.
+page, a number field as a spin box with its value and range. In Settings > About the driver, with
+no update tool beside the program, "Update" is told disabled, and the page behind the open
+Settings panel is not showing. Nothing of the user's session (display, buses, home) is used.
 
 Usage: tst_atspi.py ORVANE_BINARY SCENARIO_JSON
 """
@@ -96,19 +97,27 @@ def tree(node, depth=0):
         yield from tree(child, depth + 1)
 
 
-def find(window, role, name=None):
+def names_device(name, device):
+    """A device button's name: the device, then what its tile shows of the battery ("JX230, battery
+    80%")."""
+    return name == device or name.startswith(device + ", ")
+
+
+def find(window, role, name=None, named=None):
     for node in tree(window):
         try:
-            if node.getRole() == role and (name is None or node.name == name):
+            if node.getRole() == role and (name is None or node.name == name) and \
+                    (named is None or named(node.name)):
                 return node
         except Exception:
             continue
     return None
 
 
-def press(window, role, name):
+def press(window, role, name, named=None):
     """Presses the named control as a screen reader does (its "Press" action)."""
-    node = wait_until(lambda: find(window, role, name), START_LIMIT_S, "%s %r" % (role, name))
+    node = wait_until(lambda: find(window, role, name, named), START_LIMIT_S,
+                      "%s %r" % (role, name if named is None else "by its name"))
     if node is None:
         return False
     actions = node.queryAction()
@@ -124,7 +133,7 @@ def check_number_field(window):
     """A field for a whole number is a spin box with its value and range: the mouse's lines per
     scroll, 0 to 100, on its parameters page."""
     import pyatspi  # main() has imported it, once our buses were named
-    if not press(window, pyatspi.ROLE_PUSH_BUTTON, MOUSE) or \
+    if not press(window, pyatspi.ROLE_PUSH_BUTTON, None, lambda name: names_device(name, MOUSE)) or \
             not press(window, pyatspi.ROLE_PAGE_TAB, "Parameters"):
         return
     field = wait_until(lambda: find(window, pyatspi.ROLE_SPIN_BUTTON, "Lines per scroll"), START_LIMIT_S,
@@ -139,6 +148,26 @@ def check_number_field(window):
     print("Lines per scroll: %s in %s..%s" % figures, flush=True)
     if figures[1:] != (0.0, 100.0) or not 0 <= figures[0] <= 100:
         fail("Lines per scroll reads %s in %s..%s, not a value in 0..100" % figures)
+
+
+def check_update_disabled(window):
+    """Settings > About the driver: with no update tool installed, "Update" is drawn greyed and Tab
+    skips it, so a screen reader hears it disabled; the page behind the open panel is hidden."""
+    import pyatspi
+    if not press(window, pyatspi.ROLE_PUSH_BUTTON, "Settings") or \
+            not press(window, pyatspi.ROLE_PAGE_TAB, "About the driver"):
+        return
+    update = wait_until(lambda: find(window, pyatspi.ROLE_PUSH_BUTTON, "Update"), START_LIMIT_S,
+                        "the button \"Update\"")
+    if update is None:
+        return
+    states = update.getState()
+    if states.contains(pyatspi.STATE_SENSITIVE) or states.contains(pyatspi.STATE_ENABLED):
+        fail("\"Update\" is told usable with no update tool: %s"
+             % sorted(pyatspi.stateToString(s) for s in states.getStates()))
+    behind = find(window, pyatspi.ROLE_PAGE_TAB, "Parameters")
+    if behind is not None and behind.getState().contains(pyatspi.STATE_SHOWING):
+        fail("the page behind Settings is still showing to a screen reader (\"Parameters\")")
 
 
 def main():
@@ -236,7 +265,8 @@ def main():
         # The main window is the one that shows the home page's device buttons.
         def main_window():
             for window in windows():
-                if all(name in buttons(window) for name in EXPECTED_DEVICES):
+                shown = buttons(window)
+                if all(any(names_device(name, device) for name in shown) for device in EXPECTED_DEVICES):
                     return window
             return None
 
@@ -251,6 +281,7 @@ def main():
         if not window.name:
             fail("the main window has no name")
         check_number_field(window)
+        check_update_disabled(window)
         return 1 if failures else 0
     finally:
         stop_all()

@@ -222,10 +222,12 @@ Item {
             mouseClick(down)
             compare(shown("downloadConfigPopup"), data.downTip === "")
             compare(configure_Manager.called("getCloudProfileList"), data.downTip === "" ? 1 : 0)
+            // A click on a refused button stays on it: the tile under it does not choose its profile again.
+            compare(configure_Manager.called("setDeviceDefaultConfig"), 0)
         }
 
         // A tile's buttons from the keyboard: each is a named Tab stop, and Space does what a click
-        // does; a refused one does nothing and says why.
+        // does; a refused one is greyed and disabled, so Tab skips it, and says why.
         function test_tileButtonsByKeys_data() {
             return [
                 { tag: "delete", row: 3, name: "deleteButton", said: "Delete P3", opens: "rootDeleteKeyboard" },
@@ -245,6 +247,11 @@ Item {
             var area = findChild(button(data.row, data.name), "buttonArea")
             compare(area.Accessible.name, data.said)
             compare(area.Accessible.description, data.loggedOut ? "Log in to upload backups" : "")
+            if (data.loggedOut) {
+                area.forceActiveFocus(Qt.TabFocusReason)
+                verify(!area.activeFocus, "Tab skips a refused button")
+                return
+            }
             area.forceActiveFocus(Qt.TabFocusReason)
             verify(findChild(area, "focusRing").visible)
             // A key goes to the active window; another test's window may hold the input focus.

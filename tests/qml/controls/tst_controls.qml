@@ -319,6 +319,11 @@ Item {
         RestartInfo {}
     }
 
+    Component {
+        id: logComponent
+        CustomUpdateLogPopup {}
+    }
+
     SignalSpy {
         id: spy
     }
@@ -749,6 +754,57 @@ Item {
             var control = findChild(page, data.focus)
             verify(control.activeFocus, "the focus is on " + data.focus)
             verify(findChild(control, "focusRing").visible)
+        }
+
+        // A screen reader's press or toggle on a switch does what a click does: the owner is asked
+        // (toggled, with the new state) and its binding stays. The button's own press only
+        // reported a click, and the owners follow toggled.
+        function test_switchActionsWorkAsAClick_data() {
+            return [
+                { tag: "press, off", action: "pressAction", from: false },
+                { tag: "press, on", action: "pressAction", from: true },
+                { tag: "toggle, off", action: "toggleAction", from: false },
+            ]
+        }
+
+        function test_switchActionsWorkAsAClick(data) {
+            owner.on = data.from
+            var toggle = createTemporaryObject(toggleComponent, scene)
+            var asked = []
+            toggle.toggled.connect(function () { asked.push(toggle.checked) })
+            spy.target = toggle
+            spy.signalName = "clicked"
+            toggle.Accessible[data.action]()
+            compare(asked, [!data.from], "the owner is asked for the other state")
+            compare(spy.count, 1)
+            // The owner keeps its own value: the switch shows it again.
+            owner.on = !data.from
+            owner.on = data.from
+            compare(toggle.checked, data.from)
+            toggle.enabled = false
+            toggle.Accessible[data.action]()
+            compare(asked.length, 1, "a disabled switch does nothing")
+        }
+
+        // A screen reader reads the log card whole as it opens: its title, then the log's words
+        // without their markup, or that there is none.
+        function test_logCardIsReadWhole_data() {
+            return [
+                { tag: "empty", content: "", said: "No entries" },
+                { tag: "release notes",
+                  content: "<span style=\"font-size: 14px;\">V1.2 (2026-01-05)\n\n</span>"
+                           + "<span style='color: #9A9EA6 ;'>• Faster &amp; quieter<br>• Fixed &lt;Fn&gt; keys</span>",
+                  said: "V1.2 (2026-01-05) • Faster & quieter • Fixed <Fn> keys" },
+                { tag: "paragraphs and numeric entities", content: "<p>Caf&#233; mode</p><p>Tab&#x2192;Enter</p>",
+                  said: "Café mode Tab→Enter" },
+            ]
+        }
+
+        function test_logCardIsReadWhole(data) {
+            var card = createTemporaryObject(logComponent, stage, { m_content: data.content })
+            compare(card.Accessible.role, Accessible.Dialog)
+            compare(card.Accessible.name, "Driver update log")
+            compare(card.Accessible.description.replace(/\s+/g, " ").trim(), data.said)
         }
 
         function test_clickGivesNoFocusRing() {

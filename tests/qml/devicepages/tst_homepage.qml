@@ -130,6 +130,15 @@ Item {
             }
         }
 
+        // An advertisement's card opens nothing: it offers no button to the keyboard or a screen reader.
+        function test_advertisementCardOffersNoButton() {
+            var home = showRows([device("kb1", "Y45", 0), advertisement("Ad")], 1)
+            verify(findChild(home, "devicePictureArea").visible)
+            mouseClick(findChild(home, "thumbnail_1"))
+            tryCompare(home, "currentIndex", 1)
+            verify(!findChild(home, "devicePictureArea").visible)
+        }
+
         function test_rebuildKeepsTheSelectedDevice_data() {
             var kb = device("kb1", "Y45", 0)
             var ms = device("ms1", "JX230", 1)
@@ -166,18 +175,23 @@ Item {
             verify(findChild(home, "notDetected"))
         }
 
+        // What the tile shows of the battery, and what a screen reader hears of it in the tile's name.
         function test_battery_data() {
             return [
-                { tag: "level", value: "80", status: 1, connection: "wireless", text: "80%", charging: false },
+                { tag: "level", value: "80", status: 1, connection: "wireless", text: "80%", charging: false,
+                  name: "JX230, battery 80%" },
                 { tag: "level with its sign", value: "80%", status: 1, connection: "wireless", text: "80%",
-                  charging: false },
+                  charging: false, name: "JX230, battery 80%" },
                 { tag: "impossible level", value: "101", status: 1, connection: "wireless", text: "",
-                  charging: false },
-                { tag: "unknown level", value: "", status: 1, connection: "ble", text: "", charging: false },
+                  charging: false, name: "JX230" },
+                { tag: "unknown level", value: "", status: 1, connection: "ble", text: "", charging: false,
+                  name: "JX230" },
                 { tag: "nothing reported", value: "", status: 0, connection: "wireless", text: null,
-                  charging: false },
-                { tag: "charging", value: "80", status: 2, connection: "wireless", text: null, charging: true },
-                { tag: "on the cable", value: "80", status: 1, connection: "wired", text: null, charging: true },
+                  charging: false, name: "JX230" },
+                { tag: "charging", value: "80", status: 2, connection: "wireless", text: null, charging: true,
+                  name: "JX230, charging" },
+                { tag: "on the cable", value: "80", status: 1, connection: "wired", text: null, charging: true,
+                  name: "JX230, wired" },
             ]
         }
 
@@ -193,6 +207,7 @@ Item {
             if (data.text)
                 compare(text.text, data.text)
             compare(findChild(tile, "chargingMark").visible, data.charging)
+            compare(tile.Accessible.name, data.name)
         }
 
         function test_doubleClick_data() {
