@@ -1,7 +1,6 @@
 import QtQuick 2.15
 import "../Theme"
 import "../Controls"
-import "../Controls/ButtonKeys.js" as ButtonKeys
 
 // Travel calibration: start, press every key fully until it turns green, save. Beside it the WASD
 // anti-shake switch ("Adaptive calibration").
@@ -190,9 +189,6 @@ Item {
                     id: wasd_switch
                     objectName: "wasdShakeSwitch"
                     accessibleName: qsTr("Adaptive calibration")
-                    // A button's own press only reports a click and its toggle tells no one: both switch as Space does.
-                    Accessible.onPressAction: ButtonKeys.activate(wasd_switch)
-                    Accessible.onToggleAction: ButtonKeys.activate(wasd_switch)
                     width: 46 * page.ui
                     height: 20 * page.ui
                     checked: page.travel !== null && page.travel.wasdShake === 1

@@ -3,7 +3,6 @@ import "../Theme"
 import "../Controls"
 import "Travel"
 import "../Controls/TextSize.js" as TextSize
-import "../Controls/ButtonKeys.js" as ButtonKeys
 
 // Trigger travel, rapid trigger, dead zone and the live key depth of the selected keys, all read
 // from and written through kb_travelDistance_manager. Values on the sliders are millimetres or
@@ -283,9 +282,6 @@ Item {
                     accessibleName: qsTr("RT mode")
                     width: 46 * page.ui
                     height: 20 * page.ui
-                    // A button's own press only reports a click and its toggle tells no one: both switch as Space does.
-                    Accessible.onPressAction: ButtonKeys.activate(rt_switch)
-                    Accessible.onToggleAction: ButtonKeys.activate(rt_switch)
                     // A change the manager makes comes back here too; with the key's own value
                     // it sends nothing.
                     onCheckedChanged: {
@@ -463,8 +459,6 @@ Item {
                     visible: !page.zizivivaz
                     width: 46 * page.ui
                     height: 20 * page.ui
-                    Accessible.onPressAction: ButtonKeys.activate(allow_switch)
-                    Accessible.onToggleAction: ButtonKeys.activate(allow_switch)
                     checked: page.allowSmall
                     onToggled: {
                         if (!page.travel)

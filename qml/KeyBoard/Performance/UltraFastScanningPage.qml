@@ -180,9 +180,6 @@ Item {
                     CustomToggleButton {
                         objectName: "autoSupernucleusToggle"
                         accessibleName: qsTr("Auto-on for wired or charging")
-                        // A button's own press only reports a click and its toggle tells no one: both switch as Space does.
-                        Accessible.onPressAction: ButtonKeys.activate(autoToggle)
-                        Accessible.onToggleAction: ButtonKeys.activate(autoToggle)
                         anchors.right: parent.right
                         anchors.rightMargin: 12 * scaleFactor
                         anchors.verticalCenter: parent.verticalCenter

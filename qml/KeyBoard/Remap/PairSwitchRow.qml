@@ -1,7 +1,6 @@
 import QtQuick 2.15
 import "../../Theme"
 import "../../Controls"
-import "../../Controls/ButtonKeys.js" as ButtonKeys
 
 // Two key caps bound by a link and the switch that turns the pair on, as the RS and SOCD panels
 // show the pairs W-S and A-D.
@@ -64,9 +63,6 @@ Row {
         id: pair_switch
         objectName: "pairSwitch_" + row.first + row.second
         accessibleName: row.first + " / " + row.second
-        // A button's own press only reports a click and its toggle tells no one: both switch as Space does.
-        Accessible.onPressAction: ButtonKeys.activate(pair_switch)
-        Accessible.onToggleAction: ButtonKeys.activate(pair_switch)
         y: 12 * row.ui
         checked: row.on
         onClicked: {

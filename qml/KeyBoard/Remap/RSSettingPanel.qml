@@ -1,7 +1,6 @@
 import QtQuick 2.15
 import "../../Theme"
 import "../../Controls"
-import "../../Controls/ButtonKeys.js" as ButtonKeys
 
 // The RS sub-module: the pairs W-S and A-D, quick trigger and the actuation height. One pair at a
 // time: switching one on switches the other off first.
@@ -76,9 +75,6 @@ Rectangle {
                 id: quick_switch
                 objectName: "rsQuickTrigger"
                 accessibleName: qsTr("Quick trigger")
-                // A button's own press only reports a click and its toggle tells no one: both switch as Space does.
-                Accessible.onPressAction: ButtonKeys.activate(quick_switch)
-                Accessible.onToggleAction: ButtonKeys.activate(quick_switch)
                 x: parent.width - width - 20 * panel.ui
                 y: 14 * panel.ui
                 checked: panel.pairs !== null && panel.pairs.rsQuickTriggerBtnOn

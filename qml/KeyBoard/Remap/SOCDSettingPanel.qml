@@ -2,7 +2,6 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../../Theme"
 import "../../Controls"
-import "../../Controls/ButtonKeys.js" as ButtonKeys
 
 // The SOCD sub-module: the pairs W-S and A-D (both may be on), the priority key, the mode, quick
 // trigger, "both trigger when bottomed out" and the actuation height.
@@ -160,9 +159,6 @@ Rectangle {
                 id: quick_switch
                 objectName: "socdQuickTrigger"
                 accessibleName: qsTr("Quick trigger")
-                // A button's own press only reports a click and its toggle tells no one: both switch as Space does.
-                Accessible.onPressAction: ButtonKeys.activate(quick_switch)
-                Accessible.onToggleAction: ButtonKeys.activate(quick_switch)
                 x: parent.width - width - 16 * panel.ui
                 y: 14 * panel.ui
                 checked: panel.pairs !== null && panel.pairs.socdQuickTriggerBtnOn
@@ -192,9 +188,6 @@ Rectangle {
                     id: simultaneous_switch
                     objectName: "simultaneousTrigger"
                     accessibleName: qsTr("Both keys trigger simultaneously when fully bottomed out")
-                    // A button's own press only reports a click and its toggle tells no one: both switch as Space does.
-                    Accessible.onPressAction: ButtonKeys.activate(simultaneous_switch)
-                    Accessible.onToggleAction: ButtonKeys.activate(simultaneous_switch)
                     checked: panel.pairs !== null && panel.pairs.simultaneousTriggerBtnOn
                     onClicked: {
                         checked = Qt.binding(function() { return panel.pairs !== null && panel.pairs.simultaneousTriggerBtnOn })

@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import "../../Controls"
-import "../../Controls/ButtonKeys.js" as ButtonKeys
 
 // A keyboard switch with its explanation; the page keeps these hidden.
 SettingCard {
@@ -14,9 +13,6 @@ SettingCard {
 
     CustomToggleButton {
         id: setting_switch
-        // A button's own press only reports a click and its toggle tells no one: both switch as Space does.
-        Accessible.onPressAction: ButtonKeys.activate(setting_switch)
-        Accessible.onToggleAction: ButtonKeys.activate(setting_switch)
         anchors.right: parent.right
         anchors.rightMargin: 20 * scaleFactor
         y: 18 * scaleFactor

@@ -3,7 +3,6 @@ import QtQuick.Controls 2.15
 import "../../Theme"
 import "../../Controls"
 import "../../Controls/Capabilities.js" as Capabilities
-import "../../Controls/ButtonKeys.js" as ButtonKeys
 
 // The effect grid with the light switch, the backlight synchronisation and, on some stations, the
 // charging-status choice.
@@ -58,9 +57,6 @@ StPanel {
         id: light_switch
         objectName: "lightSwitch"
         accessibleName: qsTr("Lighting Effects")
-        // A button's own press only reports a click and its toggle tells no one: both switch as Space does.
-        Accessible.onPressAction: ButtonKeys.activate(light_switch)
-        Accessible.onToggleAction: ButtonKeys.activate(light_switch)
         property real scaleFactor: panel.ui
         anchors.right: parent.right
         anchors.rightMargin: 20 * panel.ui

@@ -282,13 +282,6 @@ bool declaresControl(const QQuickItem *item)
                                             QAccessible::PageTab, QAccessible::MenuItem});
 }
 
-// What the tree says of the item's state: whether it is greyed, whether it shows.
-bool saysDisabled(const QQuickItem *item)
-{
-    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(const_cast<QQuickItem *>(item));
-    return iface && iface->state().disabled;
-}
-
 // A text a screen reader would say: one with a letter or a digit in it (not a lone "+" or "×").
 bool sayable(const QString &text)
 {
@@ -755,6 +748,26 @@ class A11yWalker : public TourWalker
         return faults;
     }
 
+    // Whether Space turns the switch over; it is turned back when it does.
+    template<typename Close>
+    static bool spaceTurns(const QPointer<QQuickItem> &guard, bool before, Close closeOver)
+    {
+        const auto checkedNow = [&] {
+            QAccessibleInterface *now = guard ? QAccessible::queryAccessibleInterface(guard) : nullptr;
+            return now && bool(now->state().checked);
+        };
+        if (!guard || !sendKey(guard, Qt::Key_Space))
+            return false;
+        const bool turned = QTest::qWaitFor([&] { return checkedNow() != before; }, 1000);
+        closeOver();
+        if (turned && guard) {
+            sendKey(guard, Qt::Key_Space);
+            (void)QTest::qWaitFor([&] { return checkedNow() == before; }, 1000);
+            closeOver();
+        }
+        return turned;
+    }
+
     // A switch's actions as a screen reader does them: Press (and Toggle, where offered) turn it
     // over, as Space does; each is done twice, so the switch ends as it was.
     static QStringList switches(PageTour &tour, QQuickItem *element)
@@ -785,6 +798,10 @@ class A11yWalker : public TourWalker
                 },
                 1000);
             closeOver();
+            // A switch its owner keeps as it is (cross-screen with one computer, which says why)
+            // refuses Space too: only an action that does less than Space is a fault.
+            if (!turned && !spaceTurns(guard, before, closeOver))
+                continue;
             if (!turned) {
                 faults << QStringLiteral("its %1 action does not turn it %2: %3")
                               .arg(action, before ? QStringLiteral("off") : QStringLiteral("on"),
