@@ -28,8 +28,17 @@ Item {
         var own = qsTranslate("MSRemapManager", name)
         if (remapName === "" || remapName === name)
             return "<font color='" + Theme.color5 + "'>" + own + "</font>"
-        return "<font color='" + Theme.color5 + "'>" + own + ":</font><font color='" + Theme.color1 + "'>"
-                + qsTranslate("MSRemapManager", remapName) + "</font>"
+        var remap = qsTranslate("MSRemapManager", remapName)
+        // Too long for one line, the function starts the second: Japanese would break inside it.
+        var gap = labelFont.advanceWidth(own + ":" + remap) > labelWidth ? "<br>" : ""
+        return "<font color='" + Theme.color5 + "'>" + own + ":</font>" + gap + "<font color='" + Theme.color1 + "'>"
+                + remap + "</font>"
+    }
+
+    readonly property real labelWidth: 128 * scaleFactor
+    FontMetrics {
+        id: labelFont
+        font.pixelSize: 16 * scaleFactor
     }
 
     function scrollTo(index) {
@@ -84,7 +93,7 @@ Item {
                     objectName: "buttonLabel"
                     x: model.alignLeft ? model.x * scaleFactor : model.x * scaleFactor - width
                     y: model.y * scaleFactor
-                    width: 128 * scaleFactor
+                    width: page.labelWidth
                     wrapMode: Text.WordWrap
                     textFormat: Text.RichText
                     color: Theme.color5

@@ -19,12 +19,31 @@ Rectangle {
     radius: height / 2
     color: Style.track(m_theme, Theme)
 
+    // Where the segments meet: the middle while both labels fit their halves, else each label
+    // gets the room it needs (shared in proportion when both cannot), so a long label is not cut
+    // while its neighbour has room to spare.
+    readonly property real labelPadding: 12 * scaleFactor
+    readonly property real leftNeed: labelFont.advanceWidth(leftText) + labelPadding
+    readonly property real rightNeed: labelFont.advanceWidth(rightText) + labelPadding
+    readonly property real split: {
+        if (leftNeed <= width / 2 && rightNeed <= width / 2)
+            return width / 2
+        if (leftNeed + rightNeed >= width)
+            return width * leftNeed / (leftNeed + rightNeed)
+        return leftNeed + (width - leftNeed - rightNeed) / 2
+    }
+
+    FontMetrics {
+        id: labelFont
+        font.pixelSize: 13 * scaleFactor
+    }
+
     Rectangle {
         objectName: "highlight"
-        width: parent.width / 2 - 4 * scaleFactor
+        width: (segments.selected === 1 ? segments.width - segments.split : segments.split) - 4 * scaleFactor
         height: parent.height - 4 * scaleFactor
         y: 2 * scaleFactor
-        x: segments.selected === 1 ? parent.width / 2 + 2 * scaleFactor : 2 * scaleFactor
+        x: segments.selected === 1 ? segments.split + 2 * scaleFactor : 2 * scaleFactor
         radius: height / 2
         color: Style.accent(segments.m_theme, Theme)
         Behavior on x { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
@@ -34,8 +53,8 @@ Rectangle {
         model: [segments.leftText, segments.rightText]
         delegate: Item {
             objectName: "segment_" + index
-            x: index * segments.width / 2
-            width: segments.width / 2
+            x: index === 0 ? 0 : segments.split
+            width: index === 0 ? segments.split : segments.width - segments.split
             height: segments.height
             ElidedText {
                 anchors.fill: parent

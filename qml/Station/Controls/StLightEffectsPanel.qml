@@ -110,8 +110,12 @@ StPanel {
                     anchors.verticalCenter: parent.verticalCenter
                     width: effect.width - 36 * panel.ui
                     elide: Text.ElideRight
-                    // Two lines where a language's name is long.
-                    wrapMode: Text.WordWrap
+                    // Two lines where a language's name of several words is long; a one-word name
+                    // shrinks to fit instead (Japanese breaks between any two kana).
+                    readonly property bool oneWord: text.indexOf(" ") < 0
+                    wrapMode: oneWord ? Text.NoWrap : Text.WordWrap
+                    fontSizeMode: oneWord ? Text.HorizontalFit : Text.FixedSize
+                    minimumPixelSize: 9 * panel.ui
                     maximumLineCount: 2
                     lineHeight: 0.9
                     text: qsTranslate("STLightingManager", model.name)
@@ -189,9 +193,6 @@ StPanel {
             id: sync_switch
             objectName: "syncSwitch"
             accessibleName: panel.syncText()
-            // A button's own press only reports a click and its toggle tells no one: both switch as Space does.
-            Accessible.onPressAction: ButtonKeys.activate(sync_switch)
-            Accessible.onToggleAction: ButtonKeys.activate(sync_switch)
             property real scaleFactor: panel.ui
             checkable: false
             checked: panel.ready && panel.manager.backlightSync

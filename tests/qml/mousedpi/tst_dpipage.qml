@@ -84,17 +84,23 @@ Item {
             // Only the buttons carrying a DPI function are drawn, each with its picture.
             var labels = []
             var overlays = []
+            var drawn = []
             var picture = findChild(page, "devicePicture")
             for (var j = 0; j < picture.children.length; ++j) {
                 var row = picture.children[j]
                 if (row.visible && row.children.length === 2) {
                     overlays.push(row.children[0])
                     labels.push(row.children[1].text.replace(/<[^>]*>/g, ""))
+                    drawn.push(row.children[1])
                 }
             }
             compare(overlays.map(function (o) { return o.source.toString() }),
                     ["qrc:/Image/Keys/JX230/DPI cycle+.svg", "qrc:/Image/Keys/JX230/DIY.svg"])
             compare(labels, ["DPI cycle+", "DIY:DPI cycle-"])
+            // A function too long to follow the name on its line starts the next one, whole.
+            verify(drawn[1].text.indexOf("<br>") < 0)
+            ms_dpi_manager.keyModel.setProperty(1, "remapName", "DPI cycle- in a longer language")
+            verify(drawn[1].text.indexOf(":</font><br><font") > 0, drawn[1].text)
             tryCompare(findChild(page, "pictureBackground"), "status", Image.Ready)
             for (var k = 0; k < overlays.length; ++k)
                 tryCompare(overlays[k], "status", Image.Ready)

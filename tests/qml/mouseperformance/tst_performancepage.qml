@@ -153,6 +153,31 @@ Item {
             verify(!findChild(page, "keyScanRatePanel").visible)
         }
 
+        // A long label takes room from its short neighbour rather than being cut, and the highlight
+        // covers the segment chosen.
+        function test_segmentsFitTheirLabels_data() {
+            return [{ tag: "protocol", name: "protocolSwitch" }, { tag: "RF", name: "rfSwitch" }]
+        }
+        function test_segmentsFitTheirLabels(data) {
+            var page = open(pageComponent, true)
+            var segments = findChild(page, data.name)
+            var labels = [], parts = []
+            for (var i = 0; i < 2; ++i) {
+                parts.push(findChild(segments, "segment_" + i))
+                labels.push(parts[i].children[0])
+            }
+            var needs = labels[0].implicitWidth + labels[1].implicitWidth + 24
+            // Narrow enough that one label would be cut in half the width, wide enough for both.
+            segments.width = Math.max(needs + 8, 2 * Math.max(labels[0].implicitWidth, labels[1].implicitWidth) - 20)
+            for (i = 0; i < 2; ++i)
+                verify(!labels[i].truncated, labels[i].text + " is cut at " + segments.width)
+            compare(parts[0].width + parts[1].width, segments.width)
+            var highlight = findChild(segments, "highlight")
+            var chosen = parts[segments.selected]
+            tryCompare(highlight, "x", chosen.x + 2)
+            compare(highlight.width, chosen.width - 4)
+        }
+
         function test_reloadOnlyForItsOwnModule() {
             var page = open(pageComponent, true)
             compare(ms_performance_manager.called("loadInfo"), 1)

@@ -232,17 +232,25 @@ class TextFitWalker : public TourWalker
     // Where the lines of a wrapped text end, laid out as the Text item lays them out.
     static QVector<int> lineEnds(const QQuickItem *text, const QString &plain)
     {
-        QTextLayout layout(plain, text->property("font").value<QFont>());
-        layout.setTextOption(wrapping(text));
+        // Each hard line (a rich text's <br>) is laid out on its own: a layout takes its break for
+        // an ordinary character.
         QVector<int> ends;
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(text->width());
-            ends << line.textStart() + line.textLength();
+        int start = 0;
+        for (const QString &hard : plain.split(QRegularExpression(QStringLiteral("[\\n\\x{2028}]")))) {
+            QTextLayout layout(hard, text->property("font").value<QFont>());
+            layout.setTextOption(wrapping(text));
+            QVector<int> soft;
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLineWidth(text->width());
+                soft << start + line.textStart() + line.textLength();
+            }
+            layout.endLayout();
+            if (!soft.isEmpty())
+                soft.removeLast();
+            ends << soft;
+            start += hard.size() + 1;
         }
-        layout.endLayout();
-        if (!ends.isEmpty())
-            ends.removeLast();
         return ends;
     }
 
@@ -376,17 +384,27 @@ class TextFitWalker : public TourWalker
         return at.translated(-unit * position) | at.translated(unit * (1 - position));
     }
 
+    // The items drawn below root, root first: none under a hidden or faded-out one.
+    static QVector<QQuickItem *> shownItems(QQuickItem *root)
+    {
+        QVector<QQuickItem *> items{root};
+        QVector<QQuickItem *> shown;
+        for (int i = 0; i < items.size(); ++i) {
+            QQuickItem *item = items[i];
+            if (!item->isVisible() || tourtext::effectiveOpacity(item) < 0.05)
+                continue;
+            shown << item;
+            items << item->childItems().toVector();
+        }
+        return shown;
+    }
+
     // A text the handle of a slider passes over or touches on its way between the ends: hidden or
     // crowded at some value. Texts the handle carries are its own.
     static QStringList underHandles(QQuickItem *root, const QVector<QQuickItem *> &texts)
     {
         QStringList found;
-        QVector<QQuickItem *> items{root};
-        for (int i = 0; i < items.size(); ++i) {
-            QQuickItem *item = items[i];
-            if (!item->isVisible() || tourtext::effectiveOpacity(item) < 0.05)
-                continue;
-            items << item->childItems().toVector();
+        for (QQuickItem *item : shownItems(root)) {
             const bool slider = item->inherits("QQuickSlider");
             QQuickItem *handle = slider ? qvariant_cast<QQuickItem *>(item->property("handle"))
                                  : item->objectName() == QLatin1String("handle") ? item
@@ -446,19 +464,20 @@ class TextFitWalker : public TourWalker
     static QStringList scrollsUnseen(QQuickItem *root)
     {
         QStringList found;
-        QVector<QQuickItem *> items{root};
-        for (int i = 0; i < items.size(); ++i) {
-            QQuickItem *item = items[i];
-            if (!item->isVisible() || tourtext::effectiveOpacity(item) < 0.05)
-                continue;
-            items << item->childItems().toVector();
+        for (QQuickItem *item : shownItems(root)) {
             if (!item->inherits("QQuickFlickable") || item->height() < 1)
                 continue;
             const qreal content = item->property("contentHeight").toReal();
             if (content <= item->height() + 1 || !item->property("interactive").toBool())
                 continue;
-            const QList<QQuickItem *> children = item->childItems();
-            const bool bar = std::any_of(children.begin(), children.end(), [](const QQuickItem *c) {
+            // A bar inside the view, or one attached to it that stands beside it.
+            QList<QQuickItem *> bars = item->childItems();
+            for (const QObject *child : item->children()) {
+                if (child->inherits("QQuickScrollBarAttached") || child->inherits("QQuickScrollIndicatorAttached"))
+                    if (auto *vertical = qvariant_cast<QQuickItem *>(child->property("vertical")))
+                        bars << vertical;
+            }
+            const bool bar = std::any_of(bars.begin(), bars.end(), [](const QQuickItem *c) {
                 return (c->inherits("QQuickScrollBar") || c->inherits("QQuickScrollIndicator")) &&
                        c->isVisible() && c->property("orientation").toInt() == Qt::Vertical &&
                        c->property("size").toReal() < 1;
@@ -600,10 +619,24 @@ class TextFitWalker : public TourWalker
         return place;
     }
 
+    // A key cap showing a plain key: its label is the legend printed on the key ("Delete", "Left"),
+    // the same in every language, though a catalogue translates those words as functions elsewhere.
+    static bool keyLegend(const QQuickItem *text)
+    {
+        if (text->objectName() != QLatin1String("keyCenterText"))
+            return false;
+        for (const QQuickItem *item = text->parentItem(); item; item = item->parentItem()) {
+            const QVariant funcType = item->property("funcType");
+            if (funcType.isValid() && item->property("centerText").isValid())
+                return funcType.toInt() == 1;
+        }
+        return false;
+    }
+
     static void note(QQuickItem *root, int language, Seen *seen)
     {
         for (QQuickItem *text : tourtext::texts(root)) {
-            if (!tourtext::shown(text))
+            if (!tourtext::shown(text) || keyLegend(text))
                 continue;
             auto &entry = (*seen)[placeOf(text, root)];
             entry.first = text;
