@@ -571,17 +571,6 @@
     </message>
 </context>
 <context>
-    <name>ColorSquare</name>
-    <message>
-        <source>Colour square</source>
-        <translation>Colour square</translation>
-    </message>
-    <message>
-        <source>%1. Left and Right change the saturation, Up and Down the brightness</source>
-        <translation>%1. Left and Right change the saturation, Up and Down the brightness</translation>
-    </message>
-</context>
-<context>
     <name>ColorText</name>
     <message>
         <source>Red</source>
@@ -1389,6 +1378,10 @@ perfect balance</translation>
     <message>
         <source>New version</source>
         <translation>New version</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -4111,6 +4104,13 @@ It is recommended to disable it on non-glass surface</translation>
     </message>
 </context>
 <context>
+    <name>MsParameterPage</name>
+    <message>
+        <source>Parameter</source>
+        <translation>Parameters</translation>
+    </message>
+</context>
+<context>
     <name>MsPerformanceTestPage</name>
     <message>
         <source>办公模式</source>
@@ -4146,6 +4146,30 @@ It is recommended to disable it on non-glass surface</translation>
     <message>
         <source>Product color display</source>
         <translation>Product color display</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>Pink</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Grey</translation>
     </message>
 </context>
 <context>

@@ -571,17 +571,6 @@
     </message>
 </context>
 <context>
-    <name>ColorSquare</name>
-    <message>
-        <source>Colour square</source>
-        <translation>カラー正方形</translation>
-    </message>
-    <message>
-        <source>%1. Left and Right change the saturation, Up and Down the brightness</source>
-        <translation>%1。左右キーで彩度、上下キーで明るさを変更</translation>
-    </message>
-</context>
-<context>
     <name>ColorText</name>
     <message>
         <source>Red</source>
@@ -1389,6 +1378,10 @@ perfect balance</source>
     <message>
         <source>New version</source>
         <translation>新バージョン</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>
@@ -4111,6 +4104,13 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
+    <name>MsParameterPage</name>
+    <message>
+        <source>Parameter</source>
+        <translation>パラメーター</translation>
+    </message>
+</context>
+<context>
     <name>MsPerformanceTestPage</name>
     <message>
         <source>办公模式</source>
@@ -4146,6 +4146,30 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Product color display</source>
         <translation>製品カラー</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>ブラック</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>ホワイト</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>ピンク</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>グリーン</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>ブルー</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>グレー</translation>
     </message>
 </context>
 <context>

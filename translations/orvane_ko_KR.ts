@@ -571,17 +571,6 @@
     </message>
 </context>
 <context>
-    <name>ColorSquare</name>
-    <message>
-        <source>Colour square</source>
-        <translation>색상 사각형</translation>
-    </message>
-    <message>
-        <source>%1. Left and Right change the saturation, Up and Down the brightness</source>
-        <translation>%1. 좌우 키로 채도, 상하 키로 밝기 변경</translation>
-    </message>
-</context>
-<context>
     <name>ColorText</name>
     <message>
         <source>Red</source>
@@ -1389,6 +1378,10 @@ perfect balance</source>
     <message>
         <source>New version</source>
         <translation>새 버전</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -4111,6 +4104,13 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
+    <name>MsParameterPage</name>
+    <message>
+        <source>Parameter</source>
+        <translation>파라미터</translation>
+    </message>
+</context>
+<context>
     <name>MsPerformanceTestPage</name>
     <message>
         <source>办公模式</source>
@@ -4146,6 +4146,30 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Product color display</source>
         <translation>제품 색상</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>블랙</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>화이트</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>핑크</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>그린</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>블루</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>그레이</translation>
     </message>
 </context>
 <context>

@@ -571,17 +571,6 @@
     </message>
 </context>
 <context>
-    <name>ColorSquare</name>
-    <message>
-        <source>Colour square</source>
-        <translation>顏色方塊</translation>
-    </message>
-    <message>
-        <source>%1. Left and Right change the saturation, Up and Down the brightness</source>
-        <translation>%1。左右鍵調整飽和度，上下鍵調整亮度</translation>
-    </message>
-</context>
-<context>
     <name>ColorText</name>
     <message>
         <source>Red</source>
@@ -1389,6 +1378,10 @@ perfect balance</source>
     <message>
         <source>New version</source>
         <translation>新版本</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>
@@ -4111,6 +4104,13 @@ It is recommended to disable it on non-glass surface</source>
     </message>
 </context>
 <context>
+    <name>MsParameterPage</name>
+    <message>
+        <source>Parameter</source>
+        <translation>參數</translation>
+    </message>
+</context>
+<context>
     <name>MsPerformanceTestPage</name>
     <message>
         <source>办公模式</source>
@@ -4146,6 +4146,30 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Product color display</source>
         <translation>產品顏色</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>黑色</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <source>Pink</source>
+        <translation>粉色</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>綠色</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>藍色</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>灰色</translation>
     </message>
 </context>
 <context>

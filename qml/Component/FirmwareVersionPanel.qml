@@ -23,7 +23,8 @@ Rectangle {
     radius: 16 * scaleFactor
     color: Theme.color7
 
-    // A screen reader names the buttons with the card they belong to: a page may show two.
+    // A screen reader names the buttons with the card they belong to: a page may show two, and Tab
+    // goes from one card's "Update" to the other's.
     Accessible.role: Accessible.Grouping
     Accessible.name: panel.title
 
@@ -72,6 +73,7 @@ Rectangle {
         PillButton {
             objectName: "updateLogButton"
             text: qsTr("Update log")
+            Accessible.name: qsTr("%1: %2").arg(panel.title).arg(text)
             textColor: Theme.color1
             hoverPlateColor: Theme.themeOneColor
             hoverTextColor: Theme.inkOnPrimary
@@ -85,6 +87,7 @@ Rectangle {
             textColor: panel.badge ? Theme.accentText : Theme.color1
             hoverPlateColor: Theme.themeOneColor
             hoverTextColor: Theme.inkOnPrimary
+            Accessible.name: qsTr("%1: %2").arg(panel.title).arg(text)
             Accessible.description: panel.badge ? qsTr("New version") : ""
             onClicked: panel.updateClicked()
 

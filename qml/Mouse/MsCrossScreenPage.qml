@@ -257,8 +257,12 @@ Item {
         TitleSwitchView {
             id: title
             width: 300 * scaleFactor
+            readonly property string titleText: qsTr("Cross-screen settings")
+            // A list model keeps the words it was given: the title follows a change of language.
+            onTitleTextChanged: if (titleModel.count > 0) titleModel.setProperty(0, "name", titleText)
             model: ListModel {
-                Component.onCompleted: append({ "name": qsTr("Cross-screen settings") })
+                id: titleModel
+                Component.onCompleted: append({ "name": title.titleText })
             }
         }
 

@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import "../Theme"
 import "../Controls"
 import "Parameter"
@@ -60,6 +61,16 @@ Item {
         visible: page.hasManager && page.deviceSeries !== ""
 
         FocusInView { flickable: scroller }
+        // In the page's margin, beside the cards rather than over them.
+        ScrollBar.vertical: ListScrollBar {
+            parent: scroller.parent
+            anchors.top: scroller.top
+            anchors.bottom: scroller.bottom
+            anchors.left: scroller.right
+            anchors.leftMargin: 8 * scaleFactor
+            policy: ScrollBar.AsNeeded
+            target: qsTr("Parameter")
+        }
 
         Flow {
             id: flow

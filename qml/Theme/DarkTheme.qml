@@ -72,7 +72,7 @@ QtObject {
     property color crossMuted: "#A6A9B2"
     property color crossHint: "#A6A9B2"
     property color crossGrey: "#A6A9B2"
-    property color crossTipBackground: "#5B7EC5"
+    property color crossTipBackground: "#4A6BB0"
     property color crossHovered: "#E6F0FF"
     property color crossPressed: "#D4E8FF"
     property color crossOnline: "#09E086"

@@ -26,6 +26,8 @@ Popup {
                                          ? fontManager.item.oppoSansM.name : ""
     readonly property color bulletColor: Theme.crossGuideBullet
     readonly property string title: qsTr("Operating Instructions")
+    // A list model keeps the words it was given: the title follows a change of language.
+    onTitleChanged: if (guideTitles.count > 0) guideTitles.setProperty(0, "name", title)
     // The help under the conditions, as drawn (a picture of the swap button in it) and as a screen
     // reader says it.
     readonly property var help: [
@@ -64,6 +66,7 @@ Popup {
 
         TitleSwitchView {
             model: ListModel {
+                id: guideTitles
                 Component.onCompleted: append({ "name": pop.title })
             }
             delegateWidth: 200

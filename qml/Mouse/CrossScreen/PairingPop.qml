@@ -87,6 +87,8 @@ Popup {
     }
 
     readonly property string title: qsTr("Pair computers")
+    // A list model keeps the words it was given: the title follows a change of language.
+    onTitleChanged: if (pairingTitles.count > 0) pairingTitles.setProperty(0, "name", title)
 
     // A dialog to a screen reader, named by its title; each of its lines is read.
     contentItem: Item {
@@ -95,6 +97,7 @@ Popup {
 
         TitleSwitchView {
             model: ListModel {
+                id: pairingTitles
                 Component.onCompleted: append({ "name": pop.title })
             }
             delegateWidth: 200

@@ -9,6 +9,10 @@ ParamCard {
     objectName: "msProductColorPanel"
 
     property var manager: null
+    // The colour names the device profiles use, for the catalogues: a name is translated in this
+    // panel's own context.
+    readonly property var colourNames: [QT_TR_NOOP("Black"), QT_TR_NOOP("White"), QT_TR_NOOP("Pink"),
+                                        QT_TR_NOOP("Green"), QT_TR_NOOP("Blue"), QT_TR_NOOP("Grey")]
 
     // A model sold in one housing colour has nothing to choose.
     visible: colours.count > 0

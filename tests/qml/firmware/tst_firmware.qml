@@ -235,9 +235,10 @@ Item {
             verify(!badge.visible)
             compare(String(update.label.color), String(Theme.color1))
 
-            // Pointer, then keyboard: Tab goes from "Update log" to "Update", Space and Enter click.
-            compare(update.Accessible.name, "Update")
-            compare(log.Accessible.name, "Update log")
+            // Named with their card, as a page may show two; pointer, then keyboard: Tab goes from
+            // "Update log" to "Update", Space and Enter click.
+            compare(update.Accessible.name, data.title + ": Update")
+            compare(log.Accessible.name, data.title + ": Update log")
             mouseClick(update)
             mouseClick(log)
             log.forceActiveFocus(Qt.TabFocusReason)
