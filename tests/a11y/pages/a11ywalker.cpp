@@ -749,7 +749,7 @@ class A11yWalker : public TourWalker
     }
 
     // Whether Space turns the switch over; it is turned back when it does.
-    template<typename Close>
+    template <typename Close>
     static bool spaceTurns(const QPointer<QQuickItem> &guard, bool before, Close closeOver)
     {
         const auto checkedNow = [&] {

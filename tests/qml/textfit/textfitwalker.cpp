@@ -473,7 +473,8 @@ class TextFitWalker : public TourWalker
             // A bar inside the view, or one attached to it that stands beside it.
             QList<QQuickItem *> bars = item->childItems();
             for (const QObject *child : item->children()) {
-                if (child->inherits("QQuickScrollBarAttached") || child->inherits("QQuickScrollIndicatorAttached"))
+                if (child->inherits("QQuickScrollBarAttached") ||
+                    child->inherits("QQuickScrollIndicatorAttached"))
                     if (auto *vertical = qvariant_cast<QQuickItem *>(child->property("vertical")))
                         bars << vertical;
             }
