@@ -13,6 +13,10 @@ ScrollBar {
     readonly property real minimumValue: 0
     readonly property real maximumValue: 100
 
+    // Drawn whenever its view holds more than it shows: a bar drawn only while in use leaves a line
+    // cut at the edge reading as the end.
+    policy: size < 1 ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+
     Accessible.name: qsTr("Scroll %1").arg(target)
     Accessible.onIncreaseAction: bar.increase()
     Accessible.onDecreaseAction: bar.decrease()

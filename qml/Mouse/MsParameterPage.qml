@@ -68,7 +68,6 @@ Item {
             anchors.bottom: scroller.bottom
             anchors.left: scroller.right
             anchors.leftMargin: 8 * scaleFactor
-            policy: ScrollBar.AsNeeded
             target: qsTr("Parameter")
         }
 

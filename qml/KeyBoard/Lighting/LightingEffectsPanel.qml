@@ -130,7 +130,7 @@ LightingPanel {
         cellHeight: 52 * panel.ui
         model: panel.lighting ? (panel.side ? panel.lighting.sideLightModeModel : panel.lighting.lightModeModel) : null
         currentIndex: panel.lighting ? panel.lighting.index : -1
-        ScrollBar.vertical: ListScrollBar { policy: ScrollBar.AsNeeded; target: panel.title }
+        ScrollBar.vertical: ListScrollBar { target: panel.title }
         Accessible.role: Accessible.List
         Accessible.name: panel.title
 

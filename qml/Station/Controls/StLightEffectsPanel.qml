@@ -108,7 +108,7 @@ StPanel {
                 }
                 ElidedText {
                     anchors.verticalCenter: parent.verticalCenter
-                    width: effect.width - 36 * panel.ui
+                    width: effect.availableWidth - 28 * panel.ui
                     elide: Text.ElideRight
                     // Two lines where a language's name of several words is long; a one-word name
                     // shrinks to fit instead (Japanese breaks between any two kana).

@@ -479,8 +479,11 @@ class TextFitWalker : public TourWalker
                         bars << vertical;
             }
             const bool bar = std::any_of(bars.begin(), bars.end(), [](const QQuickItem *c) {
+                // A bar left "as needed" is drawn only while it is used.
+                const bool drawn =
+                    c->property("policy").toInt() == 2 /* AlwaysOn */ || c->property("active").toBool();
                 return (c->inherits("QQuickScrollBar") || c->inherits("QQuickScrollIndicator")) &&
-                       c->isVisible() && c->property("orientation").toInt() == Qt::Vertical &&
+                       c->isVisible() && drawn && c->property("orientation").toInt() == Qt::Vertical &&
                        c->property("size").toReal() < 1;
             });
             const bool texts = !tourtext::texts(item).isEmpty();
