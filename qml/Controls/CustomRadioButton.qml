@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../Theme"
 import "ButtonKeys.js" as ButtonKeys
+import "RichText.js" as RichText
 
 // A round radio button with a rich-text label; a soft plate marks the checked row.
 RadioButton {
@@ -20,7 +21,7 @@ RadioButton {
     // Tab reaches it; a click leaves the focus where it was. Its text may be rich text: a screen
     // reader gets the words.
     focusPolicy: Qt.TabFocus
-    Accessible.name: text.replace(/<[^>]*>/g, "").replace(/&nbsp;/g, " ").replace(/&amp;/g, "&")
+    Accessible.name: RichText.plain(text)
     // Enter chooses; Up/Left and Down/Right move through the group and choose.
     Keys.onPressed: event.accepted = ButtonKeys.radioKey(control, ButtonGroup.group, event.key)
 

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../Component"
 import "../Theme"
+import "RichText.js" as RichText
 
 // Release notes built from rich-text fragments, with a title tab and a confirm button.
 Rectangle {
@@ -14,20 +15,6 @@ Rectangle {
 
     signal confirmBtnClicked
 
-    // The words of a rich text as a screen reader says them: markup dropped, entities read.
-    function plainText(rich) {
-        var entities = { "amp": "&", "lt": "<", "gt": ">", "quot": "\"", "apos": "'", "nbsp": " " }
-        return rich.replace(/<br\s*\/?>|<\/(p|div|li|h[1-6])>/gi, "\n")
-                   .replace(/<[^>]*>/g, "")
-                   .replace(/&(#x[0-9a-f]+|#[0-9]+|[a-z]+);/gi, function (whole, name) {
-                       if (name.charAt(0) === "#")
-                           return String.fromCharCode(name.charAt(1) === "x" || name.charAt(1) === "X"
-                                                      ? parseInt(name.substr(2), 16) : parseInt(name.substr(1), 10))
-                       var known = entities[name.toLowerCase()]
-                       return known !== undefined ? known : whole
-                   })
-    }
-
     width: 491 * scaleFactor
     height: 567 * scaleFactor
     radius: 14 * scaleFactor
@@ -36,7 +23,7 @@ Rectangle {
     Accessible.role: Accessible.Dialog
     Accessible.name: titles.currentIndex >= 0 && titles.currentIndex < m_model.count
                      ? m_model.get(titles.currentIndex).name : ""
-    Accessible.description: popup.m_content === "" ? emptyText.text : popup.plainText(popup.m_content)
+    Accessible.description: popup.m_content === "" ? emptyText.text : RichText.plain(popup.m_content)
 
     // Tab goes round the card's own controls while it is open.
     FocusTrap {}

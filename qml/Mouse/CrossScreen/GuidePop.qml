@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import "../../Theme"
 import "../../Component"
 import "../../Controls"
+import "../../Controls/RichText.js" as RichText
 
 // The frame both pages of the cross-screen guide share: title, picture, text column, page dots and
 // the confirm button. A page fills in its picture, mode and texts.
@@ -250,7 +251,7 @@ Popup {
         Row {
             readonly property string shown: typeof modelData === "string" ? modelData : modelData.shown
             readonly property string said: typeof modelData === "object" && modelData.said
-                                           ? modelData.said : shown.replace(/<[^>]*>/g, "")
+                                           ? modelData.said : RichText.plain(shown)
             width: 267 * scaleFactor
             Text {
                 id: dot
