@@ -118,6 +118,7 @@ Item {
                                         font.pixelSize: 13 * scaleFactor
                                     }
                                     ClickArea {
+                                        objectName: modelData.name + "Area"
                                         anchors.fill: parent
                                         accessibleName: modelData.text
                                         accessibleRole: Accessible.Button
@@ -197,6 +198,12 @@ Item {
                 objectName: "nameMask"
                 parent: dialogs
                 onDismissed: visible = false
+                // The dialog opens on its name field, once its Tab ring has taken the focus in.
+                onVisibleChanged: if (visible)
+                                      Qt.callLater(function () {
+                                          if (nameMask.visible)
+                                              namePopup.nameField.forceActiveFocus(Qt.TabFocusReason)
+                                      })
                 RenamePopup {
                     id: namePopup
                     objectName: "nameDialog"
