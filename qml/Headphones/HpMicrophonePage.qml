@@ -131,6 +131,8 @@ Item {
                             from: 1
                             to: 100
                             stepSize: 1
+                            // Whole steps: a click is one write, not a second one at the release.
+                            snapMode: Slider.SnapAlways
                             value: hp_microphone_manager.encVal
                             Binding { target: strength.background; property: "fill"; value: strength.ink }
                             Binding { target: strength.handle.border; property: "color"; value: strength.ink }

@@ -17,6 +17,8 @@ Item {
     FakeSession { id: session }
     Component { id: fakeAudio; FakeHpAudio {} }
     Loader { id: fontManager; source: "qrc:/FontManager.qml" }
+    // The window's plate, under the page as in the main window.
+    Rectangle { anchors.fill: parent; color: Theme.backgroundColor }
     Loader { id: page; anchors.fill: parent }
 
     TestCase {
@@ -298,6 +300,32 @@ Item {
                                                   listArea.height * 0.4), beside)
             verify(ratio >= 3, "the list's edge is " + ratio.toFixed(2) + ":1 beside it")
             keyClick(Qt.Key_Escape)
+        }
+
+        // The intensity field shows where it is: its edge at 3:1 beside it, its figure at 4.5:1 on it.
+        function test_intensityDrawn_data() {
+            return [ { tag: "light, 67 %", theme: "LightTheme.qml", scale: 0.67 },
+                     { tag: "dark, 76 %", theme: "DarkTheme.qml", scale: 0.76 },
+                     { tag: "dark, 150 %", theme: "DarkTheme.qml", scale: 1.5 } ]
+        }
+
+        function test_intensityDrawn(data) {
+            Theme.name = data.theme
+            scene.scaleFactor = data.scale
+            open()
+            var field = findChild(page.item, "intensityField")
+            compare(field.text, "3")
+            var where = Drawn.rectIn(field, page.item)
+            var shot = grabImage(page.item)
+            // The figure stands at the field's left: its right quarter is the field's own colour.
+            var fill = shot.pixel(Math.round(where.x + where.width * 0.75), Math.round(where.y + where.height / 2))
+            var beside = shot.pixel(Math.round(where.x - 3), Math.round(where.y + where.height / 2))
+            var ratio = Drawn.strongest(shot, Qt.rect(where.x - 1, where.y + where.height * 0.3, 3, where.height * 0.4), beside)
+            verify(ratio >= 3, "the field's edge is " + ratio.toFixed(2) + ":1 beside it")
+            var inset = Math.ceil(3 * data.scale)
+            ratio = Drawn.strongest(shot, Qt.rect(where.x + inset, where.y + inset, where.width - 2 * inset,
+                                                  where.height - 2 * inset), fill)
+            verify(ratio >= 4.5, "the figure is " + ratio.toFixed(2) + ":1 on its field")
         }
 
         // The headset's band value coming back through the binding is not written to it again.

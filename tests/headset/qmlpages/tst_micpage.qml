@@ -258,7 +258,8 @@ Item {
             if (data.click) {
                 mouseClick(slider, slider.leftPadding + slider.availableWidth * 0.8, slider.height / 2)
                 var sent = mic.calls.filter(function (c) { return c.indexOf("setENCIntensityValue") === 0 })
-                verify(sent.length > 0 && sent[sent.length - 1] !== "setENCIntensityValue(50)", sent.join())
+                compare(sent.length, 1, "one write for one click: " + sent.join())
+                verify(sent[0] !== "setENCIntensityValue(50)", sent[0])
             } else {
                 slider.forceActiveFocus(Qt.TabFocusReason)
                 keyClick(data.key)
