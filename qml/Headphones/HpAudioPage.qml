@@ -198,12 +198,14 @@ Item {
                 objectName: "nameMask"
                 parent: dialogs
                 onDismissed: visible = false
-                // The dialog opens on its name field, once its Tab ring has taken the focus in.
+                // The dialog opens on its name field, once its Tab ring has taken the focus in. A
+                // method of the mask: a call left when the page goes is dropped with it.
+                function focusName() {
+                    if (visible)
+                        namePopup.nameField.forceActiveFocus(Qt.TabFocusReason)
+                }
                 onVisibleChanged: if (visible)
-                                      Qt.callLater(function () {
-                                          if (nameMask.visible)
-                                              namePopup.nameField.forceActiveFocus(Qt.TabFocusReason)
-                                      })
+                                      Qt.callLater(focusName)
                 RenamePopup {
                     id: namePopup
                     objectName: "nameDialog"
