@@ -539,6 +539,14 @@
         <source>Treble Enhancement</source>
         <translation>Treble Enhancement</translation>
     </message>
+    <message>
+        <source>%1 on/off</source>
+        <translation>%1 on/off</translation>
+    </message>
+    <message>
+        <source>%1 level</source>
+        <translation>%1 level</translation>
+    </message>
 </context>
 <context>
     <name>CharactersPanel</name>
@@ -1760,6 +1768,14 @@ It is recommended to disable it on non-glass surface</translation>
         <source>Increase %1</source>
         <translation>Increase %1</translation>
     </message>
+    <message>
+        <source>%1 level</source>
+        <translation>%1 level</translation>
+    </message>
+    <message>
+        <source>%1 on/off</source>
+        <translation>%1 on/off</translation>
+    </message>
 </context>
 <context>
     <name>HpMicrophonePage</name>
@@ -1778,6 +1794,14 @@ It is recommended to disable it on non-glass surface</translation>
     <message>
         <source>Strong</source>
         <translation>Strong</translation>
+    </message>
+    <message>
+        <source>%1 on/off</source>
+        <translation>%1 on/off</translation>
+    </message>
+    <message>
+        <source>%1 level</source>
+        <translation>%1 level</translation>
     </message>
 </context>
 <context>
@@ -5851,6 +5875,10 @@ protocol</translation>
     <message>
         <source>Room type</source>
         <translation>Room type</translation>
+    </message>
+    <message>
+        <source>%1 on/off</source>
+        <translation>%1 on/off</translation>
     </message>
 </context>
 <context>

@@ -539,6 +539,14 @@
         <source>Treble Enhancement</source>
         <translation>高音強調</translation>
     </message>
+    <message>
+        <source>%1 on/off</source>
+        <translation>%1 オン/オフ</translation>
+    </message>
+    <message>
+        <source>%1 level</source>
+        <translation>%1 レベル</translation>
+    </message>
 </context>
 <context>
     <name>CharactersPanel</name>
@@ -1760,6 +1768,14 @@ It is recommended to disable it on non-glass surface</source>
         <source>Increase %1</source>
         <translation>%1 を増やす</translation>
     </message>
+    <message>
+        <source>%1 level</source>
+        <translation>%1 レベル</translation>
+    </message>
+    <message>
+        <source>%1 on/off</source>
+        <translation>%1 オン/オフ</translation>
+    </message>
 </context>
 <context>
     <name>HpMicrophonePage</name>
@@ -1778,6 +1794,14 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Strong</source>
         <translation>強</translation>
+    </message>
+    <message>
+        <source>%1 on/off</source>
+        <translation>%1 オン/オフ</translation>
+    </message>
+    <message>
+        <source>%1 level</source>
+        <translation>%1 レベル</translation>
     </message>
 </context>
 <context>
@@ -5851,6 +5875,10 @@ protocol</source>
     <message>
         <source>Room type</source>
         <translation>部屋の種類</translation>
+    </message>
+    <message>
+        <source>%1 on/off</source>
+        <translation>%1 オン/オフ</translation>
     </message>
 </context>
 <context>

@@ -539,6 +539,14 @@
         <source>Treble Enhancement</source>
         <translation>高音增强</translation>
     </message>
+    <message>
+        <source>%1 on/off</source>
+        <translation>%1 开/关</translation>
+    </message>
+    <message>
+        <source>%1 level</source>
+        <translation>%1 等级</translation>
+    </message>
 </context>
 <context>
     <name>CharactersPanel</name>
@@ -1760,6 +1768,14 @@ It is recommended to disable it on non-glass surface</source>
         <source>Increase %1</source>
         <translation>增加%1</translation>
     </message>
+    <message>
+        <source>%1 level</source>
+        <translation>%1 等级</translation>
+    </message>
+    <message>
+        <source>%1 on/off</source>
+        <translation>%1 开/关</translation>
+    </message>
 </context>
 <context>
     <name>HpMicrophonePage</name>
@@ -1778,6 +1794,14 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Strong</source>
         <translation>强</translation>
+    </message>
+    <message>
+        <source>%1 on/off</source>
+        <translation>%1 开/关</translation>
+    </message>
+    <message>
+        <source>%1 level</source>
+        <translation>%1 等级</translation>
     </message>
 </context>
 <context>
@@ -5850,6 +5874,10 @@ protocol</source>
     <message>
         <source>Room type</source>
         <translation>房间类型</translation>
+    </message>
+    <message>
+        <source>%1 on/off</source>
+        <translation>%1 开/关</translation>
     </message>
 </context>
 <context>
