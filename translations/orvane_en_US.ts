@@ -5614,6 +5614,18 @@ protocol</translation>
         <source>Preset</source>
         <translation>Preset</translation>
     </message>
+    <message>
+        <source>Red value</source>
+        <translation>Red value</translation>
+    </message>
+    <message>
+        <source>Green value</source>
+        <translation>Green value</translation>
+    </message>
+    <message>
+        <source>Blue value</source>
+        <translation>Blue value</translation>
+    </message>
 </context>
 <context>
     <name>StFrequencyBandPanel</name>
@@ -5693,6 +5705,10 @@ protocol</translation>
     <message>
         <source>Ambient light shows charging status</source>
         <translation>Ambient light shows charging status</translation>
+    </message>
+    <message>
+        <source>Lighting Effects on/off</source>
+        <translation>Lighting Effects on/off</translation>
     </message>
 </context>
 <context>

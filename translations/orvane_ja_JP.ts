@@ -5614,6 +5614,18 @@ protocol</source>
         <source>Preset</source>
         <translation>プリセット</translation>
     </message>
+    <message>
+        <source>Red value</source>
+        <translation>赤の値</translation>
+    </message>
+    <message>
+        <source>Green value</source>
+        <translation>緑の値</translation>
+    </message>
+    <message>
+        <source>Blue value</source>
+        <translation>青の値</translation>
+    </message>
 </context>
 <context>
     <name>StFrequencyBandPanel</name>
@@ -5693,6 +5705,10 @@ protocol</source>
     <message>
         <source>Ambient light shows charging status</source>
         <translation>アンビエントライトで充電状態を表示します</translation>
+    </message>
+    <message>
+        <source>Lighting Effects on/off</source>
+        <translation>ライティング効果のオン/オフ</translation>
     </message>
 </context>
 <context>

@@ -5614,6 +5614,18 @@ protocol</source>
         <source>Preset</source>
         <translation>프리셋</translation>
     </message>
+    <message>
+        <source>Red value</source>
+        <translation>빨강 값</translation>
+    </message>
+    <message>
+        <source>Green value</source>
+        <translation>초록 값</translation>
+    </message>
+    <message>
+        <source>Blue value</source>
+        <translation>파랑 값</translation>
+    </message>
 </context>
 <context>
     <name>StFrequencyBandPanel</name>
@@ -5693,6 +5705,10 @@ protocol</source>
     <message>
         <source>Ambient light shows charging status</source>
         <translation>앰비언트 조명으로 충전 상태를 표시합니다</translation>
+    </message>
+    <message>
+        <source>Lighting Effects on/off</source>
+        <translation>조명 효과 켜기/끄기</translation>
     </message>
 </context>
 <context>

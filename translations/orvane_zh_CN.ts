@@ -5613,6 +5613,18 @@ protocol</source>
         <source>Preset</source>
         <translation>预设</translation>
     </message>
+    <message>
+        <source>Red value</source>
+        <translation>红色数值</translation>
+    </message>
+    <message>
+        <source>Green value</source>
+        <translation>绿色数值</translation>
+    </message>
+    <message>
+        <source>Blue value</source>
+        <translation>蓝色数值</translation>
+    </message>
 </context>
 <context>
     <name>StFrequencyBandPanel</name>
@@ -5692,6 +5704,10 @@ protocol</source>
     <message>
         <source>Ambient light shows charging status</source>
         <translation>氛围灯显示充电状态</translation>
+    </message>
+    <message>
+        <source>Lighting Effects on/off</source>
+        <translation>灯效开关</translation>
     </message>
 </context>
 <context>

@@ -5613,6 +5613,18 @@ protocol</source>
         <source>Preset</source>
         <translation>預設</translation>
     </message>
+    <message>
+        <source>Red value</source>
+        <translation>紅色數值</translation>
+    </message>
+    <message>
+        <source>Green value</source>
+        <translation>綠色數值</translation>
+    </message>
+    <message>
+        <source>Blue value</source>
+        <translation>藍色數值</translation>
+    </message>
 </context>
 <context>
     <name>StFrequencyBandPanel</name>
@@ -5692,6 +5704,10 @@ protocol</source>
     <message>
         <source>Ambient light shows charging status</source>
         <translation>氛圍燈顯示充電狀態</translation>
+    </message>
+    <message>
+        <source>Lighting Effects on/off</source>
+        <translation>燈效開關</translation>
     </message>
 </context>
 <context>
