@@ -4721,6 +4721,10 @@ protocol</translation>
         <source>Next picture</source>
         <translation>Next picture</translation>
     </message>
+    <message>
+        <source>空白页可在自定义图片/文字功能中添加显示</source>
+        <translation>Add content to a blank page with the custom picture or text functions</translation>
+    </message>
 </context>
 <context>
     <name>PlaybackSettings</name>
@@ -5534,6 +5538,14 @@ protocol</translation>
         <source>Upload formats only support JPG, PNG, GIF</source>
         <translation>Upload formats only support JPG, PNG, GIF</translation>
     </message>
+    <message>
+        <source>Add picture</source>
+        <translation>Add picture</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>Delete %1</translation>
+    </message>
 </context>
 <context>
     <name>SrPlayOrderPanel</name>
@@ -5555,6 +5567,18 @@ protocol</translation>
     <message>
         <source>Preset</source>
         <translation>Preset</translation>
+    </message>
+    <message>
+        <source>Red value</source>
+        <translation>Red value</translation>
+    </message>
+    <message>
+        <source>Green value</source>
+        <translation>Green value</translation>
+    </message>
+    <message>
+        <source>Blue value</source>
+        <translation>Blue value</translation>
     </message>
 </context>
 <context>
@@ -5594,6 +5618,10 @@ protocol</translation>
     <message>
         <source>Reduce</source>
         <translation>Reduce</translation>
+    </message>
+    <message>
+        <source>Font size: %1</source>
+        <translation>Font size: %1</translation>
     </message>
 </context>
 <context>

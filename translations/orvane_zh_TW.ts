@@ -4720,6 +4720,10 @@ protocol</source>
         <source>Next picture</source>
         <translation>下一張圖片</translation>
     </message>
+    <message>
+        <source>空白页可在自定义图片/文字功能中添加显示</source>
+        <translation>空白頁可在自訂圖片/文字功能中新增顯示內容</translation>
+    </message>
 </context>
 <context>
     <name>PlaybackSettings</name>
@@ -5533,6 +5537,14 @@ protocol</source>
         <source>Upload formats only support JPG, PNG, GIF</source>
         <translation>僅支援上傳 JPG、PNG、GIF 格式</translation>
     </message>
+    <message>
+        <source>Add picture</source>
+        <translation>新增圖片</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>刪除%1</translation>
+    </message>
 </context>
 <context>
     <name>SrPlayOrderPanel</name>
@@ -5554,6 +5566,18 @@ protocol</source>
     <message>
         <source>Preset</source>
         <translation>預設</translation>
+    </message>
+    <message>
+        <source>Red value</source>
+        <translation>紅色數值</translation>
+    </message>
+    <message>
+        <source>Green value</source>
+        <translation>綠色數值</translation>
+    </message>
+    <message>
+        <source>Blue value</source>
+        <translation>藍色數值</translation>
     </message>
 </context>
 <context>
@@ -5593,6 +5617,10 @@ protocol</source>
     <message>
         <source>Reduce</source>
         <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Font size: %1</source>
+        <translation>字級：%1</translation>
     </message>
 </context>
 <context>
