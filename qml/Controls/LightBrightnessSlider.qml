@@ -27,8 +27,8 @@ AccessibleSlider {
     FocusRing { controlRadius: 8 * slider.scaleFactor }
 
     // The plate lights up to the value, too pale to read on the card in either theme: the track
-    // under it shows the value at 3:1. The icon, title and value lie on both the lit and the unlit
-    // part: each is drawn twice, in the light's ink where the light is and in the card's beyond it.
+    // under it shows the value at 3:1. The title and value lie on both the lit and the unlit part:
+    // each is drawn twice, in the light's ink where the light is and in the card's beyond it.
     readonly property real litWidth: visualPosition * width
 
     // One copy of a text: its own box is the part of the panel the copy draws, from `from` to `to`,
@@ -84,26 +84,9 @@ AccessibleSlider {
                 readonly property real to: lit ? slider.litWidth : slider.width
                 anchors.fill: parent
 
-                Item {
-                    x: ink.from
-                    width: Math.max(0, ink.to - ink.from)
-                    height: parent.height
-                    clip: true
-                    Image {
-                        objectName: ink.lit ? "brightnessIconLit" : "brightnessIcon"
-                        x: icon_place.x - ink.from
-                        y: icon_place.y
-                        width: icon_place.width
-                        height: width
-                        sourceSize: Qt.size(width, height)
-                        source: ink.lit || !Theme.dark ? "qrc:/Image/Function/Lighting/light_brightness_day.svg"
-                                                       : "qrc:/Image/Function/Lighting/light_brightness_dark.svg"
-                    }
-                }
-
                 InkText {
                     objectName: ink.lit ? "brightnessTitleLit" : "brightnessTitle"
-                    at: icon_place.x + icon_place.width + 8 * slider.scaleFactor
+                    at: icon_place.x + icon_place.width + 6 * slider.scaleFactor
                     from: ink.from
                     to: ink.to
                     y: icon_place.y + (icon_place.height - height) / 2
@@ -127,13 +110,24 @@ AccessibleSlider {
             }
         }
 
-        // Where the icon goes; its two copies draw it.
-        Item {
+        // The icon on a disc of the plate's own colour, over the light and beyond it alike.
+        Rectangle {
             id: icon_place
-            x: 20 * slider.scaleFactor
-            y: 20 * slider.scaleFactor
-            width: 24 * slider.scaleFactor
+            x: 14 * slider.scaleFactor
+            y: 14 * slider.scaleFactor
+            width: 36 * slider.scaleFactor
             height: width
+            radius: width / 2
+            color: Theme.insetPlate
+            Image {
+                objectName: "brightnessIcon"
+                anchors.centerIn: parent
+                width: 24 * slider.scaleFactor
+                height: width
+                sourceSize: Qt.size(width, height)
+                source: Theme.dark ? "qrc:/Image/Function/Lighting/light_brightness_dark.svg"
+                                   : "qrc:/Image/Function/Lighting/light_brightness_day.svg"
+            }
         }
     }
 

@@ -36,3 +36,34 @@ function drawnRatio(shown, behind, x, y, w, h) {
     ratios.sort(function (p, q) { return q - p })
     return ratios[Math.floor(ratios.length / 5)]
 }
+
+// The shown texts under item that do not sit whole in `page`: cut in their box, run out of the
+// page, or, a label of a few characters, broken over two lines. One line per fault.
+function textFaults(item, page) {
+    var faults = []
+    var visit = function (node) {
+        for (var i = 0; i < node.children.length; ++i) {
+            var t = node.children[i]
+            if (!t.visible || t.opacity < 0.05)
+                continue
+            if (t.text !== undefined && t.contentWidth !== undefined && typeof t.text === "string"
+                    && t.text.trim() !== "" && t.lineCount !== undefined) {
+                var at = t.mapToItem(page, 0, 0)
+                var name = "\"" + t.text + "\""
+                var cutByItself = t.clip || t.elide !== 0 /* Text.ElideNone */
+                if (!cutByItself && t.wrapMode === 0 && t.contentWidth > t.width + 1)
+                    faults.push(name + " is " + Math.round(t.contentWidth - t.width) + " px wider than its box")
+                if (!cutByItself && t.contentHeight > t.height + 2 && t.height > 0)
+                    faults.push(name + " is taller than its box")
+                if (at.x < -1 || at.y < -1 || at.x + Math.min(t.width, t.contentWidth) > page.width + 1
+                        || at.y + t.height > page.height + 1)
+                    faults.push(name + " runs out of the page")
+                if (t.text.length <= 8 && t.text.indexOf(" ") < 0 && t.lineCount > 1)
+                    faults.push(name + " breaks over " + t.lineCount + " lines")
+            }
+            visit(t)
+        }
+    }
+    visit(item)
+    return faults
+}

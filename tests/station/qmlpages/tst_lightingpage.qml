@@ -49,6 +49,7 @@ Item {
             page.anchors.fill = scene
             window.scale = 1
             Theme.name = "LightTheme.qml"
+            catalogue.use("")
             compare(qmlWarnings.take(), [])
         }
 
@@ -417,6 +418,36 @@ Item {
                 keyClick(Qt.Key_Backtab)
             verify(scene.Window.window.activeFocusItem === first, "Backtab goes back round")
             compare(m.calls.slice(before), [], "moving the focus writes nothing")
+        }
+
+        // In Japanese, Korean and Traditional Chinese at 1280 x 800 every text of the page sits
+        // whole in its box and the page, with the charging choice and ZW1's page too.
+        function test_textsFitInLanguages_data() {
+            var rows = []
+            var locales = ["ja_JP", "ko_KR", "zh_TW"]
+            var states = [{ name: "station", props: {} },
+                          { name: "charging choice", props: { deviceName: "XUTL5" }, tab: 1 },
+                          // A gradient effect has no speed (the profiles give none).
+                          { name: "gradient", props: { gradientType: 3, hasSpeed: false } },
+                          { name: "ZW1", props: { deviceName: "ZW1", lightType: 2, hasNameplate: false, hasBrightness: false } }]
+            for (var l = 0; l < locales.length; ++l) {
+                for (var s = 0; s < states.length; ++s)
+                    rows.push({ tag: locales[l] + ", " + states[s].name, locale: locales[l], props: states[s].props, tab: states[s].tab })
+            }
+            return rows
+        }
+
+        function test_textsFitInLanguages(data) {
+            window.scale = 0.78
+            page.anchors.fill = undefined
+            page.width = 1440 * 0.78
+            page.height = 900 * 0.78
+            verify(catalogue.use(data.locale))
+            open(data.props)
+            if (data.tab !== undefined)
+                findChild(page.item, "stLightEffectsPanel").tab = data.tab
+            waitForRendering(page.item)
+            compare(Drawn.textFaults(page.item, page.item), [])
         }
 
         function test_brightnessWritesEveryStep() {

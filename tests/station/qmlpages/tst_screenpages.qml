@@ -538,5 +538,46 @@ Item {
             compare(m.calls.slice(before).filter(function (c) { return c.indexOf("setLatestColor") !== 0 }), [],
                     "moving the focus writes nothing")
         }
+
+        // In Japanese, Korean and Traditional Chinese at 1280 x 800 every text of the composer, the
+        // enlarged preview and the picture grid sits whole in its box and the page.
+        function test_textsFitInLanguages_data() {
+            var rows = []
+            var locales = ["ja_JP", "ko_KR", "zh_TW"]
+            var states = ["text", "enlarged preview", "pictures", "add mode"]
+            for (var l = 0; l < locales.length; ++l) {
+                for (var s = 0; s < states.length; ++s)
+                    rows.push({ tag: locales[l] + ", " + states[s], locale: locales[l], state: states[s] })
+            }
+            return rows
+        }
+
+        function test_textsFitInLanguages(data) {
+            window.scale = 0.78
+            page.anchors.fill = undefined
+            page.width = 1440 * 0.78
+            page.height = 900 * 0.78
+            verify(catalogue.use(data.locale))
+            var m = open("qrc:/Station/SRDisplayManager.qml", 25)
+            m.devicePictureModel.append({ "pictureId": 7, "pictureName": "Sunset over the bay", "picturePath": "", "isUploaded": true })
+            var composer = findChild(page.item, "srTextPanel")
+            if (data.state === "pictures") {
+                mouseClick(findChild(page.item, "screenTab_1"))
+                tile("pictureTile_Sunset over the bay")
+            } else if (data.state === "add mode") {
+                m.setAddMode(true)
+            } else {
+                mouseClick(findChild(page.item, "screenTab_2"))
+                typeInto(findChild(composer, "textEdit"), "Hi")
+                if (data.state === "enlarged preview") {
+                    mouseClick(findChild(composer, "previewLabel"))
+                    verify(composer.previewCard.visible)
+                }
+            }
+            waitForRendering(page.item)
+            compare(Drawn.textFaults(page.item, page.item), [])
+            page.anchors.fill = scene
+            window.scale = 1
+        }
 }
 }
