@@ -4745,6 +4745,10 @@ protocol</translation>
         <source>Next picture</source>
         <translation>Next picture</translation>
     </message>
+    <message>
+        <source>空白页可在自定义图片/文字功能中添加显示</source>
+        <translation>Add content to a blank page with the custom picture or text functions</translation>
+    </message>
 </context>
 <context>
     <name>PlaybackSettings</name>
@@ -5558,6 +5562,14 @@ protocol</translation>
         <source>Upload formats only support JPG, PNG, GIF</source>
         <translation>Upload formats only support JPG, PNG, GIF</translation>
     </message>
+    <message>
+        <source>Add picture</source>
+        <translation>Add picture</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>Delete %1</translation>
+    </message>
 </context>
 <context>
     <name>SrPlayOrderPanel</name>
@@ -5579,6 +5591,18 @@ protocol</translation>
     <message>
         <source>Preset</source>
         <translation>Preset</translation>
+    </message>
+    <message>
+        <source>Red value</source>
+        <translation>Red value</translation>
+    </message>
+    <message>
+        <source>Green value</source>
+        <translation>Green value</translation>
+    </message>
+    <message>
+        <source>Blue value</source>
+        <translation>Blue value</translation>
     </message>
 </context>
 <context>
@@ -5619,6 +5643,10 @@ protocol</translation>
         <source>Reduce</source>
         <translation>Reduce</translation>
     </message>
+    <message>
+        <source>Font size: %1</source>
+        <translation>Font size: %1</translation>
+    </message>
 </context>
 <context>
     <name>StCustomRGBPanel</name>
@@ -5637,6 +5665,18 @@ protocol</translation>
     <message>
         <source>Preset</source>
         <translation>Preset</translation>
+    </message>
+    <message>
+        <source>Red value</source>
+        <translation>Red value</translation>
+    </message>
+    <message>
+        <source>Green value</source>
+        <translation>Green value</translation>
+    </message>
+    <message>
+        <source>Blue value</source>
+        <translation>Blue value</translation>
     </message>
 </context>
 <context>
@@ -5717,6 +5757,10 @@ protocol</translation>
     <message>
         <source>Ambient light shows charging status</source>
         <translation>Ambient light shows charging status</translation>
+    </message>
+    <message>
+        <source>Lighting Effects on/off</source>
+        <translation>Lighting Effects on/off</translation>
     </message>
 </context>
 <context>

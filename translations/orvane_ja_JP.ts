@@ -4745,6 +4745,11 @@ protocol</source>
         <source>Next picture</source>
         <translation>次の画像</translation>
     </message>
+    <message>
+        <source>空白页可在自定义图片/文字功能中添加显示</source>
+        <translation>空白ページには、カスタム画像・テキスト機能から
+表示を追加できます</translation>
+    </message>
 </context>
 <context>
     <name>PlaybackSettings</name>
@@ -5558,6 +5563,14 @@ protocol</source>
         <source>Upload formats only support JPG, PNG, GIF</source>
         <translation>アップロードできる形式は JPG、PNG、GIF のみです</translation>
     </message>
+    <message>
+        <source>Add picture</source>
+        <translation>画像を追加</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>%1を削除</translation>
+    </message>
 </context>
 <context>
     <name>SrPlayOrderPanel</name>
@@ -5579,6 +5592,18 @@ protocol</source>
     <message>
         <source>Preset</source>
         <translation>プリセット</translation>
+    </message>
+    <message>
+        <source>Red value</source>
+        <translation>赤の値</translation>
+    </message>
+    <message>
+        <source>Green value</source>
+        <translation>緑の値</translation>
+    </message>
+    <message>
+        <source>Blue value</source>
+        <translation>青の値</translation>
     </message>
 </context>
 <context>
@@ -5619,6 +5644,10 @@ protocol</source>
         <source>Reduce</source>
         <translation>縮小</translation>
     </message>
+    <message>
+        <source>Font size: %1</source>
+        <translation>文字サイズ：%1</translation>
+    </message>
 </context>
 <context>
     <name>StCustomRGBPanel</name>
@@ -5637,6 +5666,18 @@ protocol</source>
     <message>
         <source>Preset</source>
         <translation>プリセット</translation>
+    </message>
+    <message>
+        <source>Red value</source>
+        <translation>赤の値</translation>
+    </message>
+    <message>
+        <source>Green value</source>
+        <translation>緑の値</translation>
+    </message>
+    <message>
+        <source>Blue value</source>
+        <translation>青の値</translation>
     </message>
 </context>
 <context>
@@ -5717,6 +5758,10 @@ protocol</source>
     <message>
         <source>Ambient light shows charging status</source>
         <translation>アンビエントライトで充電状態を表示します</translation>
+    </message>
+    <message>
+        <source>Lighting Effects on/off</source>
+        <translation>ライティング効果のオン/オフ</translation>
     </message>
 </context>
 <context>

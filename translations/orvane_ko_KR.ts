@@ -4745,6 +4745,10 @@ protocol</source>
         <source>Next picture</source>
         <translation>다음 사진</translation>
     </message>
+    <message>
+        <source>空白页可在自定义图片/文字功能中添加显示</source>
+        <translation>빈 페이지에는 사용자 지정 이미지/텍스트 기능으로 표시할 내용을 추가할 수 있습니다</translation>
+    </message>
 </context>
 <context>
     <name>PlaybackSettings</name>
@@ -5558,6 +5562,14 @@ protocol</source>
         <source>Upload formats only support JPG, PNG, GIF</source>
         <translation>JPG, PNG, GIF 형식만 업로드할 수 있습니다</translation>
     </message>
+    <message>
+        <source>Add picture</source>
+        <translation>이미지 추가</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>%1 삭제</translation>
+    </message>
 </context>
 <context>
     <name>SrPlayOrderPanel</name>
@@ -5579,6 +5591,18 @@ protocol</source>
     <message>
         <source>Preset</source>
         <translation>프리셋</translation>
+    </message>
+    <message>
+        <source>Red value</source>
+        <translation>빨강 값</translation>
+    </message>
+    <message>
+        <source>Green value</source>
+        <translation>초록 값</translation>
+    </message>
+    <message>
+        <source>Blue value</source>
+        <translation>파랑 값</translation>
     </message>
 </context>
 <context>
@@ -5619,6 +5643,10 @@ protocol</source>
         <source>Reduce</source>
         <translation>축소</translation>
     </message>
+    <message>
+        <source>Font size: %1</source>
+        <translation>글꼴 크기: %1</translation>
+    </message>
 </context>
 <context>
     <name>StCustomRGBPanel</name>
@@ -5637,6 +5665,18 @@ protocol</source>
     <message>
         <source>Preset</source>
         <translation>프리셋</translation>
+    </message>
+    <message>
+        <source>Red value</source>
+        <translation>빨강 값</translation>
+    </message>
+    <message>
+        <source>Green value</source>
+        <translation>초록 값</translation>
+    </message>
+    <message>
+        <source>Blue value</source>
+        <translation>파랑 값</translation>
     </message>
 </context>
 <context>
@@ -5717,6 +5757,10 @@ protocol</source>
     <message>
         <source>Ambient light shows charging status</source>
         <translation>앰비언트 조명으로 충전 상태를 표시합니다</translation>
+    </message>
+    <message>
+        <source>Lighting Effects on/off</source>
+        <translation>조명 효과 켜기/끄기</translation>
     </message>
 </context>
 <context>

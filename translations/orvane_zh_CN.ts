@@ -4744,6 +4744,10 @@ protocol</source>
         <source>Next picture</source>
         <translation>下一张图片</translation>
     </message>
+    <message>
+        <source>空白页可在自定义图片/文字功能中添加显示</source>
+        <translation>空白页可在自定义图片/文字功能中添加显示</translation>
+    </message>
 </context>
 <context>
     <name>PlaybackSettings</name>
@@ -5557,6 +5561,14 @@ protocol</source>
         <source>Upload formats only support JPG, PNG, GIF</source>
         <translation>仅支持上传 JPG、PNG、GIF 格式</translation>
     </message>
+    <message>
+        <source>Add picture</source>
+        <translation>添加图片</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>删除%1</translation>
+    </message>
 </context>
 <context>
     <name>SrPlayOrderPanel</name>
@@ -5578,6 +5590,18 @@ protocol</source>
     <message>
         <source>Preset</source>
         <translation>预设</translation>
+    </message>
+    <message>
+        <source>Red value</source>
+        <translation>红色数值</translation>
+    </message>
+    <message>
+        <source>Green value</source>
+        <translation>绿色数值</translation>
+    </message>
+    <message>
+        <source>Blue value</source>
+        <translation>蓝色数值</translation>
     </message>
 </context>
 <context>
@@ -5618,6 +5642,10 @@ protocol</source>
         <source>Reduce</source>
         <translation>缩小</translation>
     </message>
+    <message>
+        <source>Font size: %1</source>
+        <translation>字号：%1</translation>
+    </message>
 </context>
 <context>
     <name>StCustomRGBPanel</name>
@@ -5636,6 +5664,18 @@ protocol</source>
     <message>
         <source>Preset</source>
         <translation>预设</translation>
+    </message>
+    <message>
+        <source>Red value</source>
+        <translation>红色数值</translation>
+    </message>
+    <message>
+        <source>Green value</source>
+        <translation>绿色数值</translation>
+    </message>
+    <message>
+        <source>Blue value</source>
+        <translation>蓝色数值</translation>
     </message>
 </context>
 <context>
@@ -5716,6 +5756,10 @@ protocol</source>
     <message>
         <source>Ambient light shows charging status</source>
         <translation>氛围灯显示充电状态</translation>
+    </message>
+    <message>
+        <source>Lighting Effects on/off</source>
+        <translation>灯效开关</translation>
     </message>
 </context>
 <context>

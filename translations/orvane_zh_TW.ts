@@ -4744,6 +4744,10 @@ protocol</source>
         <source>Next picture</source>
         <translation>下一張圖片</translation>
     </message>
+    <message>
+        <source>空白页可在自定义图片/文字功能中添加显示</source>
+        <translation>空白頁可在自訂圖片/文字功能中新增顯示內容</translation>
+    </message>
 </context>
 <context>
     <name>PlaybackSettings</name>
@@ -5557,6 +5561,14 @@ protocol</source>
         <source>Upload formats only support JPG, PNG, GIF</source>
         <translation>僅支援上傳 JPG、PNG、GIF 格式</translation>
     </message>
+    <message>
+        <source>Add picture</source>
+        <translation>新增圖片</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>刪除%1</translation>
+    </message>
 </context>
 <context>
     <name>SrPlayOrderPanel</name>
@@ -5578,6 +5590,18 @@ protocol</source>
     <message>
         <source>Preset</source>
         <translation>預設</translation>
+    </message>
+    <message>
+        <source>Red value</source>
+        <translation>紅色數值</translation>
+    </message>
+    <message>
+        <source>Green value</source>
+        <translation>綠色數值</translation>
+    </message>
+    <message>
+        <source>Blue value</source>
+        <translation>藍色數值</translation>
     </message>
 </context>
 <context>
@@ -5618,6 +5642,10 @@ protocol</source>
         <source>Reduce</source>
         <translation>縮小</translation>
     </message>
+    <message>
+        <source>Font size: %1</source>
+        <translation>字級：%1</translation>
+    </message>
 </context>
 <context>
     <name>StCustomRGBPanel</name>
@@ -5636,6 +5664,18 @@ protocol</source>
     <message>
         <source>Preset</source>
         <translation>預設</translation>
+    </message>
+    <message>
+        <source>Red value</source>
+        <translation>紅色數值</translation>
+    </message>
+    <message>
+        <source>Green value</source>
+        <translation>綠色數值</translation>
+    </message>
+    <message>
+        <source>Blue value</source>
+        <translation>藍色數值</translation>
     </message>
 </context>
 <context>
@@ -5716,6 +5756,10 @@ protocol</source>
     <message>
         <source>Ambient light shows charging status</source>
         <translation>氛圍燈顯示充電狀態</translation>
+    </message>
+    <message>
+        <source>Lighting Effects on/off</source>
+        <translation>燈效開關</translation>
     </message>
 </context>
 <context>
