@@ -870,6 +870,18 @@
         <source>Preset</source>
         <translation>プリセット</translation>
     </message>
+    <message>
+        <source>Red channel</source>
+        <translation>赤チャンネル</translation>
+    </message>
+    <message>
+        <source>Green channel</source>
+        <translation>緑チャンネル</translation>
+    </message>
+    <message>
+        <source>Blue channel</source>
+        <translation>青チャンネル</translation>
+    </message>
 </context>
 <context>
     <name>CustomRSSlider</name>
@@ -2286,6 +2298,10 @@ It is recommended to disable it on non-glass surface</source>
         <source>Failed to get device parameters</source>
         <translation>デバイスパラメータの取得に失敗しました</translation>
     </message>
+    <message>
+        <source>Default</source>
+        <translation>デフォルト</translation>
+    </message>
 </context>
 <context>
     <name>KBRemapPage</name>
@@ -2610,6 +2626,10 @@ It is recommended to disable it on non-glass surface</source>
         <source>Long Press:</source>
         <translation>長押し：</translation>
     </message>
+    <message>
+        <source>%1, rapid trigger %2 mm, reset %3 mm</source>
+        <translation>%1、ラピッドトリガー %2 mm、リセット %3 mm</translation>
+    </message>
 </context>
 <context>
     <name>LanguagePage</name>
@@ -2698,6 +2718,10 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>%1, selected</source>
         <translation>%1、選択中</translation>
+    </message>
+    <message>
+        <source>Side lights off</source>
+        <translation>サイドライトをオフ</translation>
     </message>
 </context>
 <context>
@@ -4878,7 +4902,7 @@ protocol</source>
     </message>
     <message>
         <source>Once enabled, it will take effect along with the RT function; you can go to &quot;Travel&quot; page to adjust the sensitivity of the RT function</source>
-        <translation>有効にすると RT 機能と連動して動作します。RT の感度は「Travel」ページで調整できます</translation>
+        <translation>有効にすると RT 機能と連動して動作します。RT の感度は「キーストローク」ページで調整できます</translation>
     </message>
     <message>
         <source>Actuation point settings</source>
@@ -5147,7 +5171,7 @@ protocol</source>
     </message>
     <message>
         <source>Once enabled, it will take effect along with the RT function; you can go to &quot;Travel&quot; page to adjust the sensitivity of the RT function</source>
-        <translation>有効にすると RT 機能と連動して動作します。RT の感度は「Travel」ページで調整できます</translation>
+        <translation>有効にすると RT 機能と連動して動作します。RT の感度は「キーストローク」ページで調整できます</translation>
     </message>
     <message>
         <source>Actuation point settings</source>
@@ -6062,6 +6086,10 @@ protocol</source>
         <source>Same trigger and reset sensitivity</source>
         <translation>トリガーとリセットの感度を同じにする</translation>
     </message>
+    <message>
+        <source>Select keys on the keyboard above to set their travel</source>
+        <translation>上のキーボードでキーを選択すると、そのキーストロークを設定できます</translation>
+    </message>
 </context>
 <context>
     <name>TrayIconMenu</name>
@@ -6521,6 +6549,10 @@ protocol</source>
     <message>
         <source>min</source>
         <translation>分</translation>
+    </message>
+    <message>
+        <source>%1 level</source>
+        <translation>%1 レベル</translation>
     </message>
 </context>
 <context>

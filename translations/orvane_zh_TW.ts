@@ -870,6 +870,18 @@
         <source>Preset</source>
         <translation>預設</translation>
     </message>
+    <message>
+        <source>Red channel</source>
+        <translation>紅色通道</translation>
+    </message>
+    <message>
+        <source>Green channel</source>
+        <translation>綠色通道</translation>
+    </message>
+    <message>
+        <source>Blue channel</source>
+        <translation>藍色通道</translation>
+    </message>
 </context>
 <context>
     <name>CustomRSSlider</name>
@@ -2286,6 +2298,10 @@ It is recommended to disable it on non-glass surface</source>
         <source>Failed to get device parameters</source>
         <translation>取得裝置參數失敗</translation>
     </message>
+    <message>
+        <source>Default</source>
+        <translation>預設</translation>
+    </message>
 </context>
 <context>
     <name>KBRemapPage</name>
@@ -2610,6 +2626,10 @@ It is recommended to disable it on non-glass surface</source>
         <source>Long Press:</source>
         <translation>長按：</translation>
     </message>
+    <message>
+        <source>%1, rapid trigger %2 mm, reset %3 mm</source>
+        <translation>%1，快速觸發 %2 mm，重置 %3 mm</translation>
+    </message>
 </context>
 <context>
     <name>LanguagePage</name>
@@ -2698,6 +2718,10 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>%1, selected</source>
         <translation>%1，已選取</translation>
+    </message>
+    <message>
+        <source>Side lights off</source>
+        <translation>關閉側燈</translation>
     </message>
 </context>
 <context>
@@ -4877,7 +4901,7 @@ protocol</source>
     </message>
     <message>
         <source>Once enabled, it will take effect along with the RT function; you can go to &quot;Travel&quot; page to adjust the sensitivity of the RT function</source>
-        <translation>開啟後將與 RT 功能同時生效，可前往「Travel」頁面調整 RT 靈敏度</translation>
+        <translation>開啟後將與 RT 功能同時生效，可前往「鍵程」頁面調整 RT 靈敏度</translation>
     </message>
     <message>
         <source>Actuation point settings</source>
@@ -5146,7 +5170,7 @@ protocol</source>
     </message>
     <message>
         <source>Once enabled, it will take effect along with the RT function; you can go to &quot;Travel&quot; page to adjust the sensitivity of the RT function</source>
-        <translation>開啟後將與 RT 功能同時生效，可前往「Travel」頁面調整 RT 靈敏度</translation>
+        <translation>開啟後將與 RT 功能同時生效，可前往「鍵程」頁面調整 RT 靈敏度</translation>
     </message>
     <message>
         <source>Actuation point settings</source>
@@ -6061,6 +6085,10 @@ protocol</source>
         <source>Same trigger and reset sensitivity</source>
         <translation>觸發與重置靈敏度相同</translation>
     </message>
+    <message>
+        <source>Select keys on the keyboard above to set their travel</source>
+        <translation>請先在上方鍵盤中選擇按鍵，再設定其鍵程</translation>
+    </message>
 </context>
 <context>
     <name>TrayIconMenu</name>
@@ -6520,6 +6548,10 @@ protocol</source>
     <message>
         <source>min</source>
         <translation>分鐘</translation>
+    </message>
+    <message>
+        <source>%1 level</source>
+        <translation>%1 數值</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "queuedwork.h"
 #include "remapsession.h"
 
+#include <QCoreApplication>
 #include <QJsonObject>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -12,6 +13,7 @@ RemapPanelsSetup::RemapPanelsSetup() = default;
 RemapPanelsSetup::~RemapPanelsSetup()
 {
     close();
+    useLanguage(QString());
 }
 
 void RemapPanelsSetup::qmlEngineAvailable(QQmlEngine *engine)
@@ -73,6 +75,26 @@ bool RemapPanelsSetup::openSession(const std::function<bool(RemapSession &)> &op
 int RemapPanelsSetup::journalCount(const QString &op) const
 {
     return orvane::test::journalCount(op);
+}
+
+bool RemapPanelsSetup::useLanguage(const QString &locale)
+{
+    if (!m_translator && locale.isEmpty())
+        return true;
+    if (m_translator) {
+        QCoreApplication::removeTranslator(m_translator.get());
+        m_translator.reset();
+    }
+    bool loaded = true;
+    if (!locale.isEmpty()) {
+        m_translator = std::make_unique<QTranslator>();
+        loaded = m_translator->load(QStringLiteral("orvane_") + locale, QStringLiteral(ORVANE_CATALOGUE_DIR));
+        if (loaded)
+            QCoreApplication::installTranslator(m_translator.get());
+    }
+    if (m_engine)
+        m_engine->retranslate();
+    return loaded;
 }
 
 bool RemapPanelsSetup::drainTasks()

@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QTranslator>
 #include <QVariantMap>
 
 #include <functional>
@@ -30,6 +31,8 @@ public:
     Q_INVOKABLE int journalCount(const QString &op) const;
     // True once the session's reads are done and their replies handled.
     Q_INVOKABLE bool drainTasks();
+    // Shows the scene in a shipped catalogue's language ("ja_JP"); "" goes back to the sources'.
+    Q_INVOKABLE bool useLanguage(const QString &locale);
 
 public slots:
     void qmlEngineAvailable(QQmlEngine *engine);
@@ -40,4 +43,5 @@ private:
     QmlTestSetup m_shell;
     QPointer<QQmlEngine> m_engine;
     std::unique_ptr<RemapSession> m_session;
+    std::unique_ptr<QTranslator> m_translator;
 };

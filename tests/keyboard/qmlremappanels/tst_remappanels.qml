@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.2
+import QtQuick.Window 2.15
 import "qrc:/Theme"
 import "qrc:/KeyBoard/Remap/dkspanel.js" as Track
 
@@ -49,7 +50,130 @@ Item {
 
         function cleanup() {
             remapSetup.close()
+            window.scale = 1
+            Theme.name = "LightTheme.qml"
             compare(qmlWarnings.take(), [])
+            // A new language evaluates every binding again, the test case's own among them.
+            remapSetup.useLanguage("")
+            qmlWarnings.take()
+        }
+
+        function showTab(page, name) {
+            var bar = findChild(page, "tabBar")
+            bar.forceLayout()
+            mouseClick(findChild(bar, "tab_" + name))
+            compare(kb_remap_manager.tabs.moduleName, name)
+            waitForRendering(page)
+        }
+
+        function within(item, ancestor) {
+            for (var i = item; i; i = i.parent) {
+                if (i === ancestor)
+                    return true
+            }
+            return false
+        }
+
+        function luminance(c) {
+            function lin(v) { return v <= 0.04045 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4) }
+            return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b)
+        }
+
+        function contrast(a, b) {
+            var la = luminance(a), lb = luminance(b)
+            return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
+        }
+
+        // With no pair on, what the cover lies over is disabled: no click, no Tab stop, no key
+        // moves it.
+        function test_coveredOptionsTakeNoKeys_data() {
+            return [
+                { tag: "RS", tab: "RS", options: "rsOptions", slider: "rsSlider", level: "rsLevel",
+                  controls: ["rsQuickTrigger", "rsSlider"], pairs: ["WS", "AD"] },
+                { tag: "SOCD", tab: "SOCD", options: "socdOptions", slider: "socdSlider", level: "socdLevel",
+                  controls: ["socdMode_1", "socdMode_2", "socdMode_3", "socdQuickTrigger", "simultaneousTrigger",
+                             "socdSlider"], pairs: ["WS", "AD"] },
+            ]
+        }
+
+        function test_coveredOptionsTakeNoKeys(data) {
+            var page = openPage("", "kb1", "Y45", "getConfigInfo")
+            showTab(page, data.tab)
+            var pairs = kb_remap_manager.pairs
+            verify(!pairs.rsBtn1On && !pairs.rsBtn2On && !pairs.socdBtn1On && !pairs.socdBtn2On)
+            for (var i = 0; i < data.controls.length; ++i) {
+                var control = findChild(page, data.controls[i])
+                verify(control && control.visible, data.controls[i])
+                verify(!control.enabled, data.controls[i] + " is usable under the cover")
+            }
+            var level = pairs[data.level]
+            findChild(page, data.slider).forceActiveFocus(Qt.TabFocusReason)
+            for (i = 0; i < 3; ++i)
+                keyClick(Qt.Key_Right)
+            compare(pairs[data.level], level, "the covered slider moved")
+            var options = findChild(page, data.options)
+            verify(options)
+            findChild(page, "pairSwitch_" + data.pairs[0]).forceActiveFocus(Qt.TabFocusReason)
+            for (i = 0; i < 12; ++i) {
+                keyClick(Qt.Key_Tab)
+                verify(!within(page.Window.activeFocusItem, options), "Tab " + (i + 1) + " went under the cover")
+            }
+        }
+
+        // The DKS depth scale's ends are text on the card: 4.5:1 on the pixels drawn, at the window's
+        // sizes and in both themes.
+        function test_dksScaleReadable_data() {
+            return [
+                { tag: "light, 100 %", theme: "LightTheme.qml", ui: 1 },
+                { tag: "light, 1280x800", theme: "LightTheme.qml", ui: 0.78 },
+                { tag: "dark, 1280x800", theme: "DarkTheme.qml", ui: 0.78 },
+            ]
+        }
+
+        function test_dksScaleReadable(data) {
+            Theme.name = data.theme
+            window.scale = data.ui
+            var page = openPage("", "kb1", "Y45", "getConfigInfo")
+            showTab(page, "DKS")
+            var panel = findChild(page, "dksSettingPanel")
+            var image = grabImage(page)
+            var labels = ["dksShallowLabel", "dksDeepLabel"]
+            for (var i = 0; i < labels.length; ++i) {
+                var label = findChild(panel, labels[i])
+                verify(label.visible && label.paintedWidth > 0)
+                var at = label.mapToItem(page, 0, 0)
+                var ground = image.pixel(Math.floor(at.x) - 2, Math.round(at.y + label.paintedHeight / 2))
+                var best = 1
+                for (var x = Math.floor(at.x); x < at.x + label.paintedWidth; ++x) {
+                    for (var y = Math.floor(at.y); y < at.y + label.paintedHeight; ++y)
+                        best = Math.max(best, contrast(image.pixel(x, y), ground))
+                }
+                verify(best >= 4.5, labels[i] + " " + label.text + " reaches " + best.toFixed(2) + ":1")
+            }
+        }
+
+        // The quick-trigger hint names the travel page as its tab is named, in each language.
+        function test_quickTriggerHintNamesTheTab_data() {
+            return [
+                { tag: "ja_JP RS", locale: "ja_JP", tab: "RS", panel: "rsSettingPanel" },
+                { tag: "ko_KR SOCD", locale: "ko_KR", tab: "SOCD", panel: "socdSettingPanel" },
+                { tag: "zh_TW RS", locale: "zh_TW", tab: "RS", panel: "rsSettingPanel" },
+                { tag: "zh_CN SOCD", locale: "zh_CN", tab: "SOCD", panel: "socdSettingPanel" },
+            ]
+        }
+
+        function test_quickTriggerHintNamesTheTab(data) {
+            verify(remapSetup.useLanguage(data.locale))
+            qmlWarnings.take()
+            var tabName = qsTranslate("DeviceManager", "Travel")
+            verify(tabName !== "Travel", "the catalogue names the tab")
+            var page = openPage("", "kb1", "Y45", "getConfigInfo")
+            showTab(page, data.tab)
+            var panel = findChild(page, data.panel)
+            var hint = findChild(panel, "optionExplanation")
+            verify(hint.visible && hint.paintedWidth > 0)
+            verify(hint.text.indexOf(tabName) >= 0, hint.text)
+            verify(hint.text.indexOf("Travel") < 0, hint.text)
         }
 
         // Opens a keyboard, shows its page and waits for the page's read chain to end.
