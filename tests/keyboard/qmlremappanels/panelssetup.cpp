@@ -4,6 +4,7 @@
 #include "remapsession.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -69,6 +70,7 @@ bool RemapPanelsSetup::openSession(const std::function<bool(RemapSession &)> &op
     QQmlContext *context = m_engine->rootContext();
     context->setContextProperty(QStringLiteral("kb_remap_manager"), m_session->remap.data());
     context->setContextProperty(QStringLiteral("kb_service_manager"), m_session->service.data());
+    context->setContextProperty(QStringLiteral("kb_travelDistance_manager"), m_session->travel.data());
     return true;
 }
 
@@ -95,6 +97,14 @@ bool RemapPanelsSetup::useLanguage(const QString &locale)
     if (m_engine)
         m_engine->retranslate();
     return loaded;
+}
+
+QVariantList RemapPanelsSetup::journalArgs(const QString &op) const
+{
+    QVariantList out;
+    for (const QJsonObject &line : orvane::test::journalLines(QString(), {op}))
+        out.append(QVariant(line.value(QStringLiteral("args")).toArray().toVariantList()));
+    return out;
 }
 
 bool RemapPanelsSetup::drainTasks()

@@ -29,6 +29,8 @@ public:
     Q_INVOKABLE void close();
     // How many calls of op the simulated library saw.
     Q_INVOKABLE int journalCount(const QString &op) const;
+    // The arguments of each call of op the simulated library saw, oldest first.
+    Q_INVOKABLE QVariantList journalArgs(const QString &op) const;
     // True once the session's reads are done and their replies handled.
     Q_INVOKABLE bool drainTasks();
     // Shows the scene in a shipped catalogue's language ("ja_JP"); "" goes back to the sources'.
