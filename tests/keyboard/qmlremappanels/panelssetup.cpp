@@ -2,6 +2,7 @@
 
 #include "queuedwork.h"
 #include "remapsession.h"
+#include "textlines.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -110,4 +111,9 @@ QVariantList RemapPanelsSetup::journalArgs(const QString &op) const
 bool RemapPanelsSetup::drainTasks()
 {
     return m_session && orvane::test::drainTasks(*m_session->tasks);
+}
+
+QStringList RemapPanelsSetup::textLines(QQuickItem *text) const
+{
+    return orvane::test::laidOutLines(text);
 }

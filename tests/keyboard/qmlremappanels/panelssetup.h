@@ -11,6 +11,7 @@
 #include <memory>
 
 class QQmlEngine;
+class QQuickItem;
 class RemapSession;
 
 // The shell's fakes plus a real keyboard session whose managers the page sees:
@@ -35,6 +36,8 @@ public:
     Q_INVOKABLE bool drainTasks();
     // Shows the scene in a shipped catalogue's language ("ja_JP"); "" goes back to the sources'.
     Q_INVOKABLE bool useLanguage(const QString &locale);
+    // The text of each line a Text item draws, first to last.
+    Q_INVOKABLE QStringList textLines(QQuickItem *text) const;
 
 public slots:
     void qmlEngineAvailable(QQmlEngine *engine);

@@ -172,8 +172,66 @@ Item {
             var panel = findChild(page, data.panel)
             var hint = findChild(panel, "optionExplanation")
             verify(hint.visible && hint.paintedWidth > 0)
-            verify(hint.text.indexOf(tabName) >= 0, hint.text)
-            verify(hint.text.indexOf("Travel") < 0, hint.text)
+            // The catalogue keeps the words of a sentence whole with joiners, which draw nothing.
+            var shown = hint.text.replace(/\u2060/g, "")
+            verify(shown.indexOf(tabName.replace(/\u2060/g, "")) >= 0, shown)
+            verify(shown.indexOf("Travel") < 0, shown)
+        }
+
+        // The texts of the panel drawing the word, joiners left out.
+        function textsWith(item, word, out) {
+            if (item.lineCount !== undefined && item.text !== undefined && item.visible
+                    && String(item.text).replace(/\u2060/g, "").indexOf(word) >= 0)
+                out.push(item)
+            for (var i = 0; i < item.children.length; ++i)
+                textsWith(item.children[i], word, out)
+            return out
+        }
+
+        // A sentence in Chinese or Japanese wraps between its words: Qt may break between any two
+        // ideographs, and a word cut at a line's end reads as two. Each row is a wrap a window of
+        // that size showed inside the word.
+        function test_wrapsBetweenWords_data() {
+            return [
+                { tag: "MT, ja_JP, 1280x800", tab: "MT", locale: "ja_JP", ui: 0.78, word: "機能" },
+                { tag: "DKS, ja_JP, 1280x800", tab: "DKS", locale: "ja_JP", ui: 0.78, word: "最大4つ" },
+                { tag: "Common, ja_JP, 1280x800", tab: "Common", locale: "ja_JP", ui: 0.78, word: "割り当て" },
+                { tag: "Profile, ja_JP, 1280x800", tab: "Profile", locale: "ja_JP", ui: 0.78,
+                  word: "ショートカットキー" },
+                { tag: "SOCD, ja_JP, 100 %", tab: "SOCD", locale: "ja_JP", ui: 1, word: "キーストローク" },
+                { tag: "Profile, zh_TW, 1280x800", tab: "Profile", locale: "zh_TW", ui: 0.78, word: "設定檔" },
+                { tag: "Profile, zh_TW, 100 %", tab: "Profile", locale: "zh_TW", ui: 1, word: "設定檔" },
+                { tag: "SOCD, zh_TW, 100 %", tab: "SOCD", locale: "zh_TW", ui: 1, word: "觸發" },
+                { tag: "TGL, zh_CN, 100 %", tab: "TGL", locale: "zh_CN", ui: 1, word: "松开" },
+            ]
+        }
+
+        function test_wrapsBetweenWords(data) {
+            verify(remapSetup.useLanguage(data.locale))
+            qmlWarnings.take()
+            window.scale = data.ui
+            var page = openPage("", "kb1", "Y45", "getConfigInfo")
+            showTab(page, data.tab)
+            var panel = findChild(page, panels[data.tab])
+            var texts = textsWith(panel, data.word, [])
+            verify(texts.length > 0, "no text draws " + data.word)
+            var wrapped = 0
+            for (var i = 0; i < texts.length; ++i) {
+                var lines = remapSetup.textLines(texts[i])
+                compare(lines.length, texts[i].lineCount)
+                var full = lines.join("").replace(/\u2060/g, "")
+                var at = 0
+                for (var l = 0; l + 1 < lines.length; ++l) {
+                    at += lines[l].replace(/\u2060/g, "").length
+                    for (var s = full.indexOf(data.word); s >= 0; s = full.indexOf(data.word, s + 1))
+                        verify(!(s < at && at < s + data.word.length), "line " + (l + 2) + " starts inside "
+                               + data.word + ": " + lines.join(" / "))
+                }
+                wrapped += lines.length > 1 ? 1 : 0
+                // Still drawn inside its box.
+                verify(texts[i].paintedWidth <= texts[i].width + 0.5, texts[i].paintedWidth + " in " + texts[i].width)
+            }
+            verify(wrapped > 0, "the text no longer wraps here: the row shows nothing")
         }
 
         // Opens a keyboard, shows its page and waits for the page's read chain to end.
