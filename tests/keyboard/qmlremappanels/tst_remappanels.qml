@@ -178,6 +178,79 @@ Item {
             verify(shown.indexOf("Travel") < 0, shown)
         }
 
+        function plateNamed(item, name) {
+            if (item.objectName === "kbCharControl" && item.name === name && item.visible)
+                return item
+            for (var i = 0; i < item.children.length; ++i) {
+                var found = plateNamed(item.children[i], name)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        // The palette's up and down arrows are read at a glance: their shaft is at least 1.5 px of
+        // ink at the window's sizes, and its pixels reach 3:1 on the plate, in both themes.
+        function test_arrowLegendsStrokes_data() {
+            return [
+                { tag: "up, light, 1280x800", name: "\u2191", up: true, theme: "LightTheme.qml", ui: 0.78 },
+                { tag: "down, light, 1280x800", name: "\u2193", up: false, theme: "LightTheme.qml", ui: 0.78 },
+                { tag: "number pad up, light, 1280x800", name: "8\n\u2191", up: true, theme: "LightTheme.qml", ui: 0.78 },
+                { tag: "number pad down, light, 1280x800", name: "2\n\u2193", up: false, theme: "LightTheme.qml", ui: 0.78 },
+                { tag: "up, dark, 1280x800", name: "\u2191", up: true, theme: "DarkTheme.qml", ui: 0.78 },
+                { tag: "number pad down, dark, 1280x800", name: "2\n\u2193", up: false, theme: "DarkTheme.qml", ui: 0.78 },
+                { tag: "down, light, 100 %", name: "\u2193", up: false, theme: "LightTheme.qml", ui: 1 },
+            ]
+        }
+
+        function test_arrowLegendsStrokes(data) {
+            Theme.name = data.theme
+            window.scale = data.ui
+            var page = openPage("", "kb1", "Y45", "getConfigInfo")
+            showTab(page, "Common")
+            var plate = plateNamed(findChild(page, "charactersPanel"), data.name)
+            verify(plate, "no plate " + JSON.stringify(data.name))
+            waitForRendering(page)
+            var image = grabImage(page)
+            var at = plate.mapToItem(page, 0, 0)
+            var inset = 3 * data.ui
+            var left = Math.ceil(at.x + inset), right = Math.floor(at.x + plate.width - inset)
+            var top = Math.ceil(at.y + (data.name.length > 1 ? plate.height / 2 : inset))
+            var bottom = Math.floor(at.y + plate.height - inset)
+            var ground = image.pixel(left, Math.round(at.y + plate.height / 2))
+            var ink = Theme.color2
+            // The arrow's ink: what stands apart from the plate.
+            var inkTop = -1, inkBottom = -1, peak = 1
+            for (var y = top; y < bottom; ++y) {
+                for (var x = left; x < right; ++x) {
+                    var c = contrast(image.pixel(x, y), ground)
+                    peak = Math.max(peak, c)
+                    if (c >= 1.5) {
+                        inkTop = inkTop < 0 ? y : inkTop
+                        inkBottom = y
+                    }
+                }
+            }
+            verify(inkTop >= 0, "the arrow draws nothing")
+            // Its shaft: the half away from the head. Each row's ink adds up to the stroke's width.
+            var h = inkBottom - inkTop + 1
+            var from = data.up ? inkTop + Math.ceil(h * 0.6) : inkTop + 1
+            var to = data.up ? inkBottom - 1 : inkTop + Math.floor(h * 0.4)
+            // A pixel's share of ink, as the painter blends it: on the colour values themselves.
+            function level(c) { return c.r + c.g + c.b }
+            var thinnest = 99
+            var lg = level(ground), li = level(ink)
+            for (y = from; y <= to; ++y) {
+                var width = 0
+                for (x = left; x < right; ++x)
+                    width += Math.max(0, Math.min(1, (level(image.pixel(x, y)) - lg) / (li - lg)))
+                thinnest = Math.min(thinnest, width)
+            }
+            verify(to >= from, "no shaft in rows " + inkTop + " to " + inkBottom)
+            verify(thinnest >= 1.5, "the shaft is " + thinnest.toFixed(2) + " px")
+            verify(peak >= 3, "the arrow reaches " + peak.toFixed(2) + ":1")
+        }
+
         // The texts of the panel drawing the word, joiners left out.
         function textsWith(item, word, out) {
             if (item.lineCount !== undefined && item.text !== undefined && item.visible
