@@ -144,6 +144,7 @@ Button {
             }
         }
         Image {
+            objectName: "kbCharPicture"
             anchors.centerIn: parent
             visible: control.url !== ""
             width: 24 * control.ui

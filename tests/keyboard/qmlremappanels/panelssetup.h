@@ -27,6 +27,9 @@ public:
     ~RemapPanelsSetup() override;
     Q_INVOKABLE bool open(const QString &scenario, const QString &id, const QString &name);
     Q_INVOKABLE bool openAssigned(const QVariantMap &assigned);
+    // The built-in keyboard with these entries of its state in place of its own
+    // ({"TriggerInfoList": {...}}).
+    Q_INVOKABLE bool openWithState(const QVariantMap &state);
     Q_INVOKABLE void close();
     // How many calls of op the simulated library saw.
     Q_INVOKABLE int journalCount(const QString &op) const;
@@ -38,6 +41,10 @@ public:
     Q_INVOKABLE bool useLanguage(const QString &locale);
     // The text of each line a Text item draws, first to last.
     Q_INVOKABLE QStringList textLines(QQuickItem *text) const;
+    // Where a picture's ink falls when its SVG is drawn at size x size px with room all round:
+    // {left, right, top, bottom} from the picture's own corner, which a picture of that size cuts at
+    // 0 and size. An empty map for a source that is no SVG.
+    Q_INVOKABLE QVariantMap pictureInk(const QString &source, int size) const;
 
 public slots:
     void qmlEngineAvailable(QQmlEngine *engine);

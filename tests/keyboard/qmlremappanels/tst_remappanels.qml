@@ -251,6 +251,69 @@ Item {
             verify(peak >= 3, "the arrow reaches " + peak.toFixed(2) + ":1")
         }
 
+        function platesWithPictures(item, out) {
+            if (item.objectName === "kbCharControl" && item.visible && item.url !== "")
+                out.push(item)
+            for (var i = 0; i < item.children.length; ++i)
+                platesWithPictures(item.children[i], out)
+            return out
+        }
+
+        // Each Extended pictogram is drawn whole: its ink lies inside the picture the page gives it,
+        // at the size the page draws it, and the picture inside its plate. A word wider than the
+        // picture was cut at both ends ("Home", "Wake").
+        function test_pictogramsWhole_data() {
+            return [
+                { tag: "light, 100 %", theme: "LightTheme.qml", ui: 1 },
+                { tag: "light, 1280x800", theme: "LightTheme.qml", ui: 0.78 },
+                { tag: "dark, 1280x800", theme: "DarkTheme.qml", ui: 0.78 },
+            ]
+        }
+
+        function test_pictogramsWhole(data) {
+            Theme.name = data.theme
+            window.scale = data.ui
+            var page = openPage("", "kb1", "Y45", "getConfigInfo")
+            showTab(page, "Common")
+            var palette = findChild(page, "charactersPanel")
+            mouseClick(findChild(palette, "paletteTitle_1"))
+            tryVerify(function() { return platesWithPictures(palette, []).length > 0 }, 2000, "no pictogram shown")
+            var plates = platesWithPictures(palette, [])
+            waitForRendering(page)
+            var image = grabImage(page)
+            var faults = []
+            for (var i = 0; i < plates.length; ++i) {
+                var plate = plates[i]
+                var picture = findChild(plate, "kbCharPicture")
+                verify(picture && picture.visible, plate.url)
+                compare(picture.status, Image.Ready, plate.url)
+                var size = picture.sourceSize.width
+                verify(Math.abs(size - picture.width) <= 1, plate.url + " drawn at " + size + " in " + picture.width)
+                var ink = remapSetup.pictureInk(picture.source, size)
+                verify(ink.left !== undefined, plate.url + " draws nothing")
+                if (ink.left < 0 || ink.right > size || ink.top < 0 || ink.bottom > size)
+                    faults.push(plate.url + " ink from " + ink.left + " to " + ink.right + " across, " + ink.top
+                                + " to " + ink.bottom + " down, in " + size + " px")
+                // The picture inside its plate, as drawn.
+                var box = picture.mapToItem(plate.background, 0, 0)
+                if (box.x < 0 || box.y < 0 || box.x + picture.width > plate.background.width + 0.5
+                        || box.y + picture.height > plate.background.height + 0.5)
+                    faults.push(plate.url + " picture at " + box.x + "," + box.y + " in a plate of "
+                                + plate.background.width)
+                // And drawn there: its darkest or lightest pixel stands out from the plate.
+                var at = picture.mapToItem(page, 0, 0)
+                var best = 1
+                for (var y = Math.ceil(at.y); y < at.y + picture.height - 1; ++y) {
+                    for (var x = Math.ceil(at.x); x < at.x + picture.width - 1; ++x)
+                        best = Math.max(best, contrast(image.pixel(x, y), plate.background.color))
+                }
+                if (best < 3)
+                    faults.push(plate.url + " drawn at " + best.toFixed(2) + ":1 on its plate")
+            }
+            verify(plates.length > 10, plates.length + " pictograms")
+            compare(faults, [])
+        }
+
         // The texts of the panel drawing the word, joiners left out.
         function textsWith(item, word, out) {
             if (item.lineCount !== undefined && item.text !== undefined && item.visible
