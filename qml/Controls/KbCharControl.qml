@@ -107,13 +107,11 @@ Button {
                                                                               : control.fonts.barlowMedium.name) : ""
             color: Theme.color2
         }
-        Item {
-            id: arrow_legend
+        // Made only on the few plates with an arrow: the palette holds a hundred plates.
+        Loader {
             objectName: "kbCharArrow"
             readonly property real size: Math.round((control.textLegend === "" ? 12 : 9) * control.ui)
-            readonly property real stroke: control.arrowStroke
-            readonly property real head: Math.round(size * 0.42)
-            visible: control.url === "" && control.arrow !== ""
+            active: control.url === "" && control.arrow !== ""
             width: size
             height: size
             anchors.horizontalCenter: parent.horizontalCenter
@@ -122,24 +120,29 @@ Button {
             anchors.verticalCenterOffset: control.textLegend === "" ? 0 : parent.height / 4 - 0.5 * control.ui
             rotation: control.arrow !== "" ? control.arrowTurns[control.arrow] : 0
             // Drawn pointing up, then turned.
-            Rectangle {
-                x: (parent.width - width) / 2
-                y: parent.stroke / 2
-                width: parent.stroke
-                height: parent.height - y
-                color: label.color
-            }
-            Repeater {
-                model: [45, -45]
+            sourceComponent: Item {
+                id: arrow_legend
+                readonly property real stroke: control.arrowStroke
+                readonly property real head: Math.round(width * 0.42)
                 Rectangle {
-                    x: (arrow_legend.width - width) / 2
-                    y: 0
-                    width: arrow_legend.stroke
-                    height: arrow_legend.head + arrow_legend.stroke / 2
-                    transformOrigin: Item.Top
-                    rotation: modelData
-                    antialiasing: true
+                    x: (parent.width - width) / 2
+                    y: parent.stroke / 2
+                    width: parent.stroke
+                    height: parent.height - y
                     color: label.color
+                }
+                Repeater {
+                    model: [45, -45]
+                    Rectangle {
+                        x: (arrow_legend.width - width) / 2
+                        y: 0
+                        width: arrow_legend.stroke
+                        height: arrow_legend.head + arrow_legend.stroke / 2
+                        transformOrigin: Item.Top
+                        rotation: modelData
+                        antialiasing: true
+                        color: label.color
+                    }
                 }
             }
         }
