@@ -878,6 +878,18 @@
         <source>Preset</source>
         <translation>Preset</translation>
     </message>
+    <message>
+        <source>Red channel</source>
+        <translation>Red channel</translation>
+    </message>
+    <message>
+        <source>Green channel</source>
+        <translation>Green channel</translation>
+    </message>
+    <message>
+        <source>Blue channel</source>
+        <translation>Blue channel</translation>
+    </message>
 </context>
 <context>
     <name>CustomRSSlider</name>
@@ -2310,6 +2322,10 @@ It is recommended to disable it on non-glass surface</translation>
         <source>Failed to get device parameters</source>
         <translation>Failed to get device parameters</translation>
     </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
 </context>
 <context>
     <name>KBRemapPage</name>
@@ -2634,6 +2650,10 @@ It is recommended to disable it on non-glass surface</translation>
         <source>Long Press:</source>
         <translation>Long Press:</translation>
     </message>
+    <message>
+        <source>%1, rapid trigger %2 mm, reset %3 mm</source>
+        <translation>%1, rapid trigger %2 mm, reset %3 mm</translation>
+    </message>
 </context>
 <context>
     <name>LanguagePage</name>
@@ -2722,6 +2742,10 @@ It is recommended to disable it on non-glass surface</translation>
     <message>
         <source>%1, selected</source>
         <translation>%1, selected</translation>
+    </message>
+    <message>
+        <source>Side lights off</source>
+        <translation>Side lights off</translation>
     </message>
 </context>
 <context>
@@ -6134,6 +6158,10 @@ protocol</translation>
         <source>Same trigger and reset sensitivity</source>
         <translation>Same trigger and reset sensitivity</translation>
     </message>
+    <message>
+        <source>Select keys on the keyboard above to set their travel</source>
+        <translation>Select keys on the keyboard above to set their travel</translation>
+    </message>
 </context>
 <context>
     <name>TrayIconMenu</name>
@@ -6593,6 +6621,10 @@ protocol</translation>
     <message>
         <source>min</source>
         <translation>min</translation>
+    </message>
+    <message>
+        <source>%1 level</source>
+        <translation>%1 level</translation>
     </message>
 </context>
 <context>

@@ -878,6 +878,18 @@
         <source>Preset</source>
         <translation>프리셋</translation>
     </message>
+    <message>
+        <source>Red channel</source>
+        <translation>빨강 채널</translation>
+    </message>
+    <message>
+        <source>Green channel</source>
+        <translation>초록 채널</translation>
+    </message>
+    <message>
+        <source>Blue channel</source>
+        <translation>파랑 채널</translation>
+    </message>
 </context>
 <context>
     <name>CustomRSSlider</name>
@@ -2310,6 +2322,10 @@ It is recommended to disable it on non-glass surface</source>
         <source>Failed to get device parameters</source>
         <translation>장치 매개변수를 가져오지 못했습니다</translation>
     </message>
+    <message>
+        <source>Default</source>
+        <translation>기본값</translation>
+    </message>
 </context>
 <context>
     <name>KBRemapPage</name>
@@ -2634,6 +2650,10 @@ It is recommended to disable it on non-glass surface</source>
         <source>Long Press:</source>
         <translation>길게 누르기:</translation>
     </message>
+    <message>
+        <source>%1, rapid trigger %2 mm, reset %3 mm</source>
+        <translation>%1, 래피드 트리거 %2 mm, 리셋 %3 mm</translation>
+    </message>
 </context>
 <context>
     <name>LanguagePage</name>
@@ -2722,6 +2742,10 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>%1, selected</source>
         <translation>%1, 선택됨</translation>
+    </message>
+    <message>
+        <source>Side lights off</source>
+        <translation>사이드 라이트 끄기</translation>
     </message>
 </context>
 <context>
@@ -4906,7 +4930,7 @@ protocol</source>
     </message>
     <message>
         <source>Once enabled, it will take effect along with the RT function; you can go to &quot;Travel&quot; page to adjust the sensitivity of the RT function</source>
-        <translation>활성화하면 RT 기능과 함께 적용됩니다. RT 감도는 &quot;Travel&quot; 페이지에서 조정할 수 있습니다</translation>
+        <translation>활성화하면 RT 기능과 함께 적용됩니다. RT 감도는 &quot;키 스트로크&quot; 페이지에서 조정할 수 있습니다</translation>
     </message>
     <message>
         <source>Actuation point settings</source>
@@ -5175,7 +5199,7 @@ protocol</source>
     </message>
     <message>
         <source>Once enabled, it will take effect along with the RT function; you can go to &quot;Travel&quot; page to adjust the sensitivity of the RT function</source>
-        <translation>활성화하면 RT 기능과 함께 적용됩니다. RT 감도는 &quot;Travel&quot; 페이지에서 조정할 수 있습니다</translation>
+        <translation>활성화하면 RT 기능과 함께 적용됩니다. RT 감도는 &quot;키 스트로크&quot; 페이지에서 조정할 수 있습니다</translation>
     </message>
     <message>
         <source>Actuation point settings</source>
@@ -6134,6 +6158,10 @@ protocol</source>
         <source>Same trigger and reset sensitivity</source>
         <translation>트리거와 리셋 감도 동일하게</translation>
     </message>
+    <message>
+        <source>Select keys on the keyboard above to set their travel</source>
+        <translation>위 키보드에서 키를 선택하면 키 스트로크를 설정할 수 있습니다</translation>
+    </message>
 </context>
 <context>
     <name>TrayIconMenu</name>
@@ -6593,6 +6621,10 @@ protocol</source>
     <message>
         <source>min</source>
         <translation>분</translation>
+    </message>
+    <message>
+        <source>%1 level</source>
+        <translation>%1 레벨</translation>
     </message>
 </context>
 <context>
