@@ -409,6 +409,10 @@
         <source>Increase %1</source>
         <translation>Increase %1</translation>
     </message>
+    <message>
+        <source>%1 value</source>
+        <translation>%1 value</translation>
+    </message>
 </context>
 <context>
     <name>ButtonsDebounceDelayPanel</name>
@@ -984,12 +988,20 @@
         <source>Independent X and Y settings</source>
         <translation>Independent X and Y settings</translation>
     </message>
+    <message>
+        <source>X DPI</source>
+        <translation>X DPI</translation>
+    </message>
+    <message>
+        <source>Y DPI</source>
+        <translation>Y DPI</translation>
+    </message>
 </context>
 <context>
     <name>DPISlider</name>
     <message>
-        <source>DPI</source>
-        <translation>DPI</translation>
+        <source>DPI slider</source>
+        <translation>DPI slider</translation>
     </message>
 </context>
 <context>

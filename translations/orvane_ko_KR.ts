@@ -409,6 +409,10 @@
         <source>Increase %1</source>
         <translation>%1 증가</translation>
     </message>
+    <message>
+        <source>%1 value</source>
+        <translation>%1 값</translation>
+    </message>
 </context>
 <context>
     <name>ButtonsDebounceDelayPanel</name>
@@ -984,12 +988,20 @@
         <source>Independent X and Y settings</source>
         <translation>X축과 Y축 개별 설정</translation>
     </message>
+    <message>
+        <source>X DPI</source>
+        <translation>X축 DPI</translation>
+    </message>
+    <message>
+        <source>Y DPI</source>
+        <translation>Y축 DPI</translation>
+    </message>
 </context>
 <context>
     <name>DPISlider</name>
     <message>
-        <source>DPI</source>
-        <translation>DPI</translation>
+        <source>DPI slider</source>
+        <translation>DPI 슬라이더</translation>
     </message>
 </context>
 <context>

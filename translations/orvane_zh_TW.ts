@@ -409,6 +409,10 @@
         <source>Increase %1</source>
         <translation>增加%1</translation>
     </message>
+    <message>
+        <source>%1 value</source>
+        <translation>%1數值</translation>
+    </message>
 </context>
 <context>
     <name>ButtonsDebounceDelayPanel</name>
@@ -984,12 +988,20 @@
         <source>Independent X and Y settings</source>
         <translation>X/Y軸獨立設定</translation>
     </message>
+    <message>
+        <source>X DPI</source>
+        <translation>X軸DPI</translation>
+    </message>
+    <message>
+        <source>Y DPI</source>
+        <translation>Y軸DPI</translation>
+    </message>
 </context>
 <context>
     <name>DPISlider</name>
     <message>
-        <source>DPI</source>
-        <translation>DPI</translation>
+        <source>DPI slider</source>
+        <translation>DPI滑桿</translation>
     </message>
 </context>
 <context>

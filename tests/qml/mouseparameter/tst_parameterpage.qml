@@ -301,23 +301,32 @@ Item {
             return ms_parameter_manager.calls.filter(function (c) { return c.indexOf("wirteSlientHeight") === 0 })
         }
 
-        // A step past the top, a key to where the slider is and a click on the handle that leaves it
-        // where it is write nothing; a real step writes its height. The panel then shows whatever
-        // height the manager holds.
-        function test_liftOffWritesOnlyAChange_data() {
+        // Every step the user asks for is written, by the mouse and by keys, one past an end too: the
+        // height there goes to the mouse again. Moving the focus through the panel writes nothing.
+        // The panel then shows whatever height the manager holds.
+        function test_liftOffWritesEveryStep_data() {
             return [
-                { tag: "+ at the top", index: 10, button: "liftOffUp", calls: [] },
-                { tag: "- at the bottom", index: 0, button: "liftOffDown", calls: [] },
-                { tag: "End at the top", index: 10, key: Qt.Key_End, calls: [] },
-                { tag: "handle clicked in place", index: 5, handle: 0, calls: [] },
-                { tag: "handle clicked at the top", index: 10, handle: 0, calls: [] },
+                { tag: "+ at the top", index: 10, button: "liftOffUp", calls: ["wirteSlientHeight(2)"] },
+                { tag: "- at the bottom", index: 0, button: "liftOffDown", calls: ["wirteSlientHeight(1)"] },
+                { tag: "Space on + at the top", index: 10, focus: "liftOffUp", keys: [Qt.Key_Space],
+                  calls: ["wirteSlientHeight(2)"] },
+                { tag: "Enter on - at the bottom", index: 0, focus: "liftOffDown", keys: [Qt.Key_Return],
+                  calls: ["wirteSlientHeight(1)"] },
+                { tag: "Up at the top", index: 10, keys: [Qt.Key_Up], calls: ["wirteSlientHeight(2)"] },
+                { tag: "End at the top", index: 10, keys: [Qt.Key_End], calls: ["wirteSlientHeight(2)"] },
+                { tag: "Home at the bottom", index: 0, keys: [Qt.Key_Home], calls: ["wirteSlientHeight(1)"] },
+                { tag: "End below the top", index: 8, keys: [Qt.Key_End], calls: ["wirteSlientHeight(2)"] },
+                { tag: "handle clicked in place", index: 5, handle: 0, calls: ["wirteSlientHeight(1.5)"] },
+                { tag: "handle clicked at the top", index: 10, handle: 0, calls: ["wirteSlientHeight(2)"] },
                 { tag: "- below the top", index: 10, button: "liftOffDown", calls: ["wirteSlientHeight(1.9)"] },
                 { tag: "+ in the middle", index: 5, button: "liftOffUp", calls: ["wirteSlientHeight(1.6)"] },
-                { tag: "handle dragged two steps down", index: 5, handle: 2, calls: ["wirteSlientHeight(1.3)"] }
+                { tag: "handle dragged two steps down", index: 5, handle: 2, calls: ["wirteSlientHeight(1.3)"] },
+                { tag: "Tab through the panel and back", index: 10, keys: [Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Backtab,
+                  Qt.Key_Backtab], calls: [] }
             ]
         }
 
-        function test_liftOffWritesOnlyAChange(data) {
+        function test_liftOffWritesEveryStep(data) {
             device_manager_HL.chipType = 6
             ms_parameter_manager.liftOff.silentHeight = data.index
             var page = open(parameterPage)
@@ -329,9 +338,10 @@ Item {
             ms_parameter_manager.calls = []
             if (data.button) {
                 mouseClick(findChild(panel, data.button))
-            } else if (data.key) {
-                slider.forceActiveFocus()
-                keyClick(data.key)
+            } else if (data.keys) {
+                findChild(panel, data.focus || "liftOffSlider").forceActiveFocus(Qt.TabFocusReason)
+                for (var k = 0; k < data.keys.length; ++k)
+                    keyClick(data.keys[k], data.keys[k] === Qt.Key_Backtab ? Qt.ShiftModifier : Qt.NoModifier)
             } else {
                 // On the handle's centre, let go that many steps lower.
                 var handle = slider.handle
