@@ -218,6 +218,49 @@ Item {
             verify(ratio >= 3, "the ring is " + ratio.toFixed(2) + ":1 on its card")
         }
 
+        function contrast(a, b) {
+            var la = luminance(a), lb = luminance(b)
+            return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
+        }
+
+        // The round step buttons (lift-off +/-, the sensor angle's arrows, the wheel lines' -/+)
+        // show where they are: their drawn ring stands at 3:1 on the card around them, in either
+        // theme, at the 1280 x 800 window's scale as at full size.
+        function test_stepButtonRingsShow_data() {
+            var rows = []
+            var themes = ["LightTheme.qml", "DarkTheme.qml"]
+            var scales = [1, 0.78]
+            var buttons = [["liftOffSliderPanel", "liftOffUp"], ["liftOffSliderPanel", "liftOffDown"],
+                           ["sensorAnglePanel", "sensorAngleLeft"], ["rollerSpeedPanel", "wheelLineMinus"]]
+            for (var t = 0; t < themes.length; ++t)
+                for (var k = 0; k < scales.length; ++k)
+                    for (var b = 0; b < buttons.length; ++b)
+                        rows.push({ tag: buttons[b][1] + ", " + (t ? "dark" : "light") + ", scale " + scales[k],
+                                    theme: themes[t], scale: scales[k], panel: buttons[b][0], button: buttons[b][1] })
+            return rows
+        }
+
+        function test_stepButtonRingsShow(data) {
+            Theme.name = data.theme
+            scaleFactor = data.scale
+            device_manager_HL.chipType = 6
+            var page = open(parameterPage)
+            var panel = findChild(page, data.panel)
+            reveal(page, panel)
+            var button = findChild(panel, data.button)
+            verify(button.visible && button.enabled)
+            var image = grabImage(page)
+            var at = button.mapToItem(page, 0, button.height / 2)
+            var y = Math.round(at.y)
+            var card = image.pixel(Math.floor(at.x) - 4, y)
+            var best = 0
+            for (var dx = -1; dx <= 3; ++dx)
+                best = Math.max(best, contrast(image.pixel(Math.floor(at.x) + dx, y), card))
+            Theme.name = "LightTheme.qml"
+            scaleFactor = 1
+            verify(best >= 3, "the ring is drawn at " + best.toFixed(2) + ":1 on its card " + card)
+        }
+
         function test_jxCorrectionsHideForJxNames() {
             device_manager_HL.chipType = 7
             ms_set_manager.deviceName = "JX230"
