@@ -3,6 +3,7 @@
 #include "pagetour.h"
 #include "testhome.h"
 
+#include <QAccessible>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
@@ -19,6 +20,7 @@ class TestEditorBar : public QObject
 
     std::unique_ptr<PageTour> m_tour;
     QPointer<QQuickItem> m_panel;
+    int m_mouse = -1;
 
     static QRectF sceneRect(const QQuickItem *item)
     {
@@ -38,6 +40,7 @@ private slots:
                 mouse = row;
         }
         QVERIFY2(mouse >= 0, "no JX230 on the home page");
+        m_mouse = mouse;
         QQuickItem *page = m_tour->visit(TourStop{QStringLiteral("JX230 / Remap"), mouse, 21, QString()});
         QVERIFY2(page, qPrintable(m_tour->error()));
         QVERIFY(QTest::qWaitFor(
@@ -120,6 +123,57 @@ private slots:
             QVERIFY2(text->property("elide").toInt() != Qt::ElideNone, qPrintable(what + " is cut"));
             QVERIFY2(tourtext::hasToolTip(text), qPrintable(what + " has no tool tip"));
         }
+    }
+
+    // A switch of the mouse pages is a check box to a screen reader, with its state, from the moment
+    // one listens: Qt's button told a push button with no state until the first toggle whenever its
+    // owner keeps the state itself (checkable false). Toggled from the screen reader, it says its
+    // new state.
+    void switchesSayTheirState_data()
+    {
+        QTest::addColumn<int>("module");
+        QTest::addColumn<QString>("toggle");
+        QTest::newRow("Remap > Macro: ignore delay between events") << 21 << "ignoreDelaySwitch";
+        QTest::newRow("DPI: independent X and Y settings") << 20 << "xyToggleButton";
+    }
+
+    void switchesSayTheirState()
+    {
+        QFETCH(int, module);
+        QFETCH(QString, toggle);
+        m_tour->setLanguage(1);
+        QQuickItem *page = m_tour->visit(TourStop{QStringLiteral("JX230"), m_mouse, module, QString()});
+        QVERIFY2(page, qPrintable(m_tour->error()));
+        if (module == 21) {
+            QVERIFY(QTest::qWaitFor(
+                [&] {
+                    QQuickItem *tab = m_tour->item(QStringLiteral("subTab_Macro"), page);
+                    return tab && m_tour->click(m_tour->item(QStringLiteral("tabArea"), tab)) &&
+                           m_tour->item(toggle, page);
+                },
+                10000));
+        }
+        QQuickItem *item = m_tour->item(toggle, page);
+        QVERIFY(item);
+        QTRY_VERIFY(item->isVisible());
+        // A screen reader connects now, to controls made without one.
+        QAccessible::setActive(true);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(item);
+        QVERIFY(iface);
+        auto says = [&](bool on) {
+            return iface->role() == QAccessible::CheckBox && iface->state().checkable &&
+                   bool(iface->state().checked) == on && item->property("checked").toBool() == on;
+        };
+        QVERIFY2(says(false), qPrintable(QStringLiteral("role %1, checkable %2, checked %3")
+                                             .arg(iface->role())
+                                             .arg(bool(iface->state().checkable))
+                                             .arg(bool(iface->state().checked))));
+        QAccessibleActionInterface *actions = iface->actionInterface();
+        QVERIFY(actions && actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        actions->doAction(QAccessibleActionInterface::toggleAction());
+        QTRY_VERIFY(says(true));
+        actions->doAction(QAccessibleActionInterface::toggleAction());
+        QTRY_VERIFY(says(false));
     }
 };
 

@@ -319,6 +319,35 @@ Item {
             compare(ms_dpi_manager.calls, ["inputDpiValue(2, 1234)"])
         }
 
+        // The separate X/Y switch shows what the manager holds: a press by the mouse or the keys
+        // asks the manager and draws nothing of its own, so a level the manager leaves as it was
+        // stays drawn off; once the manager switches it, it is drawn on.
+        function test_xyToggleShowsTheManager_data() {
+            return [{ tag: "click", key: 0 }, { tag: "Space", key: Qt.Key_Space }, { tag: "Enter", key: Qt.Key_Return }]
+        }
+
+        function test_xyToggleShowsTheManager(data) {
+            var page = open(true)
+            var toggle = findChild(page, "xyToggleButton")
+            var picture = toggle.contentItem
+            compare(String(picture.source), String(toggle.uncheckedSource))
+            ms_dpi_manager.calls = []
+            if (data.key) {
+                toggle.forceActiveFocus(Qt.TabFocusReason)
+                keyClick(data.key)
+            } else {
+                mouseClick(toggle)
+            }
+            compare(ms_dpi_manager.calls, ["changeDpiXYOpen(2)"])
+            verify(!toggle.checked)
+            compare(String(picture.source), String(toggle.uncheckedSource))
+            compare(toggle.Accessible.checked, false)
+            ms_dpi_manager.axes.curDpiXYOpen = true
+            verify(toggle.checked)
+            compare(String(picture.source), String(toggle.checkedSource))
+            compare(toggle.Accessible.checked, true)
+        }
+
         function test_deleteCurrentLevel_data() {
             return [
                 { tag: "the current level", current: 3, row: 3,
