@@ -4,6 +4,7 @@
 #include "testhome.h"
 
 #include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
@@ -174,6 +175,41 @@ private slots:
         QTRY_VERIFY(says(true));
         actions->doAction(QAccessibleActionInterface::toggleAction());
         QTRY_VERIFY(says(false));
+    }
+
+    // "Times of cycle" is a spin box to a screen reader: its count and range are read, and its
+    // increase and decrease step the count the field shows.
+    void cycleCountIsASpinBox()
+    {
+        QQuickItem *page = m_tour->visit(TourStop{QStringLiteral("JX230"), m_mouse, 21, QString()});
+        QVERIFY2(page, qPrintable(m_tour->error()));
+        QQuickItem *field = nullptr;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                QQuickItem *tab = m_tour->item(QStringLiteral("subTab_Macro"), page);
+                return tab && m_tour->click(m_tour->item(QStringLiteral("tabArea"), tab)) &&
+                       (field = m_tour->item(QStringLiteral("spinField"),
+                                             m_tour->item(QStringLiteral("cycleSpinBox"), page)));
+            },
+            10000));
+        QAccessible::setActive(true);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(field);
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), QAccessible::SpinBox);
+        QVERIFY(!iface->text(QAccessible::Name).isEmpty());
+        QAccessibleValueInterface *value = iface->valueInterface();
+        QVERIFY(value);
+        const int shown = field->property("text").toString().toInt();
+        QVERIFY(shown >= 1);
+        QCOMPARE(value->currentValue().toInt(), shown);
+        QCOMPARE(value->minimumValue().toInt(), 1);
+        QCOMPARE(value->maximumValue().toInt(), 65533);
+        iface->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+        QTRY_COMPARE(field->property("text").toString().toInt(), shown + 1);
+        QCOMPARE(value->currentValue().toInt(), shown + 1);
+        iface->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
+        QTRY_COMPARE(field->property("text").toString().toInt(), shown);
+        QCOMPARE(value->currentValue().toInt(), shown);
     }
 };
 
