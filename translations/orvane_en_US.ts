@@ -4287,6 +4287,14 @@ It is recommended to disable it on non-glass surface</translation>
         <source>Ultra Performance Mode uses high power for full-speed scanning. Keep standby time under 15 minutes to save battery.</source>
         <translation>Ultra Performance Mode uses high power for full-speed scanning. Keep standby time under 15 minutes to save battery.</translation>
     </message>
+    <message>
+        <source>%1 on/off</source>
+        <translation>%1 on/off</translation>
+    </message>
+    <message>
+        <source>%1 level</source>
+        <translation>%1 level</translation>
+    </message>
 </context>
 <context>
     <name>OverlayCloseButton</name>

@@ -4287,6 +4287,14 @@ It is recommended to disable it on non-glass surface</source>
         <source>Ultra Performance Mode uses high power for full-speed scanning. Keep standby time under 15 minutes to save battery.</source>
         <translation>ウルトラパフォーマンスモードはフルスピードのスキャンで電力を多く消費します。バッテリーを節約するには、スタンバイ時間を15分以内にしてください。</translation>
     </message>
+    <message>
+        <source>%1 on/off</source>
+        <translation>%1のオン/オフ</translation>
+    </message>
+    <message>
+        <source>%1 level</source>
+        <translation>%1のレベル</translation>
+    </message>
 </context>
 <context>
     <name>OverlayCloseButton</name>

@@ -4287,6 +4287,14 @@ It is recommended to disable it on non-glass surface</source>
         <source>Ultra Performance Mode uses high power for full-speed scanning. Keep standby time under 15 minutes to save battery.</source>
         <translation>울트라 퍼포먼스 모드는 최고 속도 스캔으로 전력을 많이 사용합니다. 배터리를 아끼려면 대기 시간을 15분 이내로 설정하세요.</translation>
     </message>
+    <message>
+        <source>%1 on/off</source>
+        <translation>%1 켜기/끄기</translation>
+    </message>
+    <message>
+        <source>%1 level</source>
+        <translation>%1 수준</translation>
+    </message>
 </context>
 <context>
     <name>OverlayCloseButton</name>

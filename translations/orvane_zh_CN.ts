@@ -4287,6 +4287,14 @@ It is recommended to disable it on non-glass surface</source>
         <source>Ultra Performance Mode uses high power for full-speed scanning. Keep standby time under 15 minutes to save battery.</source>
         <translation>极致性能模式以全速扫描，功耗较高。建议将待机时间设为15分钟以内以节省电量。</translation>
     </message>
+    <message>
+        <source>%1 on/off</source>
+        <translation>%1开关</translation>
+    </message>
+    <message>
+        <source>%1 level</source>
+        <translation>%1级别</translation>
+    </message>
 </context>
 <context>
     <name>OverlayCloseButton</name>

@@ -4287,6 +4287,14 @@ It is recommended to disable it on non-glass surface</source>
         <source>Ultra Performance Mode uses high power for full-speed scanning. Keep standby time under 15 minutes to save battery.</source>
         <translation>極致效能模式以全速掃描，功耗較高。建議將待機時間設為15分鐘以內以節省電量。</translation>
     </message>
+    <message>
+        <source>%1 on/off</source>
+        <translation>%1開關</translation>
+    </message>
+    <message>
+        <source>%1 level</source>
+        <translation>%1等級</translation>
+    </message>
 </context>
 <context>
     <name>OverlayCloseButton</name>

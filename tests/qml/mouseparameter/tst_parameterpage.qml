@@ -687,6 +687,32 @@ Item {
             verify(findChild(page, "sleepSlider").enabled)
         }
 
+        // The sleep time's switch and slider are two Tab stops with a name each, saying what they
+        // change; no two stops of the page share a name.
+        function test_sleepStopsNamedOnce() {
+            device_manager_HL.pages.pageIndex = 24
+            device_manager_HL.chipType = 6
+            var page = open(settingPage)
+            compare(findChild(page, "sleepSwitch").Accessible.name, "Wireless Sleep Time on/off")
+            compare(findChild(page, "sleepSlider").Accessible.name, "Wireless Sleep Time level")
+            var names = []
+            var first = page.nextItemInFocusChain(true)
+            var item = first
+            for (var i = 0; i < 100; ++i) {
+                var inside = false
+                for (var p = item; p; p = p.parent)
+                    inside = inside || p === page
+                if (inside && item.visible && item.Accessible.name !== "")
+                    names.push(item.Accessible.name)
+                item = item.nextItemInFocusChain(true)
+                if (item === first)
+                    break
+            }
+            verify(names.indexOf("Wireless Sleep Time on/off") >= 0, JSON.stringify(names))
+            for (var k = 0; k < names.length; ++k)
+                compare(names.indexOf(names[k]), k, "\"" + names[k] + "\" names two stops")
+        }
+
         function test_resetAsksFirst() {
             device_manager_HL.pages.pageIndex = 24
             device_manager_HL.chipType = 6
