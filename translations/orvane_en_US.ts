@@ -3437,6 +3437,34 @@ It is recommended to disable it on non-glass surface</translation>
         <source>Bind</source>
         <translation>Bind</translation>
     </message>
+    <message>
+        <source>Macros</source>
+        <translation>Macros</translation>
+    </message>
+    <message>
+        <source>Binds the macro to the selected key</source>
+        <translation>Binds the macro to the selected key</translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>Rename %1</translation>
+    </message>
+    <message>
+        <source>Export %1</source>
+        <translation>Export %1</translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation>Edit %1</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>Delete %1</translation>
+    </message>
+    <message>
+        <source>Bind %1</source>
+        <translation>Bind %1</translation>
+    </message>
 </context>
 <context>
     <name>MacroManager</name>

@@ -3437,6 +3437,34 @@ It is recommended to disable it on non-glass surface</source>
         <source>Bind</source>
         <translation>割り当て</translation>
     </message>
+    <message>
+        <source>Macros</source>
+        <translation>マクロ一覧</translation>
+    </message>
+    <message>
+        <source>Binds the macro to the selected key</source>
+        <translation>このマクロを選択中のキーに割り当てます</translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>%1 の名前を変更</translation>
+    </message>
+    <message>
+        <source>Export %1</source>
+        <translation>%1 をエクスポート</translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation>%1 を編集</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>%1 を削除</translation>
+    </message>
+    <message>
+        <source>Bind %1</source>
+        <translation>%1 を割り当て</translation>
+    </message>
 </context>
 <context>
     <name>MacroManager</name>

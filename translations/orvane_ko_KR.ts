@@ -3437,6 +3437,34 @@ It is recommended to disable it on non-glass surface</source>
         <source>Bind</source>
         <translation>할당</translation>
     </message>
+    <message>
+        <source>Macros</source>
+        <translation>매크로 목록</translation>
+    </message>
+    <message>
+        <source>Binds the macro to the selected key</source>
+        <translation>이 매크로를 선택한 키에 할당합니다</translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>%1 이름 변경</translation>
+    </message>
+    <message>
+        <source>Export %1</source>
+        <translation>%1 내보내기</translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation>%1 편집</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>%1 삭제</translation>
+    </message>
+    <message>
+        <source>Bind %1</source>
+        <translation>%1 할당</translation>
+    </message>
 </context>
 <context>
     <name>MacroManager</name>

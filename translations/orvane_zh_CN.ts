@@ -3437,6 +3437,34 @@ It is recommended to disable it on non-glass surface</source>
         <source>Bind</source>
         <translation>绑定</translation>
     </message>
+    <message>
+        <source>Macros</source>
+        <translation>宏列表</translation>
+    </message>
+    <message>
+        <source>Binds the macro to the selected key</source>
+        <translation>将此宏绑定到所选按键</translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>重命名%1</translation>
+    </message>
+    <message>
+        <source>Export %1</source>
+        <translation>导出%1</translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation>编辑%1</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>删除%1</translation>
+    </message>
+    <message>
+        <source>Bind %1</source>
+        <translation>绑定%1</translation>
+    </message>
 </context>
 <context>
     <name>MacroManager</name>

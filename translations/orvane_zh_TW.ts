@@ -3437,6 +3437,34 @@ It is recommended to disable it on non-glass surface</source>
         <source>Bind</source>
         <translation>綁定</translation>
     </message>
+    <message>
+        <source>Macros</source>
+        <translation>巨集清單</translation>
+    </message>
+    <message>
+        <source>Binds the macro to the selected key</source>
+        <translation>將此巨集綁定到所選按鍵</translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>重新命名%1</translation>
+    </message>
+    <message>
+        <source>Export %1</source>
+        <translation>匯出%1</translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation>編輯%1</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>刪除%1</translation>
+    </message>
+    <message>
+        <source>Bind %1</source>
+        <translation>綁定%1</translation>
+    </message>
 </context>
 <context>
     <name>MacroManager</name>

@@ -2,12 +2,19 @@
 #include "app/windowscale.h"
 #include "pagetour.h"
 #include "testhome.h"
+#include "virtualdevicetesting.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
+#include <QJsonArray>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest>
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#include <functional>
 
 #include <algorithm>
 
@@ -26,6 +33,44 @@ class TestEditorBar : public QObject
     static QRectF sceneRect(const QQuickItem *item)
     {
         return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    }
+
+    QQuickItem *focused() const { return m_tour->window()->activeFocusItem(); }
+
+    static QString nameOf(QQuickItem *item)
+    {
+        QAccessibleInterface *iface = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+        return iface ? iface->text(QAccessible::Name) : QString();
+    }
+
+    // Tab (Backtab) until the focus is on an item the accepting function takes; false when it comes
+    // round without one.
+    bool tabTo(const std::function<bool(QQuickItem *)> &wanted, bool backwards = false)
+    {
+        for (int i = 0; i < 300; ++i) {
+            if (focused() && wanted(focused()))
+                return true;
+            if (!m_tour->press(backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                               backwards ? Qt::ShiftModifier : Qt::NoModifier))
+                return false;
+        }
+        return false;
+    }
+
+    bool tabToName(const QString &name, bool backwards = false)
+    {
+        return tabTo([&](QQuickItem *item) { return nameOf(item) == name; }, backwards);
+    }
+
+    bool tabToObject(const QString &objectName, bool backwards = false)
+    {
+        return tabTo([&](QQuickItem *item) { return item->objectName() == objectName; }, backwards);
+    }
+
+    // The ops the mouse received since the journal was cleared, of those asked for.
+    static QStringList opsOf(const QStringList &ops)
+    {
+        return orvane::test::journalOps(QStringLiteral("ms1"), ops);
     }
 
 private slots:
@@ -210,6 +255,111 @@ private slots:
         iface->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
         QTRY_COMPARE(field->property("text").toString().toInt(), shown);
         QCOMPARE(value->currentValue().toInt(), shown);
+    }
+
+    // With the keyboard alone, as the device's journal shows: a macro is added, bound to one of the
+    // mouse's buttons, renamed and deleted, each through a Tab stop named after what it does.
+    void macroByKeysAlone()
+    {
+        m_tour->setLanguage(1);
+        QQuickItem *page = m_tour->visit(TourStop{QStringLiteral("JX230"), m_mouse, 21, QString()});
+        QVERIFY2(page, qPrintable(m_tour->error()));
+        QQuickItem *list = nullptr;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                QQuickItem *tab = m_tour->item(QStringLiteral("subTab_Macro"), page);
+                return tab && m_tour->click(m_tour->item(QStringLiteral("tabArea"), tab)) &&
+                       (list = m_tour->item(QStringLiteral("msMacroDefinitionPanel"), page));
+            },
+            10000));
+        m_tour->waitForDevices();
+        QAccessible::setActive(true);
+        const int before = list->property("rowCount").toInt();
+        QVERIFY(m_tour->activate());
+        page->nextItemInFocusChain(true)->forceActiveFocus(Qt::TabFocusReason);
+        VirtualDevices::clearJournal();
+
+        // Added: the new macro is written to the mouse and becomes the list's current row.
+        QVERIFY2(tabToObject(QStringLiteral("macroAdd")), qPrintable(nameOf(focused())));
+        QCOMPARE(nameOf(focused()), QStringLiteral("Add"));
+        QVERIFY(m_tour->press(Qt::Key_Space));
+        QTRY_COMPARE_WITH_TIMEOUT(list->property("rowCount").toInt(), before + 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(opsOf({"setMacro"}).size() == 1, 10000);
+        QTRY_COMPARE(list->property("currentRow").toInt(), before);
+        QQuickItem *row = m_tour->item(QStringLiteral("macroRow_%1").arg(before), list);
+        QVERIFY(row);
+        const QString name = nameOf(m_tour->item(QStringLiteral("macroRowArea"), row));
+        QVERIFY(!name.isEmpty());
+
+        // Filled: recorded from a key typed on the keyboard, then saved; a blank macro cannot be
+        // bound.
+        QVERIFY(tabToName(QStringLiteral("Start recording")));
+        QVERIFY(m_tour->press(Qt::Key_Return));
+        QQuickItem *bar = m_tour->item(QStringLiteral("msMacroSettingPanel"), page);
+        QVERIFY(bar);
+        auto events = [bar] {
+            const QObject *editor = bar->property("editor").value<QObject *>();
+            return editor ? editor->property("count").toInt() : 0;
+        };
+        {
+            Display *x = XOpenDisplay(nullptr);
+            QVERIFY(x);
+            const KeyCode a = XKeysymToKeycode(x, XK_a);
+            QTest::qWait(200); // the hook listens once the first events of its own come back
+            XTestFakeKeyEvent(x, a, True, 0);
+            XTestFakeKeyEvent(x, a, False, 0);
+            XSync(x, False);
+            XCloseDisplay(x);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(events() >= 2, 10000);
+        QVERIFY(m_tour->press(Qt::Key_Return));
+        QCOMPARE(nameOf(focused()), QStringLiteral("Start recording"));
+        QVERIFY(tabToName(QStringLiteral("Save")));
+        QVERIFY(m_tour->press(Qt::Key_Space));
+        QTRY_VERIFY_WITH_TIMEOUT(opsOf({"setMacro"}).size() == 2, 10000);
+
+        // Bound: a mouse button chosen from the keyboard, then the macro's Bind.
+        QVERIFY(tabToObject(QStringLiteral("buttonFocus"), true));
+        QVERIFY(m_tour->press(Qt::Key_Down));
+        QVERIFY(m_tour->press(Qt::Key_Space));
+        m_tour->waitForDevices();
+        VirtualDevices::clearJournal();
+        QVERIFY2(tabToName(QStringLiteral("Bind %1").arg(name)), qPrintable(nameOf(focused())));
+        QVERIFY(m_tour->press(Qt::Key_Space));
+        QTRY_VERIFY_WITH_TIMEOUT(opsOf({"setKeyInfo"}).size() == 1, 10000);
+        QVERIFY(opsOf({"setMacro", "setMacroName", "deleteMacro"}).isEmpty());
+
+        // Renamed: F2 on its row, a new name, Return.
+        QVERIFY(tabToName(name, true));
+        QVERIFY(m_tour->press(Qt::Key_F2));
+        QQuickItem *input = m_tour->item(QStringLiteral("macroNameInput"), row);
+        QTRY_VERIFY(input && input->hasActiveFocus());
+        QVERIFY(m_tour->press(Qt::Key_A, Qt::ControlModifier));
+        for (const int key : {Qt::Key_B, Qt::Key_O, Qt::Key_S, Qt::Key_S})
+            QVERIFY(m_tour->press(key));
+        QVERIFY(m_tour->press(Qt::Key_Return));
+        QTRY_VERIFY_WITH_TIMEOUT(opsOf({"setMacroName"}).size() == 1, 10000);
+        QCOMPARE(orvane::test::journalLines(QStringLiteral("ms1"), {"setMacroName"})
+                     .first()
+                     .value(QStringLiteral("args"))
+                     .toArray()
+                     .last()
+                     .toString(),
+                 QStringLiteral("boss"));
+        QTRY_COMPARE(nameOf(focused()), QStringLiteral("boss"));
+
+        // Deleted: its Delete, then the question's confirmation; the button it played on goes back
+        // to its own function first.
+        VirtualDevices::clearJournal();
+        QVERIFY(tabToName(QStringLiteral("Delete boss")));
+        QVERIFY(m_tour->press(Qt::Key_Space));
+        QVERIFY(tabToObject(QStringLiteral("rightButton")));
+        QVERIFY(m_tour->press(Qt::Key_Space));
+        QTRY_VERIFY_WITH_TIMEOUT(opsOf({"deleteMacro"}).size() == 1, 10000);
+        QCOMPARE(opsOf({"setKeyInfo", "deleteMacro"}), (QStringList{"setKeyInfo", "deleteMacro"}));
+        QTRY_COMPARE_WITH_TIMEOUT(list->property("rowCount").toInt(), before, 10000);
+        // The keyboard is still in the list, on the row shown now.
+        QTRY_VERIFY(focused() && focused()->objectName() == QLatin1String("macroRowArea"));
     }
 };
 
