@@ -361,6 +361,40 @@ private slots:
         // The keyboard is still in the list, on the row shown now.
         QTRY_VERIFY(focused() && focused()->objectName() == QLatin1String("macroRowArea"));
     }
+
+    // In export mode each row's check box is named after its macro as a screen reader hears it
+    // (Qt names a check box by its text, which these have none of).
+    void exportChecksAreNamed()
+    {
+        QQuickItem *page = m_tour->visit(TourStop{QStringLiteral("JX230"), m_mouse, 21, QString()});
+        QVERIFY2(page, qPrintable(m_tour->error()));
+        QQuickItem *list = nullptr;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                QQuickItem *tab = m_tour->item(QStringLiteral("subTab_Macro"), page);
+                return tab && m_tour->click(m_tour->item(QStringLiteral("tabArea"), tab)) &&
+                       (list = m_tour->item(QStringLiteral("msMacroDefinitionPanel"), page));
+            },
+            10000));
+        QAccessible::setActive(true);
+        QVERIFY(m_tour->activate());
+        page->nextItemInFocusChain(true)->forceActiveFocus(Qt::TabFocusReason);
+        QVERIFY(tabToObject(QStringLiteral("macroExport")));
+        QVERIFY(m_tour->press(Qt::Key_Space));
+        QTRY_VERIFY(list->property("exportMode").toBool());
+        QQuickItem *row = m_tour->item(QStringLiteral("macroRow_0"), list);
+        QQuickItem *check = m_tour->item(QStringLiteral("macroCheck"), row);
+        QVERIFY(check);
+        const QString macro = nameOf(m_tour->item(QStringLiteral("macroRowArea"), row));
+        QVERIFY(tabToObject(QStringLiteral("macroCheck")));
+        QCOMPARE(focused(), check);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(check);
+        QCOMPARE(iface->role(), QAccessible::CheckBox);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Export %1").arg(macro));
+        QVERIFY(tabToObject(QStringLiteral("macroDeselect"), true));
+        QVERIFY(m_tour->press(Qt::Key_Space));
+        QTRY_VERIFY(!list->property("exportMode").toBool());
+    }
 };
 
 ORVANE_TEST_MAIN(TestEditorBar)
