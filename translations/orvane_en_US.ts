@@ -5079,6 +5079,42 @@ protocol</translation>
         <source>Recorded Content</source>
         <translation>Recorded Content</translation>
     </message>
+    <message>
+        <source>Delay %1 %2</source>
+        <translation>Delay %1 %2</translation>
+    </message>
+    <message>
+        <source>Move X: %1, Y: %2</source>
+        <translation>Move X: %1, Y: %2</translation>
+    </message>
+    <message>
+        <source>Wheel forward</source>
+        <translation>Wheel forward</translation>
+    </message>
+    <message>
+        <source>Wheel back</source>
+        <translation>Wheel back</translation>
+    </message>
+    <message>
+        <source>Wheel left</source>
+        <translation>Wheel left</translation>
+    </message>
+    <message>
+        <source>Wheel right</source>
+        <translation>Wheel right</translation>
+    </message>
+    <message>
+        <source>%1 pressed</source>
+        <translation>%1 pressed</translation>
+    </message>
+    <message>
+        <source>%1 released</source>
+        <translation>%1 released</translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3</source>
+        <translation>%1, %2 of %3</translation>
+    </message>
 </context>
 <context>
     <name>RemapGrid</name>

@@ -5079,6 +5079,42 @@ protocol</source>
         <source>Recorded Content</source>
         <translation>記録内容</translation>
     </message>
+    <message>
+        <source>Delay %1 %2</source>
+        <translation>遅延 %1 %2</translation>
+    </message>
+    <message>
+        <source>Move X: %1, Y: %2</source>
+        <translation>移動 X: %1, Y: %2</translation>
+    </message>
+    <message>
+        <source>Wheel forward</source>
+        <translation>ホイール前方</translation>
+    </message>
+    <message>
+        <source>Wheel back</source>
+        <translation>ホイール後方</translation>
+    </message>
+    <message>
+        <source>Wheel left</source>
+        <translation>ホイール左</translation>
+    </message>
+    <message>
+        <source>Wheel right</source>
+        <translation>ホイール右</translation>
+    </message>
+    <message>
+        <source>%1 pressed</source>
+        <translation>%1 押下</translation>
+    </message>
+    <message>
+        <source>%1 released</source>
+        <translation>%1 解放</translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3</source>
+        <translation>%1、%3 件中 %2 件目</translation>
+    </message>
 </context>
 <context>
     <name>RemapGrid</name>

@@ -5079,6 +5079,42 @@ protocol</source>
         <source>Recorded Content</source>
         <translation>녹화 내용</translation>
     </message>
+    <message>
+        <source>Delay %1 %2</source>
+        <translation>지연 %1 %2</translation>
+    </message>
+    <message>
+        <source>Move X: %1, Y: %2</source>
+        <translation>이동 X: %1, Y: %2</translation>
+    </message>
+    <message>
+        <source>Wheel forward</source>
+        <translation>휠 앞으로</translation>
+    </message>
+    <message>
+        <source>Wheel back</source>
+        <translation>휠 뒤로</translation>
+    </message>
+    <message>
+        <source>Wheel left</source>
+        <translation>휠 왼쪽</translation>
+    </message>
+    <message>
+        <source>Wheel right</source>
+        <translation>휠 오른쪽</translation>
+    </message>
+    <message>
+        <source>%1 pressed</source>
+        <translation>%1 누름</translation>
+    </message>
+    <message>
+        <source>%1 released</source>
+        <translation>%1 뗌</translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3</source>
+        <translation>%1, %3개 중 %2번째</translation>
+    </message>
 </context>
 <context>
     <name>RemapGrid</name>

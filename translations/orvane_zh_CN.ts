@@ -5078,6 +5078,42 @@ protocol</source>
         <source>Recorded Content</source>
         <translation>录制内容</translation>
     </message>
+    <message>
+        <source>Delay %1 %2</source>
+        <translation>延迟 %1 %2</translation>
+    </message>
+    <message>
+        <source>Move X: %1, Y: %2</source>
+        <translation>移动 X: %1, Y: %2</translation>
+    </message>
+    <message>
+        <source>Wheel forward</source>
+        <translation>滚轮向前</translation>
+    </message>
+    <message>
+        <source>Wheel back</source>
+        <translation>滚轮向后</translation>
+    </message>
+    <message>
+        <source>Wheel left</source>
+        <translation>滚轮向左</translation>
+    </message>
+    <message>
+        <source>Wheel right</source>
+        <translation>滚轮向右</translation>
+    </message>
+    <message>
+        <source>%1 pressed</source>
+        <translation>%1 按下</translation>
+    </message>
+    <message>
+        <source>%1 released</source>
+        <translation>%1 松开</translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3</source>
+        <translation>%1，第 %2 个，共 %3 个</translation>
+    </message>
 </context>
 <context>
     <name>RemapGrid</name>

@@ -5078,6 +5078,42 @@ protocol</source>
         <source>Recorded Content</source>
         <translation>錄製內容</translation>
     </message>
+    <message>
+        <source>Delay %1 %2</source>
+        <translation>延遲 %1 %2</translation>
+    </message>
+    <message>
+        <source>Move X: %1, Y: %2</source>
+        <translation>移動 X: %1, Y: %2</translation>
+    </message>
+    <message>
+        <source>Wheel forward</source>
+        <translation>滾輪向前</translation>
+    </message>
+    <message>
+        <source>Wheel back</source>
+        <translation>滾輪向後</translation>
+    </message>
+    <message>
+        <source>Wheel left</source>
+        <translation>滾輪向左</translation>
+    </message>
+    <message>
+        <source>Wheel right</source>
+        <translation>滾輪向右</translation>
+    </message>
+    <message>
+        <source>%1 pressed</source>
+        <translation>%1 按下</translation>
+    </message>
+    <message>
+        <source>%1 released</source>
+        <translation>%1 放開</translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3</source>
+        <translation>%1，第 %2 個，共 %3 個</translation>
+    </message>
 </context>
 <context>
     <name>RemapGrid</name>

@@ -41,6 +41,15 @@ Item {
         Accessible.role: Accessible.Button
         Accessible.name: tip
         Accessible.focusable: true
+        // Greyed while it has the focus (Save once saved), it hands the focus on: Qt drops the
+        // focus of a greyed item, and Tab would start over from the window's first control.
+        onActiveFocusChanged: {
+            if (!activeFocus && !enabled) {
+                var next = nextItemInFocusChain(true)
+                if (next)
+                    next.forceActiveFocus(Qt.TabFocusReason)
+            }
+        }
         Accessible.onPressAction: if (iconButton.enabled) iconButton.clicked()
         Keys.onSpacePressed: if (iconButton.spaceClicks && iconButton.enabled) iconButton.clicked()
         Keys.onReturnPressed: if (iconButton.enabled) iconButton.clicked()

@@ -301,22 +301,27 @@ private slots:
             const QObject *editor = bar->property("editor").value<QObject *>();
             return editor ? editor->property("count").toInt() : 0;
         };
-        {
-            Display *x = XOpenDisplay(nullptr);
-            QVERIFY(x);
-            const KeyCode a = XKeysymToKeycode(x, XK_a);
-            QTest::qWait(200); // the hook listens once the first events of its own come back
+        // The hook listens a moment after it starts: a key it missed is typed again, as a user
+        // who sees nothing recorded does.
+        Display *x = XOpenDisplay(nullptr);
+        QVERIFY(x);
+        const KeyCode a = XKeysymToKeycode(x, XK_a);
+        for (int attempt = 0; attempt < 5 && events() < 2; ++attempt) {
             XTestFakeKeyEvent(x, a, True, 0);
             XTestFakeKeyEvent(x, a, False, 0);
             XSync(x, False);
-            XCloseDisplay(x);
+            QTest::qWaitFor([&] { return events() >= 2; }, 2000);
         }
-        QTRY_VERIFY_WITH_TIMEOUT(events() >= 2, 10000);
+        XCloseDisplay(x);
+        QVERIFY(events() >= 2);
         QVERIFY(m_tour->press(Qt::Key_Return));
         QCOMPARE(nameOf(focused()), QStringLiteral("Start recording"));
         QVERIFY(tabToName(QStringLiteral("Save")));
         QVERIFY(m_tour->press(Qt::Key_Space));
         QTRY_VERIFY_WITH_TIMEOUT(opsOf({"setMacro"}).size() == 2, 10000);
+        // Save greys itself once saved: the focus goes on to the recorded events, told one by one.
+        QTRY_VERIFY(focused() && focused()->objectName() == QLatin1String("eventFocus"));
+        QVERIFY2(nameOf(focused()).contains(QLatin1String("pressed, 1 of")), qPrintable(nameOf(focused())));
 
         // Bound: a mouse button chosen from the keyboard, then the macro's Bind.
         QVERIFY(tabToObject(QStringLiteral("buttonFocus"), true));

@@ -95,7 +95,7 @@ Item {
         }
         function macroUsers(row) { return users[row] || [] }
         function resetRecordedContentPanel() { record("resetRecordedContentPanel", arguments) }
-        function saveMacroAtIndex() { record("saveMacroAtIndex", arguments); return true }
+        function saveMacroAtIndex() { record("saveMacroAtIndex", arguments); editor.unsaved = false; return true }
         function setMacroName() { record("setMacroName", arguments) }
         function deleteMacroInfoAtIndex(row) {
             record("deleteMacroInfoAtIndex", arguments)
@@ -155,6 +155,10 @@ Item {
     Component {
         id: msPageComponent
         MsRemapPage { width: 1392; height: 716; pageIndex: 21 }
+    }
+    Component {
+        id: popupComponent
+        MacroSettingPopup { manager: fakeManager }
     }
     Component {
         id: msBarComponent
@@ -444,6 +448,58 @@ Item {
             verify(check.checked)
             compare(infoModel.get(1).selected, true)
             compare(list.checkedCount, 1)
+        }
+
+        // The mouse editor's recorded events from the keyboard: Save, greyed once it has saved,
+        // hands the focus on to the events, a named list whose current event a screen reader
+        // hears with what it is and where it stands; the arrows move along them.
+        function test_recordedContentByKeys() {
+            var events = [["A", 0, 4, true, -1], ["", 2, -1, false, 1500], ["A", 0, 4, false, -1]]
+            for (var i = 0; i < events.length; ++i)
+                editor.insert(i, { "type": events[i][1], "name": events[i][0], "keyCode": events[i][2],
+                                   "keyPressed": events[i][3], "delay": events[i][4], "coordinateX": -1,
+                                   "coordinateY": -1, "changed": false })
+            editor.unsaved = true
+            fakeManager.currentIndex = 0
+            var bar = createTemporaryObject(msBarComponent, scene)
+            waitForRendering(bar)
+            var content = findChild(bar, "msRecordedContentPanel")
+            compare(content.Accessible.role, Accessible.List)
+            compare(content.Accessible.name, "Recorded Content")
+            var save = findChild(bar, "msSaveButton")
+            save.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Space)
+            compare(fakeManager.calls, ["saveMacroAtIndex[0]"])
+            verify(!save.enabled)
+            var focus = findChild(bar, "eventFocus")
+            verify(focus.activeFocus)
+            compare(focus.Accessible.name, "A pressed, 1 of 3")
+            verify(ringShown(focus))
+            var first = findChild(content, "eventCell_0")
+            var ring = findChild(focus, "focusRing").mapToItem(null, 0, 0)
+            var cell = first.mapToItem(null, 0, 0)
+            verify(Math.abs(ring.x + 2 - cell.x) <= 1 && Math.abs(ring.y + 2 - cell.y) <= 1, "the ring is on the first event")
+            keyClick(Qt.Key_Right)
+            compare(focus.Accessible.name, "Delay 1.5 sec, 2 of 3")
+            keyClick(Qt.Key_Right)
+            compare(focus.Accessible.name, "A released, 3 of 3")
+        }
+
+        // The keyboard's editor keeps the focus inside it when Save greys itself after saving.
+        function test_popupSaveKeepsTheFocusInside() {
+            editor.unsaved = true
+            var popup = createTemporaryObject(popupComponent, scene)
+            waitForRendering(popup)
+            var save = findChild(popup, "saveButton")
+            save.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Space)
+            verify(!save.enabled)
+            var now = popup.Window.window.activeFocusItem
+            var inside = false
+            for (var p = now; p; p = p.parent)
+                inside = inside || p === popup
+            verify(inside && now !== popup, "the focus is on " + now)
+            verify(now.activeFocusOnTab)
         }
 
         function test_importNeedsARowOutsideExport() {
