@@ -27,6 +27,39 @@ class TestMouseWindow : public QObject
         return nullptr;
     }
 
+    QQuickItem *focused() const { return m_tour->window()->activeFocusItem(); }
+
+    static QString nameOf(QQuickItem *item)
+    {
+        QAccessibleInterface *iface = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+        return iface ? iface->text(QAccessible::Name) : QString();
+    }
+
+    // Tab until the focus is on the item named so, or on the click area of a button named so.
+    bool tabTo(const QString &objectName)
+    {
+        for (int i = 0; i < 300; ++i) {
+            QQuickItem *now = focused();
+            if (now && (now->objectName() == objectName ||
+                        (now->parentItem() && now->parentItem()->objectName() == objectName)))
+                return true;
+            if (!m_tour->press(Qt::Key_Tab))
+                return false;
+        }
+        return false;
+    }
+
+    bool tabToName(const QString &name)
+    {
+        for (int i = 0; i < 300; ++i) {
+            if (nameOf(focused()) == name)
+                return true;
+            if (!m_tour->press(Qt::Key_Tab))
+                return false;
+        }
+        return false;
+    }
+
     // The dialogs of the tree from node down, as "name" each.
     static void dialogs(QAccessibleInterface *node, QStringList *out, int depth = 0)
     {
@@ -75,6 +108,43 @@ private slots:
             QVERIFY2(!iface->text(QAccessible::Description).isEmpty(), qPrintable(popup.name));
             QVERIFY(m_tour->closePopup(popup));
         }
+    }
+
+    // Closed with Escape, from either of its pages, the guide gives the keyboard back to the button
+    // that opened it.
+    void guideGivesTheFocusBack_data()
+    {
+        QTest::addColumn<bool>("secondPage");
+        QTest::newRow("first page") << false;
+        QTest::newRow("second page") << true;
+    }
+
+    void guideGivesTheFocusBack()
+    {
+        QFETCH(bool, secondPage);
+        QQuickItem *cross = page(QStringLiteral("Cross-device"));
+        QVERIFY(cross);
+        QVERIFY(m_tour->activate());
+        cross->nextItemInFocusChain(true)->forceActiveFocus(Qt::TabFocusReason);
+        QVERIFY(tabTo(QStringLiteral("instructionsButton")));
+        QQuickItem *opener = focused();
+        QVERIFY(m_tour->press(Qt::Key_Space));
+        QObject *first = m_tour->item(QStringLiteral("guideFirstPop"), cross);
+        QObject *second = m_tour->item(QStringLiteral("guideSecondPop"), cross);
+        if (!first)
+            first = cross->findChild<QObject *>(QStringLiteral("guideFirstPop"));
+        if (!second)
+            second = cross->findChild<QObject *>(QStringLiteral("guideSecondPop"));
+        QVERIFY(first && second);
+        QTRY_VERIFY(first->property("opened").toBool());
+        if (secondPage) {
+            QVERIFY(tabToName(QStringLiteral("Next page")));
+            QVERIFY(m_tour->press(Qt::Key_Space));
+            QTRY_VERIFY(second->property("opened").toBool());
+        }
+        QVERIFY(m_tour->press(Qt::Key_Escape));
+        QTRY_VERIFY(!first->property("opened").toBool() && !second->property("opened").toBool());
+        QTRY_COMPARE(focused(), opener);
     }
 };
 
