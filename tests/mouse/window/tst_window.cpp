@@ -146,6 +146,55 @@ private slots:
         QTRY_VERIFY(!first->property("opened").toBool() && !second->property("opened").toBool());
         QTRY_COMPARE(focused(), opener);
     }
+
+    // The keyboard of Remap > Combination shows every key's legend whole, at 9 px or more, inside
+    // its key: at the scale of a 1280 x 800 screen every number pad key read "N…".
+    void combinationLegendsFit_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("1280 x 800") << QSize(1280, 800);
+        QTest::newRow("2560 x 1600") << QSize(2560, 1600);
+    }
+
+    void combinationLegendsFit()
+    {
+        QFETCH(QSize, screen);
+        QQuickItem *remap = page(QStringLiteral("Remap"));
+        QVERIFY2(remap, qPrintable(m_tour->error()));
+        const qreal before = m_tour->scale();
+        m_tour->setScale(m_tour->scaleOn(screen));
+        QQuickItem *tab = m_tour->item(QStringLiteral("subTab_Combination"), remap);
+        QVERIFY(m_tour->click(m_tour->item(QStringLiteral("tabArea"), tab)));
+        m_tour->settle();
+        QQuickItem *content = m_tour->item(QStringLiteral("keyboardContent"), remap);
+        QVERIFY(content);
+        QStringList faults;
+        int keys = 0;
+        const QRectF panel = content->parentItem()->mapRectToScene(
+            QRectF(0, 0, content->parentItem()->width(), content->parentItem()->height()));
+        for (QQuickItem *key : content->childItems()) {
+            if (key->objectName() != QLatin1String("charControl"))
+                continue;
+            ++keys;
+            auto *text = key->findChild<QQuickItem *>(QStringLiteral("charText"));
+            const QString name = key->property("alias").toString();
+            const QRectF box = key->mapRectToScene(QRectF(0, 0, key->width(), key->height()));
+            const QRectF drawn = tourtext::drawnTextRect(text);
+            if (!text || text->property("truncated").toBool())
+                faults << name + QStringLiteral(": cut to ") +
+                              (text ? text->property("text").toString() : QString());
+            else if (!box.adjusted(-0.5, -0.5, 0.5, 0.5).contains(drawn))
+                faults << name + QStringLiteral(": drawn outside its key");
+            if (!panel.contains(box))
+                faults << name + QStringLiteral(": outside its panel");
+            if (text && (text->property("font").value<QFont>().pixelSize() < 9 ||
+                         text->property("minimumPixelSize").toInt() < 9))
+                faults << name + QStringLiteral(": under 9 px");
+        }
+        m_tour->setScale(before);
+        QVERIFY(keys > 90);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1String("; "))));
+    }
 };
 
 ORVANE_TEST_MAIN(TestMouseWindow)
