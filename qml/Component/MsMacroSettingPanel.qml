@@ -4,6 +4,7 @@ import QtQuick.Layouts 1.15
 import "../Theme"
 import "../Controls"
 import "../KeyBoard/Remap/Macro"
+import "../KeyBoard/Remap/Macro/Phrases.js" as Phrases
 
 // The mouse's macro editor: in one row the ignore-delays switch, the playback mode with its cycle
 // count, and the icon buttons record, clear, undo and save; the recorded events below. A text the
@@ -104,10 +105,10 @@ Item {
         spacing: 8 * scaleFactor
 
         // The least room a text of natural width w gets: a short one keeps its line, a long one
-        // may take two lines. Short of room, the row narrows each text in proportion to how far it
-        // may go.
-        function narrowest(w) {
-            return Math.max(Math.min(w, 90 * scaleFactor), Math.ceil(w / 2))
+        // may take two lines, broken between words (the least room for that is two). Short of
+        // room, the row narrows each text in proportion to how far it may go.
+        function narrowest(w, two) {
+            return w <= 120 * scaleFactor ? w : Math.min(w, two)
         }
 
         CustomToggleButton {
@@ -127,7 +128,8 @@ Item {
             id: ignoreText
             objectName: "ignoreDelayText"
             Layout.fillWidth: true
-            Layout.minimumWidth: controls.narrowest(Layout.preferredWidth)
+            Layout.minimumWidth: controls.narrowest(Layout.preferredWidth,
+                                                    Math.ceil(Phrases.twoLineWidth(ignoreText.words, ignoreLines)) + 1)
             Layout.preferredWidth: Math.ceil(ignoreMetrics.advanceWidth)
             Layout.maximumWidth: Layout.preferredWidth
             // Its height is the row's whatever its lines, so its lines never move the row.
@@ -136,7 +138,8 @@ Item {
             wrapMode: Text.WordWrap
             maximumLineCount: 2
             lineHeight: 0.9
-            text: qsTr("Ignore delay between events")
+            readonly property string words: qsTr("Ignore delay between events")
+            text: Phrases.keepWords(words)
             font.family: fontManager.item.oppoSansR.name
             font.pixelSize: 13 * scaleFactor
             color: Theme.color2
@@ -145,11 +148,15 @@ Item {
                 font: ignoreText.font
                 text: ignoreText.text
             }
+            FontMetrics {
+                id: ignoreLines
+                font: ignoreText.font
+            }
         }
 
         PlaybackModeButton {
             Layout.fillWidth: true
-            Layout.minimumWidth: checkWidth + controls.narrowest(textWidth)
+            Layout.minimumWidth: checkWidth + controls.narrowest(textWidth, twoLineWidth)
             Layout.maximumWidth: naturalWidth
             Layout.leftMargin: 4 * scaleFactor
             editor: bar.editor ? bar.editor.playback : null
@@ -164,7 +171,7 @@ Item {
         }
         PlaybackModeButton {
             Layout.fillWidth: true
-            Layout.minimumWidth: checkWidth + controls.narrowest(textWidth)
+            Layout.minimumWidth: checkWidth + controls.narrowest(textWidth, twoLineWidth)
             Layout.maximumWidth: naturalWidth
             editor: bar.editor ? bar.editor.playback : null
             group: modes
@@ -173,7 +180,7 @@ Item {
         }
         PlaybackModeButton {
             Layout.fillWidth: true
-            Layout.minimumWidth: checkWidth + controls.narrowest(textWidth)
+            Layout.minimumWidth: checkWidth + controls.narrowest(textWidth, twoLineWidth)
             Layout.maximumWidth: naturalWidth
             editor: bar.editor ? bar.editor.playback : null
             group: modes

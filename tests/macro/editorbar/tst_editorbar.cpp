@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTextLayout>
 #include <QtTest>
 
 #include <X11/Xlib.h>
@@ -36,6 +37,45 @@ class TestEditorBar : public QObject
     }
 
     QQuickItem *focused() const { return m_tour->window()->activeFocusItem(); }
+
+    // Where the lines of a wrapped text end, laid out as the Text item lays them out.
+    static QVector<int> lineEnds(const QQuickItem *text, const QString &plain)
+    {
+        QTextLayout layout(plain, text->property("font").value<QFont>());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        QVector<int> ends;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(text->width());
+            ends << line.textStart() + line.textLength();
+        }
+        layout.endLayout();
+        if (!ends.isEmpty())
+            ends.removeLast();
+        return ends;
+    }
+
+    // Whether a line of a label may end at end: between words. A Japanese label's words end where
+    // a run of hiragana meets a new word, at a space or after a comma; a Korean label's at a space.
+    static bool betweenWords(const QString &text, int end)
+    {
+        const QString plain = QString(text).remove(QChar(0x2060));
+        end -= text.left(end).count(QChar(0x2060));
+        if (end <= 0 || end >= plain.size())
+            return true;
+        const QChar a = plain.at(end - 1), b = plain.at(end);
+        auto hiragana = [](QChar c) { return c.unicode() >= 0x3040 && c.unicode() <= 0x309F; };
+        auto kana = [](QChar c) { return c.unicode() >= 0x3040 && c.unicode() <= 0x30FF; };
+        if (a.isSpace() || b.isSpace())
+            return true;
+        if (std::any_of(plain.begin(), plain.end(), kana))
+            return QStringLiteral("、。」）").contains(a) ||
+                   (hiragana(a) && !hiragana(b) &&
+                    !QStringLiteral("ぁぃぅぇぉっゃゅょーァィゥェォッャュョ、。").contains(b));
+        return a.script() != QChar::Script_Hangul && b.script() != QChar::Script_Hangul;
+    }
 
     static QString nameOf(QQuickItem *item)
     {
@@ -164,6 +204,17 @@ private slots:
             const QString what = tourtext::describe(text);
             QVERIFY2(text->property("font").value<QFont>().pixelSize() >= 9,
                      qPrintable(what + " is under 9 px"));
+            // A label of a few words keeps its line; a longer one breaks between words only.
+            const QString words = text->property("text").toString();
+            const qreal natural = QFontMetricsF(text->property("font").value<QFont>())
+                                      .horizontalAdvance(QString(words).remove(QChar(0x2060)));
+            if (!text->inherits("QQuickText") || text->property("wrapMode").toInt() == 0)
+                continue;
+            if (natural + 2 <= 120 * scale)
+                QVERIFY2(text->property("lineCount").toInt() == 1, qPrintable(what + " takes two lines"));
+            for (int end : lineEnds(text, words))
+                QVERIFY2(betweenWords(words, end), qPrintable(what + " breaks inside a word at " +
+                                                              words.left(end) + "|" + words.mid(end)));
             if (!text->property("truncated").toBool())
                 continue;
             QVERIFY2(text->property("elide").toInt() != Qt::ElideNone, qPrintable(what + " is cut"));
