@@ -104,11 +104,21 @@ Item {
         height: 36 * scaleFactor
         spacing: 8 * scaleFactor
 
-        // The least room a text of natural width w gets: a short one keeps its line, a long one
-        // may take two lines, broken between words (the least room for that is two). Short of
-        // room, the row narrows each text in proportion to how far it may go.
-        function narrowest(w, two) {
+        // The room a text of natural width w keeps whole: a short one its line, a long one two
+        // lines broken between words (the least room for that is two).
+        function whole(w, two) {
             return w <= 120 * scaleFactor ? w : Math.min(w, two)
+        }
+        // The row's least width with every text whole, its controls and gaps.
+        readonly property real wholeWidth: (46 + 104 + 4 * 32 + 4 + 10 * 8) * scaleFactor
+                                           + whole(ignoreText.Layout.preferredWidth, ignoreText.twoLineWidth)
+                                           + [timesMode, keyMode, pressMode].reduce(function(sum, mode) {
+                                               return sum + mode.checkWidth + whole(mode.textWidth, mode.twoLineWidth)
+                                           }, 0)
+        // The least room a text gets: whole while the row has room for that; else, short of room,
+        // the row narrows each text in proportion to how far it may go.
+        function narrowest(w, two) {
+            return width >= wholeWidth ? whole(w, two) : Math.max(Math.min(w, 90 * scaleFactor), Math.ceil(w / 2))
         }
 
         CustomToggleButton {
@@ -128,8 +138,7 @@ Item {
             id: ignoreText
             objectName: "ignoreDelayText"
             Layout.fillWidth: true
-            Layout.minimumWidth: controls.narrowest(Layout.preferredWidth,
-                                                    Math.ceil(Phrases.twoLineWidth(ignoreText.words, ignoreLines)) + 1)
+            Layout.minimumWidth: controls.narrowest(Layout.preferredWidth, twoLineWidth)
             Layout.preferredWidth: Math.ceil(ignoreMetrics.advanceWidth)
             Layout.maximumWidth: Layout.preferredWidth
             // Its height is the row's whatever its lines, so its lines never move the row.
@@ -139,6 +148,7 @@ Item {
             maximumLineCount: 2
             lineHeight: 0.9
             readonly property string words: qsTr("Ignore delay between events")
+            readonly property real twoLineWidth: Math.ceil(Phrases.twoLineWidth(words, ignoreLines)) + 1
             text: Phrases.keepWords(words)
             font.family: fontManager.item.oppoSansR.name
             font.pixelSize: 13 * scaleFactor
@@ -155,6 +165,7 @@ Item {
         }
 
         PlaybackModeButton {
+            id: timesMode
             Layout.fillWidth: true
             Layout.minimumWidth: checkWidth + controls.narrowest(textWidth, twoLineWidth)
             Layout.maximumWidth: naturalWidth
@@ -170,6 +181,7 @@ Item {
             editor: bar.editor ? bar.editor.playback : null
         }
         PlaybackModeButton {
+            id: keyMode
             Layout.fillWidth: true
             Layout.minimumWidth: checkWidth + controls.narrowest(textWidth, twoLineWidth)
             Layout.maximumWidth: naturalWidth
@@ -179,6 +191,7 @@ Item {
             text: qsTranslate("PlaybackSettings", "Use the assigned key to switch playback on / off")
         }
         PlaybackModeButton {
+            id: pressMode
             Layout.fillWidth: true
             Layout.minimumWidth: checkWidth + controls.narrowest(textWidth, twoLineWidth)
             Layout.maximumWidth: naturalWidth
