@@ -3835,6 +3835,10 @@ It is recommended to disable it on non-glass surface</translation>
         <source>coordinate</source>
         <translation>coordinate</translation>
     </message>
+    <message>
+        <source>Event menu</source>
+        <translation>Event menu</translation>
+    </message>
 </context>
 <context>
     <name>MicrophoneAttribute</name>

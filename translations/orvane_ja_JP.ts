@@ -3835,6 +3835,10 @@ It is recommended to disable it on non-glass surface</source>
         <source>coordinate</source>
         <translation>座標</translation>
     </message>
+    <message>
+        <source>Event menu</source>
+        <translation>イベントメニュー</translation>
+    </message>
 </context>
 <context>
     <name>MicrophoneAttribute</name>

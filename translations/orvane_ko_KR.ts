@@ -3835,6 +3835,10 @@ It is recommended to disable it on non-glass surface</source>
         <source>coordinate</source>
         <translation>좌표</translation>
     </message>
+    <message>
+        <source>Event menu</source>
+        <translation>이벤트 메뉴</translation>
+    </message>
 </context>
 <context>
     <name>MicrophoneAttribute</name>

@@ -3835,6 +3835,10 @@ It is recommended to disable it on non-glass surface</source>
         <source>coordinate</source>
         <translation>坐标</translation>
     </message>
+    <message>
+        <source>Event menu</source>
+        <translation>事件菜单</translation>
+    </message>
 </context>
 <context>
     <name>MicrophoneAttribute</name>

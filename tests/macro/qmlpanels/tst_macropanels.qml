@@ -540,9 +540,13 @@ Item {
             compare(panel.currentCell, -1)
             fakeManager.isRecording = false
             mouseClick(cell, 10, 10, Qt.RightButton)
-            verify(findChild(panel, "eventMenu").opened)
+            var menu = findChild(panel, "eventMenu")
+            verify(menu.opened)
             compare(panel.currentCell, 0)
-            findChild(panel, "eventMenu").close()
+            // A named menu to a screen reader, not an unnamed dialog.
+            compare(menu.contentItem.parent.Accessible.role, Accessible.PopupMenu)
+            compare(menu.contentItem.parent.Accessible.name, "Event menu")
+            menu.close()
         }
 
         function test_keyboardPageDeletion_data() {
