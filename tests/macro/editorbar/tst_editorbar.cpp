@@ -451,6 +451,48 @@ private slots:
         QVERIFY(m_tour->press(Qt::Key_Space));
         QTRY_VERIFY(!list->property("exportMode").toBool());
     }
+
+    // The Combination tab's hint beside the macro tab breaks its lines between words in every
+    // language on a 1280 x 800 screen: Japanese broke "最大2|キー".
+    void combinationHintBreaksBetweenWords_data()
+    {
+        QTest::addColumn<int>("language");
+        for (int language = 0; language < 5; ++language)
+            QTest::addRow("%s", qPrintable(PageTour::languageTag(language))) << language;
+    }
+
+    void combinationHintBreaksBetweenWords()
+    {
+        QFETCH(int, language);
+        QQuickItem *page = m_tour->visit(TourStop{QStringLiteral("JX230"), m_mouse, 21, QString()});
+        QVERIFY2(page, qPrintable(m_tour->error()));
+        const qreal before = m_tour->scale();
+        m_tour->setScale(m_tour->scaleOn(QSize(1280, 800)));
+        m_tour->setLanguage(language);
+        QQuickItem *hint = nullptr;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                QQuickItem *tab = m_tour->item(QStringLiteral("subTab_Combination"), page);
+                return tab && m_tour->click(m_tour->item(QStringLiteral("tabArea"), tab)) &&
+                       (hint = m_tour->item(QStringLiteral("combHint"), page));
+            },
+            10000));
+        m_tour->settle();
+        const QString words = hint->property("text").toString();
+        const QString what = tourtext::describe(hint);
+        QStringList faults;
+        for (int end : lineEnds(hint, words)) {
+            if (!betweenWords(words, end))
+                faults << words.left(end) + "|" + words.mid(end);
+        }
+        const QRectF panel = sceneRect(hint->parentItem());
+        const bool inside = panel.contains(tourtext::drawnTextRect(hint));
+        m_tour->setScale(before);
+        m_tour->setLanguage(1);
+        QVERIFY2(faults.isEmpty(),
+                 qPrintable(what + " breaks inside a word: " + faults.join(QLatin1String(", "))));
+        QVERIFY2(inside, qPrintable(what + " runs out of its panel"));
+    }
 };
 
 ORVANE_TEST_MAIN(TestEditorBar)
