@@ -409,6 +409,10 @@
         <source>Increase %1</source>
         <translation>Increase %1</translation>
     </message>
+    <message>
+        <source>%1 value</source>
+        <translation>%1 value</translation>
+    </message>
 </context>
 <context>
     <name>ButtonsDebounceDelayPanel</name>
@@ -1004,12 +1008,20 @@
         <source>Independent X and Y settings</source>
         <translation>Independent X and Y settings</translation>
     </message>
+    <message>
+        <source>X DPI</source>
+        <translation>X DPI</translation>
+    </message>
+    <message>
+        <source>Y DPI</source>
+        <translation>Y DPI</translation>
+    </message>
 </context>
 <context>
     <name>DPISlider</name>
     <message>
-        <source>DPI</source>
-        <translation>DPI</translation>
+        <source>DPI slider</source>
+        <translation>DPI slider</translation>
     </message>
 </context>
 <context>
@@ -3473,6 +3485,34 @@ It is recommended to disable it on non-glass surface</translation>
         <source>Bind</source>
         <translation>Bind</translation>
     </message>
+    <message>
+        <source>Macros</source>
+        <translation>Macros</translation>
+    </message>
+    <message>
+        <source>Binds the macro to the selected key</source>
+        <translation>Binds the macro to the selected key</translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>Rename %1</translation>
+    </message>
+    <message>
+        <source>Export %1</source>
+        <translation>Export %1</translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation>Edit %1</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>Delete %1</translation>
+    </message>
+    <message>
+        <source>Bind %1</source>
+        <translation>Bind %1</translation>
+    </message>
 </context>
 <context>
     <name>MacroManager</name>
@@ -3842,6 +3882,10 @@ It is recommended to disable it on non-glass surface</translation>
     <message>
         <source>coordinate</source>
         <translation>coordinate</translation>
+    </message>
+    <message>
+        <source>Event menu</source>
+        <translation>Event menu</translation>
     </message>
 </context>
 <context>
@@ -4322,6 +4366,14 @@ It is recommended to disable it on non-glass surface</translation>
     <message>
         <source>Ultra Performance Mode uses high power for full-speed scanning. Keep standby time under 15 minutes to save battery.</source>
         <translation>Ultra Performance Mode uses high power for full-speed scanning. Keep standby time under 15 minutes to save battery.</translation>
+    </message>
+    <message>
+        <source>%1 on/off</source>
+        <translation>%1 on/off</translation>
+    </message>
+    <message>
+        <source>%1 level</source>
+        <translation>%1 level</translation>
     </message>
 </context>
 <context>
@@ -5082,6 +5134,42 @@ protocol</translation>
     <message>
         <source>Recorded Content</source>
         <translation>Recorded Content</translation>
+    </message>
+    <message>
+        <source>Delay %1 %2</source>
+        <translation>Delay %1 %2</translation>
+    </message>
+    <message>
+        <source>Move X: %1, Y: %2</source>
+        <translation>Move X: %1, Y: %2</translation>
+    </message>
+    <message>
+        <source>Wheel forward</source>
+        <translation>Wheel forward</translation>
+    </message>
+    <message>
+        <source>Wheel back</source>
+        <translation>Wheel back</translation>
+    </message>
+    <message>
+        <source>Wheel left</source>
+        <translation>Wheel left</translation>
+    </message>
+    <message>
+        <source>Wheel right</source>
+        <translation>Wheel right</translation>
+    </message>
+    <message>
+        <source>%1 pressed</source>
+        <translation>%1 pressed</translation>
+    </message>
+    <message>
+        <source>%1 released</source>
+        <translation>%1 released</translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3</source>
+        <translation>%1, %2 of %3</translation>
     </message>
 </context>
 <context>

@@ -409,6 +409,10 @@
         <source>Increase %1</source>
         <translation>%1 を増やす</translation>
     </message>
+    <message>
+        <source>%1 value</source>
+        <translation>%1 の値</translation>
+    </message>
 </context>
 <context>
     <name>ButtonsDebounceDelayPanel</name>
@@ -1004,12 +1008,20 @@
         <source>Independent X and Y settings</source>
         <translation>X軸とY軸を個別に設定</translation>
     </message>
+    <message>
+        <source>X DPI</source>
+        <translation>X軸DPI</translation>
+    </message>
+    <message>
+        <source>Y DPI</source>
+        <translation>Y軸DPI</translation>
+    </message>
 </context>
 <context>
     <name>DPISlider</name>
     <message>
-        <source>DPI</source>
-        <translation>DPI</translation>
+        <source>DPI slider</source>
+        <translation>DPIスライダー</translation>
     </message>
 </context>
 <context>
@@ -3473,6 +3485,34 @@ It is recommended to disable it on non-glass surface</source>
         <source>Bind</source>
         <translation>割り当て</translation>
     </message>
+    <message>
+        <source>Macros</source>
+        <translation>マクロ一覧</translation>
+    </message>
+    <message>
+        <source>Binds the macro to the selected key</source>
+        <translation>このマクロを選択中のキーに割り当てます</translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>%1 の名前を変更</translation>
+    </message>
+    <message>
+        <source>Export %1</source>
+        <translation>%1 をエクスポート</translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation>%1 を編集</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>%1 を削除</translation>
+    </message>
+    <message>
+        <source>Bind %1</source>
+        <translation>%1 を割り当て</translation>
+    </message>
 </context>
 <context>
     <name>MacroManager</name>
@@ -3842,6 +3882,10 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>coordinate</source>
         <translation>座標</translation>
+    </message>
+    <message>
+        <source>Event menu</source>
+        <translation>イベントメニュー</translation>
     </message>
 </context>
 <context>
@@ -4322,6 +4366,14 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Ultra Performance Mode uses high power for full-speed scanning. Keep standby time under 15 minutes to save battery.</source>
         <translation>ウルトラパフォーマンスモードはフルスピードのスキャンで電力を多く消費します。バッテリーを節約するには、スタンバイ時間を15分以内にしてください。</translation>
+    </message>
+    <message>
+        <source>%1 on/off</source>
+        <translation>%1のオン/オフ</translation>
+    </message>
+    <message>
+        <source>%1 level</source>
+        <translation>%1のレベル</translation>
     </message>
 </context>
 <context>
@@ -5083,6 +5135,42 @@ protocol</source>
     <message>
         <source>Recorded Content</source>
         <translation>記録内容</translation>
+    </message>
+    <message>
+        <source>Delay %1 %2</source>
+        <translation>遅延 %1 %2</translation>
+    </message>
+    <message>
+        <source>Move X: %1, Y: %2</source>
+        <translation>移動 X: %1, Y: %2</translation>
+    </message>
+    <message>
+        <source>Wheel forward</source>
+        <translation>ホイール前方</translation>
+    </message>
+    <message>
+        <source>Wheel back</source>
+        <translation>ホイール後方</translation>
+    </message>
+    <message>
+        <source>Wheel left</source>
+        <translation>ホイール左</translation>
+    </message>
+    <message>
+        <source>Wheel right</source>
+        <translation>ホイール右</translation>
+    </message>
+    <message>
+        <source>%1 pressed</source>
+        <translation>%1 押下</translation>
+    </message>
+    <message>
+        <source>%1 released</source>
+        <translation>%1 解放</translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3</source>
+        <translation>%1、%3 件中 %2 件目</translation>
     </message>
 </context>
 <context>

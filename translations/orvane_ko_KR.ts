@@ -409,6 +409,10 @@
         <source>Increase %1</source>
         <translation>%1 증가</translation>
     </message>
+    <message>
+        <source>%1 value</source>
+        <translation>%1 값</translation>
+    </message>
 </context>
 <context>
     <name>ButtonsDebounceDelayPanel</name>
@@ -1004,12 +1008,20 @@
         <source>Independent X and Y settings</source>
         <translation>X축과 Y축 개별 설정</translation>
     </message>
+    <message>
+        <source>X DPI</source>
+        <translation>X축 DPI</translation>
+    </message>
+    <message>
+        <source>Y DPI</source>
+        <translation>Y축 DPI</translation>
+    </message>
 </context>
 <context>
     <name>DPISlider</name>
     <message>
-        <source>DPI</source>
-        <translation>DPI</translation>
+        <source>DPI slider</source>
+        <translation>DPI 슬라이더</translation>
     </message>
 </context>
 <context>
@@ -3473,6 +3485,34 @@ It is recommended to disable it on non-glass surface</source>
         <source>Bind</source>
         <translation>할당</translation>
     </message>
+    <message>
+        <source>Macros</source>
+        <translation>매크로 목록</translation>
+    </message>
+    <message>
+        <source>Binds the macro to the selected key</source>
+        <translation>이 매크로를 선택한 키에 할당합니다</translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>%1 이름 변경</translation>
+    </message>
+    <message>
+        <source>Export %1</source>
+        <translation>%1 내보내기</translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation>%1 편집</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>%1 삭제</translation>
+    </message>
+    <message>
+        <source>Bind %1</source>
+        <translation>%1 할당</translation>
+    </message>
 </context>
 <context>
     <name>MacroManager</name>
@@ -3842,6 +3882,10 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>coordinate</source>
         <translation>좌표</translation>
+    </message>
+    <message>
+        <source>Event menu</source>
+        <translation>이벤트 메뉴</translation>
     </message>
 </context>
 <context>
@@ -4322,6 +4366,14 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Ultra Performance Mode uses high power for full-speed scanning. Keep standby time under 15 minutes to save battery.</source>
         <translation>울트라 퍼포먼스 모드는 최고 속도 스캔으로 전력을 많이 사용합니다. 배터리를 아끼려면 대기 시간을 15분 이내로 설정하세요.</translation>
+    </message>
+    <message>
+        <source>%1 on/off</source>
+        <translation>%1 켜기/끄기</translation>
+    </message>
+    <message>
+        <source>%1 level</source>
+        <translation>%1 수준</translation>
     </message>
 </context>
 <context>
@@ -5082,6 +5134,42 @@ protocol</source>
     <message>
         <source>Recorded Content</source>
         <translation>녹화 내용</translation>
+    </message>
+    <message>
+        <source>Delay %1 %2</source>
+        <translation>지연 %1 %2</translation>
+    </message>
+    <message>
+        <source>Move X: %1, Y: %2</source>
+        <translation>이동 X: %1, Y: %2</translation>
+    </message>
+    <message>
+        <source>Wheel forward</source>
+        <translation>휠 앞으로</translation>
+    </message>
+    <message>
+        <source>Wheel back</source>
+        <translation>휠 뒤로</translation>
+    </message>
+    <message>
+        <source>Wheel left</source>
+        <translation>휠 왼쪽</translation>
+    </message>
+    <message>
+        <source>Wheel right</source>
+        <translation>휠 오른쪽</translation>
+    </message>
+    <message>
+        <source>%1 pressed</source>
+        <translation>%1 누름</translation>
+    </message>
+    <message>
+        <source>%1 released</source>
+        <translation>%1 뗌</translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3</source>
+        <translation>%1, %3개 중 %2번째</translation>
     </message>
 </context>
 <context>

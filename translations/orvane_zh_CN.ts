@@ -409,6 +409,10 @@
         <source>Increase %1</source>
         <translation>增加%1</translation>
     </message>
+    <message>
+        <source>%1 value</source>
+        <translation>%1数值</translation>
+    </message>
 </context>
 <context>
     <name>ButtonsDebounceDelayPanel</name>
@@ -1004,12 +1008,20 @@
         <source>Independent X and Y settings</source>
         <translation>X/Y轴独立设置</translation>
     </message>
+    <message>
+        <source>X DPI</source>
+        <translation>X轴DPI</translation>
+    </message>
+    <message>
+        <source>Y DPI</source>
+        <translation>Y轴DPI</translation>
+    </message>
 </context>
 <context>
     <name>DPISlider</name>
     <message>
-        <source>DPI</source>
-        <translation>DPI</translation>
+        <source>DPI slider</source>
+        <translation>DPI滑块</translation>
     </message>
 </context>
 <context>
@@ -3473,6 +3485,34 @@ It is recommended to disable it on non-glass surface</source>
         <source>Bind</source>
         <translation>绑定</translation>
     </message>
+    <message>
+        <source>Macros</source>
+        <translation>宏列表</translation>
+    </message>
+    <message>
+        <source>Binds the macro to the selected key</source>
+        <translation>将此宏绑定到所选按键</translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>重命名%1</translation>
+    </message>
+    <message>
+        <source>Export %1</source>
+        <translation>导出%1</translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation>编辑%1</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>删除%1</translation>
+    </message>
+    <message>
+        <source>Bind %1</source>
+        <translation>绑定%1</translation>
+    </message>
 </context>
 <context>
     <name>MacroManager</name>
@@ -3842,6 +3882,10 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>coordinate</source>
         <translation>坐标</translation>
+    </message>
+    <message>
+        <source>Event menu</source>
+        <translation>事件菜单</translation>
     </message>
 </context>
 <context>
@@ -4322,6 +4366,14 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Ultra Performance Mode uses high power for full-speed scanning. Keep standby time under 15 minutes to save battery.</source>
         <translation>极致性能模式以全速扫描，功耗较高。建议将待机时间设为15分钟以内以节省电量。</translation>
+    </message>
+    <message>
+        <source>%1 on/off</source>
+        <translation>%1开关</translation>
+    </message>
+    <message>
+        <source>%1 level</source>
+        <translation>%1级别</translation>
     </message>
 </context>
 <context>
@@ -5081,6 +5133,42 @@ protocol</source>
     <message>
         <source>Recorded Content</source>
         <translation>录制内容</translation>
+    </message>
+    <message>
+        <source>Delay %1 %2</source>
+        <translation>延迟 %1 %2</translation>
+    </message>
+    <message>
+        <source>Move X: %1, Y: %2</source>
+        <translation>移动 X: %1, Y: %2</translation>
+    </message>
+    <message>
+        <source>Wheel forward</source>
+        <translation>滚轮向前</translation>
+    </message>
+    <message>
+        <source>Wheel back</source>
+        <translation>滚轮向后</translation>
+    </message>
+    <message>
+        <source>Wheel left</source>
+        <translation>滚轮向左</translation>
+    </message>
+    <message>
+        <source>Wheel right</source>
+        <translation>滚轮向右</translation>
+    </message>
+    <message>
+        <source>%1 pressed</source>
+        <translation>%1 按下</translation>
+    </message>
+    <message>
+        <source>%1 released</source>
+        <translation>%1 松开</translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3</source>
+        <translation>%1，第 %2 个，共 %3 个</translation>
     </message>
 </context>
 <context>

@@ -409,6 +409,10 @@
         <source>Increase %1</source>
         <translation>增加%1</translation>
     </message>
+    <message>
+        <source>%1 value</source>
+        <translation>%1數值</translation>
+    </message>
 </context>
 <context>
     <name>ButtonsDebounceDelayPanel</name>
@@ -1004,12 +1008,20 @@
         <source>Independent X and Y settings</source>
         <translation>X/Y軸獨立設定</translation>
     </message>
+    <message>
+        <source>X DPI</source>
+        <translation>X軸DPI</translation>
+    </message>
+    <message>
+        <source>Y DPI</source>
+        <translation>Y軸DPI</translation>
+    </message>
 </context>
 <context>
     <name>DPISlider</name>
     <message>
-        <source>DPI</source>
-        <translation>DPI</translation>
+        <source>DPI slider</source>
+        <translation>DPI滑桿</translation>
     </message>
 </context>
 <context>
@@ -3473,6 +3485,34 @@ It is recommended to disable it on non-glass surface</source>
         <source>Bind</source>
         <translation>綁定</translation>
     </message>
+    <message>
+        <source>Macros</source>
+        <translation>巨集清單</translation>
+    </message>
+    <message>
+        <source>Binds the macro to the selected key</source>
+        <translation>將此巨集綁定到所選按鍵</translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>重新命名%1</translation>
+    </message>
+    <message>
+        <source>Export %1</source>
+        <translation>匯出%1</translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation>編輯%1</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>刪除%1</translation>
+    </message>
+    <message>
+        <source>Bind %1</source>
+        <translation>綁定%1</translation>
+    </message>
 </context>
 <context>
     <name>MacroManager</name>
@@ -3842,6 +3882,10 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>coordinate</source>
         <translation>座標</translation>
+    </message>
+    <message>
+        <source>Event menu</source>
+        <translation>事件選單</translation>
     </message>
 </context>
 <context>
@@ -4322,6 +4366,14 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Ultra Performance Mode uses high power for full-speed scanning. Keep standby time under 15 minutes to save battery.</source>
         <translation>極致效能模式以全速掃描，功耗較高。建議將待機時間設為15分鐘以內以節省電量。</translation>
+    </message>
+    <message>
+        <source>%1 on/off</source>
+        <translation>%1開關</translation>
+    </message>
+    <message>
+        <source>%1 level</source>
+        <translation>%1等級</translation>
     </message>
 </context>
 <context>
@@ -5081,6 +5133,42 @@ protocol</source>
     <message>
         <source>Recorded Content</source>
         <translation>錄製內容</translation>
+    </message>
+    <message>
+        <source>Delay %1 %2</source>
+        <translation>延遲 %1 %2</translation>
+    </message>
+    <message>
+        <source>Move X: %1, Y: %2</source>
+        <translation>移動 X: %1, Y: %2</translation>
+    </message>
+    <message>
+        <source>Wheel forward</source>
+        <translation>滾輪向前</translation>
+    </message>
+    <message>
+        <source>Wheel back</source>
+        <translation>滾輪向後</translation>
+    </message>
+    <message>
+        <source>Wheel left</source>
+        <translation>滾輪向左</translation>
+    </message>
+    <message>
+        <source>Wheel right</source>
+        <translation>滾輪向右</translation>
+    </message>
+    <message>
+        <source>%1 pressed</source>
+        <translation>%1 按下</translation>
+    </message>
+    <message>
+        <source>%1 released</source>
+        <translation>%1 放開</translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3</source>
+        <translation>%1，第 %2 個，共 %3 個</translation>
     </message>
 </context>
 <context>

@@ -18,6 +18,10 @@ Slider {
     // delays); empty: every stepSize.
     property var stops: []
 
+    // A key that leads where the slider already is (End at its end): owners that write a step that
+    // changes nothing hear it here, as they hear a release.
+    signal keptByKey()
+
     // Qt's own track and handle, in theme colours: its light grey and pale handle fade into the card.
     background: SliderTrack {
         x: slider.leftPadding + (slider.horizontal ? 0 : (slider.availableWidth - width) / 2)
@@ -78,7 +82,10 @@ Slider {
             if (stop === undefined)
                 return
             event.accepted = true
-            moveBy(stop - value)
+            if (stop === value)
+                keptByKey()
+            else
+                moveBy(stop - value)
             return
         }
         // The arrows along it are the Slider's own, unless it counts down from its start: Qt's would
@@ -95,6 +102,9 @@ Slider {
         if (isNaN(target))
             return
         event.accepted = true
-        moveBy(target - value)
+        if (target === value)
+            keptByKey()
+        else
+            moveBy(target - value)
     }
 }
