@@ -3,6 +3,13 @@
 
 set_property(GLOBAL PROPERTY ORVANE_LIBRARIES "")
 
+# The page walk of scripts/check-package (tests/install/walk) links every library into a shared
+# library loaded by the installed program: only then is everything compiled position-independent.
+option(ORVANE_PAGE_WALK "Build the page walk that scripts/check-package runs in the installed program" OFF)
+if(ORVANE_PAGE_WALK)
+  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+endif()
+
 # orvane_add_folder(<name> [LIBS ...] [PRIVATE ...])
 # The static library orvane_<name> from every .cpp/.h in the calling folder (none yet: no library).
 # Every library links into the orvane binary. LIBS names what the folder's headers expose, PRIVATE what
