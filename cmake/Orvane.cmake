@@ -64,6 +64,32 @@ function(orvane_generate_qrc out folder prefix)
   set(${out} ${qrc} PARENT_SCOPE)
 endfunction()
 
+# orvane_compile_qml(<out-var> <qrc>)
+# qtquick_compiler_add_resources(), whose QML cache resource file (<name>_qmlcache.qrc) keeps its time
+# stamp while its content stays: Qt's function writes it afresh at every configure, and everything
+# compiled from it, and the programs, would then be built again although nothing changed.
+function(orvane_compile_qml out qrc)
+  get_filename_component(name ${qrc} NAME_WE)
+  set(filtered ${CMAKE_CURRENT_BINARY_DIR}/${name}_qmlcache.qrc)
+  set(kept ${CMAKE_CURRENT_BINARY_DIR}/qmlcache-kept)
+  file(REMOVE_RECURSE ${kept})
+  if(EXISTS ${filtered})
+    file(COPY ${filtered} DESTINATION ${kept})
+  endif()
+  find_package(Qt5QuickCompiler REQUIRED)
+  qtquick_compiler_add_resources(compiled ${qrc})
+  if(EXISTS ${kept}/${name}_qmlcache.qrc)
+    file(SHA256 ${filtered} now)
+    file(SHA256 ${kept}/${name}_qmlcache.qrc before)
+    if(now STREQUAL before)
+      # Copied back with its old time stamp.
+      file(COPY ${kept}/${name}_qmlcache.qrc DESTINATION ${CMAKE_CURRENT_BINARY_DIR})
+    endif()
+  endif()
+  file(REMOVE_RECURSE ${kept})
+  set(${out} ${compiled} PARENT_SCOPE)
+endfunction()
+
 # The executable: main.cpp plus every library and the compiled-in resources.
 function(orvane_add_app)
   get_property(libs GLOBAL PROPERTY ORVANE_LIBRARIES)
