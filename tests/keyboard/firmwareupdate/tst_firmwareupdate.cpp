@@ -11,7 +11,6 @@
 #include "testhome.h"
 
 #include <QDirIterator>
-#include <QtEndian>
 #include <QtTest>
 
 #include <atomic>
@@ -57,9 +56,9 @@ QByteArray zipWithALyingSize(const QString &folder, const QString &entry)
     const int central = bytes.indexOf("PK\x01\x02");
     if (!bytes.startsWith("PK\x03\x04") || central < 0)
         return {};
-    qToLittleEndian<quint32>(4, bytes.data() + 22);
-    qToLittleEndian<quint32>(4, bytes.data() + central + 24);
-    return bytes;
+    // The unpacked size: bytes 22 of the local header, 24 of the central one, little-endian.
+    const QByteArray four("\x04\x00\x00\x00", 4);
+    return bytes.replace(22, 4, four).replace(central + 24, 4, four);
 }
 
 // What the firmware folder holds, below it too.
