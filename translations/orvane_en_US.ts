@@ -217,6 +217,37 @@
     </message>
 </context>
 <context>
+    <name>Archive</name>
+    <message>
+        <source>The archive holds an entry that may not be unpacked: &quot;%1&quot;</source>
+        <translation>The archive holds an entry that may not be unpacked: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The archive cannot be read: it is not a zip file, or it is damaged.</source>
+        <translation>The archive cannot be read: it is not a zip file, or it is damaged.</translation>
+    </message>
+    <message>
+        <source>The archive holds more than %1 entries.</source>
+        <translation>The archive holds more than %1 entries.</translation>
+    </message>
+    <message>
+        <source>The archive is damaged: &quot;%1&quot; does not match the size or checksum it records.</source>
+        <translation>The archive is damaged: &quot;%1&quot; does not match the size or checksum it records.</translation>
+    </message>
+    <message>
+        <source>The archive could not be unpacked to the disk: %1</source>
+        <translation>The archive could not be unpacked to the disk: %1</translation>
+    </message>
+    <message>
+        <source>The archive unpacks to more than %1 MiB.</source>
+        <translation>The archive unpacks to more than %1 MiB.</translation>
+    </message>
+    <message>
+        <source>The archive holds no file.</source>
+        <translation>The archive holds no file.</translation>
+    </message>
+</context>
+<context>
     <name>AudioEffectControlPanel</name>
     <message>
         <source>frequency band</source>

@@ -217,6 +217,37 @@
     </message>
 </context>
 <context>
+    <name>Archive</name>
+    <message>
+        <source>The archive holds an entry that may not be unpacked: &quot;%1&quot;</source>
+        <translation>アーカイブに展開できない項目が含まれています：「%1」</translation>
+    </message>
+    <message>
+        <source>The archive cannot be read: it is not a zip file, or it is damaged.</source>
+        <translation>アーカイブを読み込めません：zip ファイルではないか、破損しています。</translation>
+    </message>
+    <message>
+        <source>The archive holds more than %1 entries.</source>
+        <translation>アーカイブの項目が %1 個を超えています。</translation>
+    </message>
+    <message>
+        <source>The archive is damaged: &quot;%1&quot; does not match the size or checksum it records.</source>
+        <translation>アーカイブが破損しています：「%1」が記録されたサイズまたはチェックサムと一致しません。</translation>
+    </message>
+    <message>
+        <source>The archive could not be unpacked to the disk: %1</source>
+        <translation>アーカイブをディスクに展開できませんでした：%1</translation>
+    </message>
+    <message>
+        <source>The archive unpacks to more than %1 MiB.</source>
+        <translation>アーカイブを展開すると %1 MiB を超えます。</translation>
+    </message>
+    <message>
+        <source>The archive holds no file.</source>
+        <translation>アーカイブにファイルがありません。</translation>
+    </message>
+</context>
+<context>
     <name>AudioEffectControlPanel</name>
     <message>
         <source>frequency band</source>

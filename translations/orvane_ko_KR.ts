@@ -217,6 +217,37 @@
     </message>
 </context>
 <context>
+    <name>Archive</name>
+    <message>
+        <source>The archive holds an entry that may not be unpacked: &quot;%1&quot;</source>
+        <translation>압축 파일에 풀 수 없는 항목이 있습니다: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The archive cannot be read: it is not a zip file, or it is damaged.</source>
+        <translation>압축 파일을 읽을 수 없습니다: zip 파일이 아니거나 손상되었습니다.</translation>
+    </message>
+    <message>
+        <source>The archive holds more than %1 entries.</source>
+        <translation>압축 파일의 항목이 %1개를 넘습니다.</translation>
+    </message>
+    <message>
+        <source>The archive is damaged: &quot;%1&quot; does not match the size or checksum it records.</source>
+        <translation>압축 파일이 손상되었습니다: &quot;%1&quot;이(가) 기록된 크기나 체크섬과 맞지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The archive could not be unpacked to the disk: %1</source>
+        <translation>압축 파일을 디스크에 풀 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>The archive unpacks to more than %1 MiB.</source>
+        <translation>압축 파일을 풀면 %1MiB를 넘습니다.</translation>
+    </message>
+    <message>
+        <source>The archive holds no file.</source>
+        <translation>압축 파일에 파일이 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>AudioEffectControlPanel</name>
     <message>
         <source>frequency band</source>

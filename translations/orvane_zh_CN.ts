@@ -217,6 +217,37 @@
     </message>
 </context>
 <context>
+    <name>Archive</name>
+    <message>
+        <source>The archive holds an entry that may not be unpacked: &quot;%1&quot;</source>
+        <translation>压缩包中含有不允许解压的条目：“%1”</translation>
+    </message>
+    <message>
+        <source>The archive cannot be read: it is not a zip file, or it is damaged.</source>
+        <translation>无法读取压缩包：它不是 zip 文件，或已损坏。</translation>
+    </message>
+    <message>
+        <source>The archive holds more than %1 entries.</source>
+        <translation>压缩包中的条目超过 %1 个。</translation>
+    </message>
+    <message>
+        <source>The archive is damaged: &quot;%1&quot; does not match the size or checksum it records.</source>
+        <translation>压缩包已损坏：“%1”与其记录的大小或校验和不符。</translation>
+    </message>
+    <message>
+        <source>The archive could not be unpacked to the disk: %1</source>
+        <translation>无法将压缩包解压到磁盘：%1</translation>
+    </message>
+    <message>
+        <source>The archive unpacks to more than %1 MiB.</source>
+        <translation>压缩包解压后超过 %1 MiB。</translation>
+    </message>
+    <message>
+        <source>The archive holds no file.</source>
+        <translation>压缩包中没有文件。</translation>
+    </message>
+</context>
+<context>
     <name>AudioEffectControlPanel</name>
     <message>
         <source>frequency band</source>

@@ -217,6 +217,37 @@
     </message>
 </context>
 <context>
+    <name>Archive</name>
+    <message>
+        <source>The archive holds an entry that may not be unpacked: &quot;%1&quot;</source>
+        <translation>壓縮檔中含有不允許解壓縮的項目：「%1」</translation>
+    </message>
+    <message>
+        <source>The archive cannot be read: it is not a zip file, or it is damaged.</source>
+        <translation>無法讀取壓縮檔：它不是 zip 檔案，或已損毀。</translation>
+    </message>
+    <message>
+        <source>The archive holds more than %1 entries.</source>
+        <translation>壓縮檔中的項目超過 %1 個。</translation>
+    </message>
+    <message>
+        <source>The archive is damaged: &quot;%1&quot; does not match the size or checksum it records.</source>
+        <translation>壓縮檔已損毀：「%1」與其記錄的大小或檢查碼不符。</translation>
+    </message>
+    <message>
+        <source>The archive could not be unpacked to the disk: %1</source>
+        <translation>無法將壓縮檔解壓縮到磁碟：%1</translation>
+    </message>
+    <message>
+        <source>The archive unpacks to more than %1 MiB.</source>
+        <translation>壓縮檔解壓縮後超過 %1 MiB。</translation>
+    </message>
+    <message>
+        <source>The archive holds no file.</source>
+        <translation>壓縮檔中沒有檔案。</translation>
+    </message>
+</context>
+<context>
     <name>AudioEffectControlPanel</name>
     <message>
         <source>frequency band</source>
