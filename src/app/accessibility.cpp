@@ -7,8 +7,11 @@
 #include <QVector>
 
 #include <QtGui/private/qaccessiblecache_p.h>
+#include <QtGui/private/qguiapplication_p.h>
 #include <QtQuick/private/qaccessiblequickitem_p.h>
 #include <QtQuick/private/qquickitem_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 namespace
 {
@@ -17,6 +20,13 @@ QVector<QPointer<QQuickItem>> &declaredPanels()
 {
     static QVector<QPointer<QQuickItem>> panels;
     return panels;
+}
+
+// An item whose destructor has begun: what made it more than an item (a control, a text, its QML
+// type) is gone already, and Qt's interfaces read it as that still.
+bool tornDown(const QQuickItem *item)
+{
+    return QQuickItemPrivate::get(item)->inDestructor;
 }
 
 bool holds(const QQuickItem *outer, const QQuickItem *inner)
@@ -34,6 +44,8 @@ QQuickItem *modalPopupItem(const QQuickWindow *window)
             continue;
         const QList<QQuickItem *> items = (*layer)->childItems();
         for (auto item = items.crbegin(); item != items.crend(); ++item) {
+            if (tornDown(*item))
+                continue;
             const QObject *popup = (*item)->parent();
             if ((*item)->isVisible() && popup && popup->inherits("QQuickPopup") &&
                 popup->property("modal").toBool())
@@ -48,8 +60,28 @@ class AccessibleItem : public QAccessibleQuickItem
 public:
     using QAccessibleQuickItem::QAccessibleQuickItem;
 
+    // A screen reader's bridge asks an item for its role, its state and its place as it hides,
+    // and an item hides from its own destructor: by then it can answer none of them (Qt 5.15 read
+    // its attached properties through its torn-down type and crashed). Such an item is gone.
+    bool isValid() const override { return QAccessibleQuickItem::isValid() && !tornDown(item()); }
+
+    QAccessible::Role role() const override
+    {
+        return isValid() ? QAccessibleQuickItem::role() : QAccessible::NoRole;
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        return isValid() ? QAccessibleQuickItem::text(kind) : QString();
+    }
+
     QAccessible::State state() const override
     {
+        if (!isValid()) {
+            QAccessible::State gone;
+            gone.invisible = true;
+            return gone;
+        }
         QAccessible::State state = QAccessibleQuickItem::state();
         if (!item()->isEnabled()) {
             state.disabled = true;
@@ -85,6 +117,34 @@ void replaceEarlierInterfaces(QQuickItem *item)
                 QAccessibleCache::instance()->deleteInterface(QAccessible::uniqueId(iface), child);
         }
         replaceEarlierInterfaces(child);
+    }
+}
+
+QAccessible::UpdateHandler &earlierHandler()
+{
+    static QAccessible::UpdateHandler handler = nullptr;
+    return handler;
+}
+
+// What the items tell a screen reader goes on to the platform's bridge, but nothing from an item
+// its destructor has begun to take apart: the bridge would ask it for its role and its state
+// (above), and Qt Quick's own interfaces, which a page of QtQuick.Controls keeps, cannot answer.
+void tellScreenReader(QAccessibleEvent *event)
+{
+    QObject *object = event->object();
+    if (!object) {
+        if (QAccessibleInterface *iface = event->accessibleInterface())
+            object = iface->object();
+    }
+    if (auto *item = qobject_cast<QQuickItem *>(object); item && tornDown(item))
+        return;
+    if (QAccessible::UpdateHandler earlier = earlierHandler()) {
+        earlier(event);
+        return;
+    }
+    if (QPlatformIntegration *platform = QGuiApplicationPrivate::platformIntegration()) {
+        if (QPlatformAccessibility *bridge = platform->accessibility())
+            bridge->notifyAccessibilityUpdate(event);
     }
 }
 
@@ -181,6 +241,11 @@ void installAccessibleItems(QQuickWindow *window)
     // The factory asked last is the one installed last.
     QAccessible::removeFactory(accessibleItem);
     QAccessible::installFactory(accessibleItem);
+    static const bool filtering = [] {
+        earlierHandler() = QAccessible::installUpdateHandler(tellScreenReader);
+        return true;
+    }();
+    Q_UNUSED(filtering)
     if (window)
         replaceEarlierInterfaces(window->contentItem());
 }
