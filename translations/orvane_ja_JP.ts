@@ -6477,6 +6477,10 @@ protocol</source>
         <source>Light theme</source>
         <translation>ライトテーマ</translation>
     </message>
+    <message>
+        <source>Software settings</source>
+        <translation>ソフトウェア設定</translation>
+    </message>
 </context>
 <context>
     <name>WindowsPointerSpeedSettingPanel</name>
