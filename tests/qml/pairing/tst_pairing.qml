@@ -105,6 +105,7 @@ Item {
             pairmanager.pairingResultChanged()
             compare(button.enabled, true)
             compare(textOf(button), "Pairing successful!")
+            compare(button.text, "Pairing successful!", "named by its words")
 
             spy.target = popup
             spy.signalName = "cancelAction"
@@ -163,7 +164,10 @@ Item {
             popup.open()
             tryCompare(popup, "opened", true)
             compare(findChild(popup.contentItem, "pairJxText").text, data.text)
-            compare(textOf(findChild(popup.contentItem, "pairJxButton")), data.text)
+            var button = findChild(popup.contentItem, "pairJxButton")
+            compare(textOf(button), data.text)
+            // Named by its words: a screen reader heard an unnamed button.
+            compare(button.text, data.text)
             verify(String(findChild(popup.contentItem, "pairJxPicture").source).endsWith(data.picture))
         }
 
