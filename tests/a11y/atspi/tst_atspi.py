@@ -193,7 +193,8 @@ def showing(node):
 
 
 def focused(window):
-    """The node a screen reader hears as focused (none when the focus is lost)."""
+    """The node a screen reader hears as focused (none when the focus is lost); when several say so,
+    the first of them, which a screen reader would read first."""
     import pyatspi
     for node in tree(window):
         try:
@@ -399,12 +400,20 @@ def check_dialog_by_keys(window, env, opener_role, opener, dialog, first=None):
 
 
 def check_dialogs_by_keys(window, env):
-    """The account panel (its password field named) and a firmware notice of the keyboard's settings."""
+    """The account panel (its password field named), a firmware notice of the keyboard's settings and
+    the update log of Settings > About the driver."""
     import pyatspi
     check_dialog_by_keys(window, env, pyatspi.ROLE_PUSH_BUTTON, "User", "Account", "Account login/Email login")
     if open_device(window, "Y45") and press(window, pyatspi.ROLE_PAGE_TAB, "Settings"):
         time.sleep(1)
         check_dialog_by_keys(window, env, pyatspi.ROLE_PUSH_BUTTON, "Firmware Update: Update", "Firmware update")
+    # Over Settings: the update log of About the driver gives the focus back to its button alone, not
+    # to the unnamed page it lies on as well.
+    if press(window, pyatspi.ROLE_PUSH_BUTTON, "Software settings") and \
+            press(window, pyatspi.ROLE_PAGE_TAB, "About the driver"):
+        time.sleep(1)
+        check_dialog_by_keys(window, env, pyatspi.ROLE_PUSH_BUTTON, "Update log", "Driver update log")
+        key(env, "Escape")
 
 
 def check_resized_from_outside(window, env):
