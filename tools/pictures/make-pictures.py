@@ -694,23 +694,34 @@ def kind(profile):
 
 
 def keyboard_home(profile, body, line=3):
-    """A keyboard seen from above: full size with a number pad, or compact, by its model."""
-    name = profile["deviceName"]
-    compact = any(tag in name for tag in ("75", "83", "T32", "Z40", "U32"))
-    columns = 15 if compact else 22
-    width = 600 if compact else 800
-    x0, y0, height = (940 - width) / 2, 120, 250
+    """A keyboard seen from above, its keys where the profile's layout puts them (rows of keys one unit
+    high; "x" a gap before a key and "w" its width, in key units; "y" a gap before a row; "h" a key's
+    height), so each model is its own drawing."""
+    caps = []
+    top = 0.0
+    for row in profile["layout"]:
+        if row:
+            top += row[0].get("y", 0)
+        left = 0.0
+        for key in row:
+            left += key.get("x", 0)
+            caps.append((left, top, key.get("w", 1), key.get("h", 1)))
+            left += key.get("w", 1)
+        top += 1
+    across = max(c[0] + c[2] for c in caps)
+    down = max(c[1] + c[3] for c in caps)
+    # The body is 800 wide at most and 250 high at most, the keys 20 in from its edges.
+    unit = min((800 - 40) / across, (250 - 40) / down)
+    width, height = across * unit + 40, down * unit + 40
+    x0, y0 = (940 - width) / 2, 245 - height / 2
     keys = mix(body, "#FFFFFF" if luminance(body) < 0.5 else "#000000", 0.18)
-    out = ['<rect x="%.1f" y="%.1f" width="%d" height="%d" rx="18" fill="%s" %s/>\n'
+    out = ['<rect x="%.1f" y="%.1f" width="%.1f" height="%.1f" rx="18" fill="%s" %s/>\n'
            % (x0, y0, width, height, rgb(body), edge(line))]
-    pitch = (width - 40) / columns
-    for row in range(6):
-        y = y0 + 24 + row * 36
-        for c in range(columns):
-            if row == 0 and c % 5 == 4:
-                continue
-            out.append('<rect x="%.1f" y="%.1f" width="%.1f" height="28" rx="4" fill="%s"/>\n'
-                       % (x0 + 20 + c * pitch, y, pitch - 6, keys))
+    gap = unit * 0.16
+    for left, top, w, h in caps:
+        out.append('<rect x="%.1f" y="%.1f" width="%.1f" height="%.1f" rx="4" fill="%s"/>\n'
+                   % (x0 + 20 + left * unit + gap / 2, y0 + 20 + top * unit + gap / 2, w * unit - gap,
+                      h * unit - gap, keys))
     if "isSupport" in profile:  # a knob in the top right corner
         out.append('<circle cx="%.1f" cy="%.1f" r="22" fill="%s" %s/>\n'
                    % (x0 + width - 40, y0 - 4, keys, edge(line)))
