@@ -6220,7 +6220,10 @@ protocol</source>
     <name>UserCenter</name>
     <message>
         <source>:）Cloud Backup, Easily Manage Your Configuration Files</source>
-        <translation>:）クラウドバックアップで、プロファイルをかんたん管理</translation>
+        <translation>:）クラウド
+バックアップで、
+プロファイルを
+かんたん管理</translation>
     </message>
     <message>
         <source>Account registration</source>
