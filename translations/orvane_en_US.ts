@@ -6696,6 +6696,10 @@ protocol</translation>
         <source>Light theme</source>
         <translation>Light theme</translation>
     </message>
+    <message>
+        <source>Software settings</source>
+        <translation>Software settings</translation>
+    </message>
 </context>
 <context>
     <name>WindowsPointerSpeedSettingPanel</name>

@@ -6440,7 +6440,10 @@ protocol</source>
     <name>UserCenter</name>
     <message>
         <source>:）Cloud Backup, Easily Manage Your Configuration Files</source>
-        <translation>:）クラウドバックアップで、プロファイルをかんたん管理</translation>
+        <translation>:）クラウド
+バックアップで、
+プロファイルを
+かんたん管理</translation>
     </message>
     <message>
         <source>Account registration</source>
@@ -6696,6 +6699,10 @@ protocol</source>
     <message>
         <source>Light theme</source>
         <translation>ライトテーマ</translation>
+    </message>
+    <message>
+        <source>Software settings</source>
+        <translation>ソフトウェア設定</translation>
     </message>
 </context>
 <context>

@@ -6696,6 +6696,10 @@ protocol</source>
         <source>Light theme</source>
         <translation>라이트 테마</translation>
     </message>
+    <message>
+        <source>Software settings</source>
+        <translation>소프트웨어 설정</translation>
+    </message>
 </context>
 <context>
     <name>WindowsPointerSpeedSettingPanel</name>

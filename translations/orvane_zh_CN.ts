@@ -6695,6 +6695,10 @@ protocol</source>
         <source>Light theme</source>
         <translation>浅色主题</translation>
     </message>
+    <message>
+        <source>Software settings</source>
+        <translation>软件设置</translation>
+    </message>
 </context>
 <context>
     <name>WindowsPointerSpeedSettingPanel</name>

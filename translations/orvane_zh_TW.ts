@@ -6695,6 +6695,10 @@ protocol</source>
         <source>Light theme</source>
         <translation>淺色主題</translation>
     </message>
+    <message>
+        <source>Software settings</source>
+        <translation>軟體設定</translation>
+    </message>
 </context>
 <context>
     <name>WindowsPointerSpeedSettingPanel</name>

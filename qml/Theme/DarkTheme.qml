@@ -281,6 +281,8 @@ QtObject {
     property string setting_normal: "qrc:/Image/TitleView/setting_normal_dark.svg"
     property string setting_hover: "qrc:/Image/TitleView/setting_hover_dark.svg"
     property string setting_clicked: "qrc:/Image/TitleView/setting_clicked_dark.svg"
+    property string user_loggedout_normal: "qrc:/Image/TitleView/user_loggedout_normal_dark.svg"
+    property string user_loggedin_normal: "qrc:/Image/TitleView/user_loggedin_normal_dark.svg"
     property string homePage_normal: "qrc:/Image/TitleView/homePage_normal_dark.svg"
     property string homePage_hover: "qrc:/Image/TitleView/homePage_hover_dark.svg"
     property string homePage_clicked: "qrc:/Image/TitleView/homePage_clicked_dark.svg"
