@@ -5,7 +5,7 @@ Starts an X server, a session bus and, through it, the accessibility bus (at-spi
 own, then orvane on the built-in scenario in a fresh home; this process listens to the program's
 events as a screen reader does, so the program's bridge sends them. python3-pyatspi must find the
 application, its window and the home page's device buttons by name, and, on the mouse's parameters
-page, a number field as a spin box with its value and range. In Settings > About the driver, with
+page, a number field as a spin box with its value and range, told as a key steps it. In Settings > About the driver, with
 no update tool beside the program, "Update" is told disabled, and the page behind the open
 Settings panel is not showing. By keys (xdotool): pages changed right after a pop-up closed leave
 the program running; Settings opens on a named control, keeps the focus inside while its pages
@@ -156,6 +156,55 @@ def check_number_field(window):
     print("Lines per scroll: %s in %s..%s" % figures, flush=True)
     if figures[1:] != (0.0, 100.0) or not 0 <= figures[0] <= 100:
         fail("Lines per scroll reads %s in %s..%s, not a value in 0..100" % figures)
+    check_value_told(field, ("Up", "Down"))
+    sliders = [n for n in tree(window) if showing(n) and n.getRole() == pyatspi.ROLE_SLIDER and n.name]
+    print("sliders: %s" % [n.name for n in sliders], flush=True)
+    if not sliders:
+        fail("the parameters page shows no named slider")
+    else:
+        check_value_told(sliders[0], ("Right", "Left"))
+
+
+def check_value_told(node, keys):
+    """A value stepped by keys is told as it changes, as a screen reader says the new one: Qt 5.15
+    sends nothing of a slider's change by itself, and the reader kept the number it read first."""
+    import pyatspi
+    from gi.repository import GLib
+    told = []
+    role, name = node.getRole(), node.name
+    before = node.queryValue().currentValue
+    at_end = before >= node.queryValue().maximumValue
+
+    def listener(event):
+        try:
+            if event.source.name == name and event.source.getRole() == role:
+                told.append(event.source.queryValue().currentValue)
+        except Exception:
+            pass
+
+    pyatspi.Registry.registerEventListener(listener, "object:property-change:accessible-value")
+    try:
+        node.queryComponent().grabFocus()
+        time.sleep(0.4)
+        up = keys[1] if at_end else keys[0]
+        subprocess.run(["xdotool", "key", up], env=dict(os.environ), check=False)
+        deadline = time.monotonic() + 10
+        context = GLib.MainContext.default()
+        while not told and time.monotonic() < deadline:
+            while context.pending():
+                context.iteration(False)
+            time.sleep(0.05)
+        if not told:
+            fail("%r stepped by %s from %s: no value change was told" % (name, up, before))
+        elif told[-1] == before:
+            fail("%r stepped by %s was told as %s, the number it had" % (name, up, told[-1]))
+        else:
+            print("%r stepped by %s: told %s" % (name, up, told[-1]), flush=True)
+        back = keys[0] if up == keys[1] else keys[1]
+        subprocess.run(["xdotool", "key", back], env=dict(os.environ), check=False)
+        time.sleep(0.4)
+    finally:
+        pyatspi.Registry.deregisterEventListener(listener, "object:property-change:accessible-value")
 
 
 def check_update_disabled(window):
