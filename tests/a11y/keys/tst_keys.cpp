@@ -295,7 +295,8 @@ class TestKeys : public QObject
 private slots:
     void initTestCase()
     {
-        m_tour = std::make_unique<PageTour>(QString());
+        // Empty: the built-in scenario.
+        m_tour = std::make_unique<PageTour>(qEnvironmentVariable("ORVANE_TOUR_SCENARIO"));
         QVERIFY2(m_tour->start(), qPrintable(m_tour->error()));
         m_tour->setLanguage(1); // en_US: the names below are read in English
         m_stops = m_tour->discover();
@@ -404,9 +405,16 @@ private slots:
     void tabWritesNothing_data()
     {
         QTest::addColumn<QString>("device");
-        QTest::newRow("JX230") << "JX230";
-        QTest::newRow("Y45") << "Y45";
-        QTest::newRow("ZW5") << "ZW5";
+        // Every device the scenario shows pages of.
+        QStringList devices;
+        for (const TourStop &stop : qAsConst(m_stops)) {
+            const int cut = stop.name.indexOf(QStringLiteral(" / "));
+            if (stop.overlay.isEmpty() && cut > 0 && !devices.contains(stop.name.left(cut)))
+                devices << stop.name.left(cut);
+        }
+        QVERIFY2(!devices.isEmpty(), "the scenario shows no device pages");
+        for (const QString &device : qAsConst(devices))
+            QTest::newRow(qPrintable(device)) << device;
     }
 
     void tabWritesNothing()
