@@ -33,7 +33,8 @@ void RemapPanelsSetup::close()
 {
     if (m_engine) {
         QQmlContext *context = m_engine->rootContext();
-        for (const char *name : {"kb_remap_manager", "kb_service_manager", "kb_travelDistance_manager"})
+        for (const char *name :
+             {"kb_remap_manager", "kb_service_manager", "kb_travelDistance_manager", "kb_lighting_manager"})
             context->setContextProperty(QString::fromLatin1(name), QVariant::fromValue<QObject *>(nullptr));
     }
     m_session.reset();
@@ -86,6 +87,7 @@ bool RemapPanelsSetup::openSession(const std::function<bool(RemapSession &)> &op
     context->setContextProperty(QStringLiteral("kb_remap_manager"), m_session->remap.data());
     context->setContextProperty(QStringLiteral("kb_service_manager"), m_session->service.data());
     context->setContextProperty(QStringLiteral("kb_travelDistance_manager"), m_session->travel.data());
+    context->setContextProperty(QStringLiteral("kb_lighting_manager"), m_session->lighting.data());
     return true;
 }
 

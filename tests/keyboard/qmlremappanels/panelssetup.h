@@ -17,8 +17,8 @@ class RemapSession;
 // The shell's fakes plus a real keyboard session whose managers the page sees:
 // remapSetup.open(scenario, id, name) opens a keyboard of a scenario ("" the built-in one), and
 // remapSetup.openAssigned({"<KeyID>": {"KeyType", "KeyInfo"}}) the built-in one with those
-// assignments on layer 0; both publish kb_remap_manager and kb_service_manager on the test's own
-// engine.
+// assignments on layer 0; both publish kb_remap_manager, kb_service_manager, kb_travelDistance_manager
+// and kb_lighting_manager on the test's own engine.
 class RemapPanelsSetup : public QObject
 {
     Q_OBJECT
