@@ -261,7 +261,8 @@ Item {
 
         // Each Extended pictogram is drawn whole: its ink lies inside the picture the page gives it,
         // at the size the page draws it, and the picture inside its plate. A word wider than the
-        // picture was cut at both ends ("Home", "Wake").
+        // picture was cut at both ends ("Home", "Wake"); a word squeezed into it is drawn in hairlines
+        // that no plate's colour lets anyone read.
         function test_pictogramsWhole_data() {
             return [
                 { tag: "light, 100 %", theme: "LightTheme.qml", ui: 1 },
@@ -294,6 +295,11 @@ Item {
                 if (ink.left < 0 || ink.right > size || ink.top < 0 || ink.bottom > size)
                     faults.push(plate.url + " ink from " + ink.left + " to " + ink.right + " across, " + ink.top
                                 + " to " + ink.bottom + " down, in " + size + " px")
+                // Strokes of a pixel and more: what a disc 1.2 px across can trace keeps most of each
+                // part of the drawing.
+                var strokes = remapSetup.pictureStrokes(picture.source, size, 1.2)
+                if (strokes.thinnest === undefined || strokes.thinnest < 0.5)
+                    faults.push(plate.url + " drawn in hairlines at " + size + " px: " + JSON.stringify(strokes))
                 // The picture inside its plate, as drawn.
                 var box = picture.mapToItem(plate.background, 0, 0)
                 if (box.x < 0 || box.y < 0 || box.x + picture.width > plate.background.width + 0.5
