@@ -73,45 +73,8 @@ Button {
     // The name where it fits the plate at 9 px, wrapped at its spaces; else the first legend a
     // keyboard prints for it that fits; else the last, cut with "…". The plate's tool tip and a screen
     // reader still give the whole name.
-    readonly property string legend: {
-        var forms = KeyLegends.forms(name)
-        if (forms.length === 1)
-            return forms[0]
-        var lines = Math.max(1, Math.floor(labelHeight / (floor_metrics.height * label.lineHeight) + 0.01))
-        for (var i = 0; i < forms.length; ++i) {
-            if (fitsAtFloor(forms[i], labelWidth, lines))
-                return forms[i]
-        }
-        return forms[forms.length - 1]
-    }
-
-    // Whether text, wrapped at its spaces, takes no more than lines lines of room at 9 px.
-    function fitsAtFloor(text, room, lines) {
-        // A line is as wide as its advance and the last glyph's overhang, which the text's layout
-        // rounds up to a pixel.
-        function lineWidth(line) {
-            return floor_metrics.advanceWidth(line) + 1
-        }
-        var used = 0
-        var paragraphs = text.split("\n")
-        for (var p = 0; p < paragraphs.length; ++p) {
-            var words = paragraphs[p].split(" ")
-            var line = ""
-            used += 1
-            for (var w = 0; w < words.length; ++w) {
-                if (lineWidth(words[w]) > room)
-                    return false
-                var longer = line === "" ? words[w] : line + " " + words[w]
-                if (lineWidth(longer) > room) {
-                    used += 1
-                    line = words[w]
-                } else {
-                    line = longer
-                }
-            }
-        }
-        return used <= lines
-    }
+    readonly property string legend: KeyLegends.fitting(name, floor_metrics, labelWidth,
+            Math.max(1, Math.floor(labelHeight / (floor_metrics.height * label.lineHeight) + 0.01)))
 
     // An arrow legend ("↑", or "8\n↑" on a number-pad plate) is drawn in strokes of its own: the font's
     // arrow at 9 px is a 1-px hairline that the plate's colour all but swallows. Whole pixels wide,

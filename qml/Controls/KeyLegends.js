@@ -65,3 +65,44 @@ function legend(name) {
 function forms(name) {
     return printed.hasOwnProperty(name) ? [name].concat(printed[name]) : [name]
 }
+
+// Whether text, broken at its line breaks and wrapped at its spaces, takes no more than lines lines
+// of room px across in the font of metrics (a FontMetrics).
+function fits(text, metrics, room, lines) {
+    // A line is as wide as its advance and the last glyph's overhang, which the text's layout rounds
+    // up to a pixel.
+    function lineWidth(line) {
+        return metrics.advanceWidth(line) + 1
+    }
+    var used = 0
+    var paragraphs = text.split("\n")
+    for (var p = 0; p < paragraphs.length; ++p) {
+        var words = paragraphs[p].split(" ")
+        var line = ""
+        used += 1
+        for (var w = 0; w < words.length; ++w) {
+            if (lineWidth(words[w]) > room)
+                return false
+            var longer = line === "" ? words[w] : line + " " + words[w]
+            if (lineWidth(longer) > room) {
+                used += 1
+                line = words[w]
+            } else {
+                line = longer
+            }
+        }
+    }
+    return used <= lines
+}
+
+// What a key named name shows in room px across and lines lines at the size of metrics (its
+// legend's smallest): the first of its forms that fits, else the last, which its text then cuts
+// with "…".
+function fitting(name, metrics, room, lines) {
+    var all = forms(name)
+    for (var i = 0; i < all.length - 1; ++i) {
+        if (fits(all[i], metrics, room, lines))
+            return all[i]
+    }
+    return all[all.length - 1]
+}

@@ -96,46 +96,8 @@ Button {
     // What the legend shows: the key's name where it fits the legend's room at the smallest size a
     // legend takes, wrapped at its spaces; else the first printed legend that fits; else the last,
     // cut with "…". The tool tip and a screen reader keep the whole name.
-    readonly property string legendText: {
-        var forms = KeyLegends.forms(centerText)
-        if (forms.length === 1)
-            return forms[0]
-        var lines = Math.max(1, Math.floor(legend.height / (floor_metrics.height * legend.lineHeight) + 0.01))
-        for (var i = 0; i < forms.length; ++i) {
-            if (fitsAtFloor(forms[i], legend.width, lines))
-                return forms[i]
-        }
-        return forms[forms.length - 1]
-    }
-
-    // Whether text, broken at its line breaks and wrapped at its spaces, takes no more than lines
-    // lines of room at the legend's smallest size.
-    function fitsAtFloor(text, room, lines) {
-        // A line is as wide as its advance and the last glyph's overhang, which the text's layout
-        // rounds up to a pixel.
-        function lineWidth(line) {
-            return floor_metrics.advanceWidth(line) + 1
-        }
-        var used = 0
-        var paragraphs = text.split("\n")
-        for (var p = 0; p < paragraphs.length; ++p) {
-            var words = paragraphs[p].split(" ")
-            var line = ""
-            used += 1
-            for (var w = 0; w < words.length; ++w) {
-                if (lineWidth(words[w]) > room)
-                    return false
-                var longer = line === "" ? words[w] : line + " " + words[w]
-                if (lineWidth(longer) > room) {
-                    used += 1
-                    line = words[w]
-                } else {
-                    line = longer
-                }
-            }
-        }
-        return used <= lines
-    }
+    readonly property string legendText: KeyLegends.fitting(centerText, floor_metrics, legend.width,
+            Math.max(1, Math.floor(legend.height / (floor_metrics.height * legend.lineHeight) + 0.01)))
 
     function fillColor() {
         var s = key.state
