@@ -565,11 +565,21 @@ def main():
             "ORVANE_DEVICE_SCENARIO": scenario,
             "ORVANE_DEVICE_JOURNAL": journal,
         })
-        app = start([binary], app_env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # What the program says on the way out (a sanitizer's report) is shown when it ends early.
+        log_path = os.path.join(home, "orvane.log")
+        log = open(log_path, "wb")
+        app = start([binary], app_env, stdout=log, stderr=subprocess.STDOUT)
+
+        def exited():
+            fail("orvane exited with %s" % app.returncode)
+            log.flush()
+            with open(log_path, "rb") as said:
+                lines = said.read().decode("utf-8", "replace").splitlines()
+            print("\n".join("orvane: " + line for line in lines[-80:]), flush=True)
 
         def application():
             if app.poll() is not None:
-                fail("orvane exited with %s" % app.returncode)
+                exited()
                 return "gone"
             desktop = pyatspi.Registry.getDesktop(0)
             for i in range(desktop.childCount):
@@ -633,7 +643,7 @@ def main():
                       lambda: check_dialogs_by_keys(window, env),
                       lambda: check_resized_from_outside(window, env)):
             if not alive():
-                fail("orvane exited with %s" % app.returncode)
+                exited()
                 break
             key(env, "Escape")
             press(window, pyatspi.ROLE_PUSH_BUTTON, "Home")
