@@ -295,7 +295,7 @@ class TestKeys : public QObject
 private slots:
     void initTestCase()
     {
-        m_tour = std::make_unique<PageTour>(QString());
+        m_tour = std::make_unique<PageTour>(qEnvironmentVariable("ORVANE_TOUR_SCENARIO"));
         QVERIFY2(m_tour->start(), qPrintable(m_tour->error()));
         m_tour->setLanguage(1); // en_US: the names below are read in English
         m_stops = m_tour->discover();
@@ -404,14 +404,22 @@ private slots:
     void tabWritesNothing_data()
     {
         QTest::addColumn<QString>("device");
+        // The built-in scenario's devices; ZW1 in a11y.keys.headset-zw1, which runs this alone.
         QTest::newRow("JX230") << "JX230";
         QTest::newRow("Y45") << "Y45";
         QTest::newRow("ZW5") << "ZW5";
+        QTest::newRow("ZW1") << "ZW1";
+        QTest::newRow("NQF4 PLUS") << "NQF4 PLUS";
     }
 
     void tabWritesNothing()
     {
         QFETCH(QString, device);
+        const bool listed = std::any_of(m_stops.cbegin(), m_stops.cend(), [&](const TourStop &stop) {
+            return stop.name.startsWith(device + QStringLiteral(" / "));
+        });
+        if (!listed)
+            QSKIP("the scenario has no such device");
         QStringList written;
         int pages = 0;
         for (const TourStop &stop : qAsConst(m_stops)) {

@@ -26,6 +26,11 @@
 // it, and it is put back where it was. Tab goes in reading order, never back up and to the left but
 // once, when it comes round, and it does come round. A greyed item is told disabled; every text
 // shown is read; while a panel keeps the keyboard, a screen reader reads nothing behind it.
+// A pop-up or panel takes the focus to a named control inside it as it opens, by a click or by
+// Space on what opens it, and Escape gives it back to that control; the focus never rests on a node
+// that is not showing, is unnamed or lies behind a panel; a control under a cover that stops the
+// mouse is disabled; a choice of options in one Tab stop says which is chosen, a drop-down its
+// value; one name is one Tab stop (whatever the roles), and no name ends with a colon.
 // A fault found at one stop is reported there only, not again at each stop that shows it too (the
 // title bar and module bar at every page).
 namespace
@@ -506,6 +511,15 @@ class A11yWalker : public TourWalker
             if (!shown.isValid() || shown.toString().isEmpty())
                 faults << QStringLiteral("no value (%1): %2").arg(roleName(role), describe(element));
         }
+        // A drop-down says the value it shows, as its value.
+        if (role == QAccessible::ComboBox) {
+            const QString shown = element->property("displayText").toString().simplified();
+            const QString value = iface->text(QAccessible::Value).simplified();
+            if (value.isEmpty() || (!shown.isEmpty() && value != shown))
+                faults << QStringLiteral(
+                              "a drop-down showing \"%1\", but a screen reader hears the value \"%2\": %3")
+                              .arg(shown, value, describe(element));
+        }
         // A field for a number (its validator takes numbers) is a spin box with its range.
         auto *validator = qvariant_cast<QObject *>(element->property("validator"));
         if (isField(element) && validator &&
@@ -827,22 +841,143 @@ class A11yWalker : public TourWalker
     // and name ("Colour value" three times, "Decrease" for every stepper).
     static QStringList sharedNames(const QVector<QPointer<QQuickItem>> &order)
     {
+        // One name, whatever the role: a screen reader's list of the page's controls shows the
+        // title bar's "Settings" button and the module bar's "Settings" tab as two of one name.
         QHash<QString, QVector<QQuickItem *>> byName;
+        QStringList names, faults;
         for (const QPointer<QQuickItem> &element : order) {
             QAccessibleInterface *iface = element ? QAccessible::queryAccessibleInterface(element) : nullptr;
             const QString name = iface ? iface->text(QAccessible::Name).simplified() : QString();
-            if (!name.isEmpty() && operable(iface->role()))
-                byName[roleName(iface->role()) + QLatin1Char(' ') + name] << element;
+            if (name.isEmpty() || !(operable(iface->role()) || composite(iface->role())))
+                continue;
+            const QString key = name.toCaseFolded();
+            if (!byName.contains(key))
+                names << key;
+            byName[key] << element;
+            // A label's colon belongs to the text beside a field, not to what a screen reader says.
+            if (name.endsWith(QLatin1Char(':')) || name.endsWith(QChar(0xFF1A)))
+                faults << QStringLiteral("its name ends with a colon: ") + describe(element);
         }
-        QStringList faults;
-        for (auto it = byName.constBegin(); it != byName.constEnd(); ++it) {
-            if (it.value().size() > 1)
-                faults << QStringLiteral("%1 Tab stops share the name %2: %3")
-                              .arg(it.value().size())
-                              .arg(it.key(), describe(it.value().first()));
+        for (const QString &key : qAsConst(names)) {
+            const QVector<QQuickItem *> &alike = byName.value(key);
+            if (alike.size() < 2)
+                continue;
+            QStringList which;
+            for (QQuickItem *element : alike)
+                which << roleName(QAccessible::queryAccessibleInterface(element)->role()) + QLatin1Char(' ') +
+                             describe(element);
+            faults << QStringLiteral("%1 Tab stops share the name \"%2\": %3")
+                          .arg(alike.size())
+                          .arg(QAccessible::queryAccessibleInterface(alike.first())
+                                   ->text(QAccessible::Name)
+                                   .simplified(),
+                               which.join(QStringLiteral(", ")));
         }
         faults.sort();
         return faults;
+    }
+
+    // What the focus rests on, as a screen reader announces it: a node that shows, with a name,
+    // not behind a panel that covers it. Empty when it is.
+    static QString focusFault(QQuickItem *now)
+    {
+        if (!now)
+            return QStringLiteral("nothing");
+        if (!onScreen(now))
+            return QStringLiteral("a node that is not showing, ") + describe(now);
+        if (QQuickItem *panel = AccessibleModal::coveringPanel(now))
+            return QStringLiteral("%1, behind %2").arg(describe(now), describe(panel));
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(now);
+        QString name = iface ? iface->text(QAccessible::Name) : QString();
+        if (iface && iface->state().passwordEdit)
+            name += iface->text(QAccessible::Description);
+        if (!iface || name.trimmed().isEmpty())
+            return QStringLiteral("an unnamed %1, %2")
+                .arg(iface ? roleName(iface->role()) : QStringLiteral("item"), describe(now));
+        return {};
+    }
+
+    // Controls under a cover that stops the mouse (a veil over settings that do not apply yet)
+    // are disabled too: Tab would reach them and keys move them, where a click cannot.
+    static QStringList underCovers(QQuickWindow *window, const QVector<QPointer<QQuickItem>> &order)
+    {
+        // Every item in the order it is drawn, and the covers among them.
+        QVector<QQuickItem *> drawn;
+        std::function<void(QQuickItem *)> paint = [&](QQuickItem *item) {
+            drawn << item;
+            QList<QQuickItem *> children = item->childItems();
+            std::stable_sort(children.begin(), children.end(),
+                             [](const QQuickItem *a, const QQuickItem *b) { return a->z() < b->z(); });
+            for (QQuickItem *child : children) {
+                if (child->isVisible())
+                    paint(child);
+            }
+        };
+        paint(window->contentItem());
+        const QRectF whole(QPointF(0, 0), window->size());
+        QVector<QPair<int, QQuickItem *>> covers;
+        for (int i = 0; i < drawn.size(); ++i) {
+            QQuickItem *area = drawn[i];
+            if (!area->inherits("QQuickMouseArea") || !area->isEnabled() ||
+                !(area->property("acceptedButtons").toInt() & Qt::LeftButton) || takesClicks(area) ||
+                ignoredByPage(area) || area->property("dismissesOnEscape").toBool() ||
+                (area->parentItem() && area->parentItem()->property("dismissesOnEscape").toBool()) ||
+                !onScreen(area))
+                continue;
+            const QRectF box = sceneRect(area);
+            // The mask round a pop-up covers the window: the pop-up keeps the keyboard instead.
+            if (box.width() * box.height() >= 0.8 * whole.width() * whole.height())
+                continue;
+            covers << qMakePair(i, area);
+        }
+        QStringList faults;
+        for (const QPointer<QQuickItem> &element : order) {
+            if (!element || !element->isEnabled())
+                continue;
+            const int at = drawn.indexOf(element);
+            if (at < 0)
+                continue;
+            const QRectF box = sceneRect(element);
+            for (const auto &cover : qAsConst(covers)) {
+                if (cover.first <= at || element->isAncestorOf(cover.second) ||
+                    cover.second->isAncestorOf(element))
+                    continue;
+                const QRectF both = box & sceneRect(cover.second);
+                if (both.width() * both.height() >= 0.5 * box.width() * box.height()) {
+                    faults << QStringLiteral("under a cover that stops the mouse (%1), but enabled: %2")
+                                  .arg(describe(cover.second), describe(element));
+                    break;
+                }
+            }
+        }
+        return faults;
+    }
+
+    // A choice shown as its options side by side in one Tab stop (Near, Middle, Far) says which
+    // is chosen: an option it shows is in what a screen reader hears of it.
+    static QString choiceUnsaid(QQuickItem *element)
+    {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(element);
+        if (!iface || ranged(iface->role()) || composite(iface->role()) || isRoving(element))
+            return {};
+        QStringList options;
+        for (QQuickItem *text : tourtext::texts(element)) {
+            const QString shown = tourtext::text(text).simplified();
+            if (onScreen(text) && sayable(shown) && !options.contains(shown))
+                options << shown;
+        }
+        if (options.size() < 2)
+            return {};
+        const QString heard =
+            (iface->text(QAccessible::Name) + QLatin1Char(' ') + iface->text(QAccessible::Value) +
+             QLatin1Char(' ') + iface->text(QAccessible::Description))
+                .simplified();
+        if (std::any_of(options.begin(), options.end(),
+                        [&](const QString &option) { return heard.contains(option, Qt::CaseInsensitive); }))
+            return {};
+        return QStringLiteral(
+                   "shows the choices \"%1\", but a screen reader hears \"%2\" with none of them: %3")
+            .arg(options.join(QStringLiteral("\", \"")), heard, describe(element));
     }
 
     // Goes round the Tab chain from the stop's first element: the elements reached, in order, and
@@ -902,6 +1037,8 @@ class A11yWalker : public TourWalker
             QQuickItem *element = now;
             while (element != scope && !element->activeFocusOnTab() && element->parentItem())
                 element = element->parentItem();
+            if (const QString rests = focusFault(now); !rests.isEmpty())
+                *faults << QStringLiteral("Tab puts the focus on ") + rests;
             if (!order->contains(element)) {
                 *order << element;
                 places->insert(element, placeOf(element));
@@ -952,6 +1089,99 @@ public:
         return {};
     }
 
+    // The title bar's button that opens an overlay, by the overlay's name.
+    static QString overlayButton(const QString &overlay)
+    {
+        return overlay == QLatin1String("account")              ? QStringLiteral("userButton")
+               : overlay == QLatin1String("profiles")           ? QStringLiteral("profileButton")
+               : overlay.startsWith(QLatin1String("settings:")) ? QStringLiteral("settingButton")
+                                                                : QString();
+    }
+
+    // The Tab stop a control is reached through: itself, the nearest around it that Tab stops on,
+    // or the first inside it that does.
+    static QQuickItem *tabStopOf(QQuickItem *control)
+    {
+        for (QQuickItem *i = control; i; i = i->parentItem()) {
+            if (i->activeFocusOnTab())
+                return i;
+        }
+        QVector<QQuickItem *> inside = control->childItems().toVector();
+        for (int i = 0; i < inside.size(); ++i) {
+            if (inside[i]->activeFocusOnTab() && inside[i]->isVisible())
+                return inside[i];
+            inside << inside[i]->childItems().toVector();
+        }
+        return nullptr;
+    }
+
+    // A pop-up or panel as the keyboard opens and closes it: it takes the focus to a named control
+    // inside it, however it opened; Escape closes it and gives the focus back to the control that
+    // opened it; Space on that control opens it again. Ends with it open, *root what shows.
+    QStringList roundTrip(PageTour &tour, const TourStop &stop, QQuickItem **root)
+    {
+        const QString button = stop.isPopup() ? QString() : overlayButton(stop.overlay);
+        const bool overlay = !button.isEmpty();
+        const bool popup = stop.isPopup() && !stop.showsPage() && stop.closer.isEmpty() &&
+                           stop.shownWhen.isEmpty() &&
+                           !stop.opener.section(QStringLiteral(" > "), -1).contains(QLatin1Char(':'));
+        if (!overlay && !popup)
+            return {};
+        // The overlay's panel, or the pop-up, while it shows.
+        const QString panel = stop.overlay == QLatin1String("account")    ? QStringLiteral("user")
+                              : stop.overlay == QLatin1String("profiles") ? QStringLiteral("rootConfigure")
+                                                                          : QStringLiteral("configSet");
+        auto shown = [&]() -> QQuickItem * { return overlay ? tour.item(panel) : tour.current(stop); };
+        QStringList faults;
+        QQuickWindow *window = tour.window();
+        auto entered = [&](const QString &how) {
+            QQuickItem *open = shown();
+            QQuickItem *now = window->activeFocusItem();
+            if (!open)
+                return;
+            if (!now || !inside(now, open))
+                faults << QStringLiteral("%1, the focus is on %2, not inside it")
+                              .arg(how, now ? describe(now) : QStringLiteral("nothing"));
+            else if (const QString rests = focusFault(now); !rests.isEmpty())
+                faults << QStringLiteral("%1, the focus is on %2").arg(how, rests);
+        };
+        entered(QStringLiteral("as it opens"));
+        QPointer<QQuickItem> opener = overlay ? tour.item(button) : tour.lastOpener();
+        if (!opener || !tour.activate())
+            return faults;
+        tour.press(Qt::Key_Escape);
+        if (!QTest::qWaitFor([&] { return !shown(); }, 2000)) {
+            faults << QStringLiteral("Escape does not close it");
+            return faults;
+        }
+        tour.settle();
+        QQuickItem *now = window->activeFocusItem();
+        QQuickItem *stopOf = opener ? tabStopOf(opener) : nullptr;
+        if (opener && (!now || !(now == stopOf || inside(now, opener) || (stopOf && inside(now, stopOf)))))
+            faults << QStringLiteral(
+                          "closed with Escape, it leaves the focus on %1, not on %2 that opened it")
+                          .arg(now ? describe(now) : QStringLiteral("nothing"), describe(opener));
+        // Open again from the keyboard: the control that opened it, Space.
+        bool reopened = false;
+        if (opener && stopOf && tour.activate()) {
+            stopOf->forceActiveFocus(Qt::TabFocusReason);
+            tour.press(Qt::Key_Space);
+            reopened = QTest::qWaitFor([&] { return shown() != nullptr; }, 3000);
+            if (reopened) {
+                tour.settle();
+                entered(QStringLiteral("opened with Space"));
+            } else {
+                faults << QStringLiteral("Space on %1 does not open it").arg(describe(opener));
+            }
+        }
+        // The tour's own way back to the stop (a Settings tab chosen again) where the keys did not
+        // lead there.
+        *root = overlay || !reopened ? tour.visit(stop) : tour.current(stop);
+        if (!*root)
+            faults << QStringLiteral("the tour could not open it again: ") + tour.error();
+        return faults;
+    }
+
     QStringList visit(PageTour &tour, const TourStop &stop, QQuickItem *root) override
     {
         tour.waitForDevices();
@@ -971,7 +1201,10 @@ public:
                 return {QStringLiteral("the alert reads \"%1\", without \"%2\"").arg(said, unsaid.join(' '))};
             return {};
         }
-        QStringList faults = walk(tour, stop, root, true);
+        QStringList faults = roundTrip(tour, stop, &root);
+        if (!root)
+            return faults;
+        faults << walk(tour, stop, root, true);
         // The window as a 1280 x 800 screen sizes it: what the keyboard and a screen reader reach
         // must not depend on the scale.
         const float shownScale = float(tour.scale());
@@ -983,7 +1216,7 @@ public:
         }
         tour.setScale(shownScale);
         tour.settle();
-        return faults;
+        return tourtext::summed(faults);
     }
 
 private:
@@ -1051,8 +1284,10 @@ private:
                 faults << slides(element);
             if (iface && iface->role() == QAccessible::CheckBox && iface->state().checkable)
                 faults << switches(tour, element);
+            if (const QString unsaid = choiceUnsaid(element); !unsaid.isEmpty())
+                faults << unsaid;
         }
-        faults << sharedNames(order);
+        faults << sharedNames(order) << underCovers(tour.window(), order);
         // The sliders' keys may have made items again: the scene is read afresh for the tree.
         order.removeAll(nullptr);
         interactive.clear();

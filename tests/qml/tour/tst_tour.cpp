@@ -97,6 +97,10 @@ class TestTour : public QObject
         for (auto &[name, walker] : m_walkers) {
             if (!walker->takes(stop))
                 continue;
+            // A walker may close and open the stop again as a user does (the keyboard's way in and
+            // out): the next one reads what shows then.
+            if (QQuickItem *now = m_tour->current(stop))
+                root = now;
             QElapsedTimer time;
             time.start();
             const QStringList faults = walker->visit(*m_tour, stop, root);
@@ -104,13 +108,33 @@ class TestTour : public QObject
         }
     }
 
-    // A stop the tour could not show fails in every walker that reads it.
+    // A stop the tour could not show is the tour's failure, not a walker's: each walker that reads it
+    // skips its row, naming why.
     void unreachable(const TourStop &stop, const QString &why)
     {
         for (auto &[name, walker] : m_walkers) {
-            if (walker->takes(stop))
-                note(name, stop.name, {QStringLiteral("the tour could not show it: ") + why}, 0);
+            if (!walker->takes(stop))
+                continue;
+            Findings &findings = m_findings[name];
+            findings.stops.append(QJsonObject{{QStringLiteral("stop"), stop.name},
+                                              {QStringLiteral("faults"), QJsonArray()},
+                                              {QStringLiteral("unreachable"), why},
+                                              {QStringLiteral("seconds"), 0}});
         }
+    }
+
+    // Goes to the stop; a stop a loaded machine did not show in time (a click that landed while a
+    // page faded, a device slow to answer) is tried once more from the home page.
+    QQuickItem *show(const TourStop &stop)
+    {
+        if (QQuickItem *root = m_tour->visit(stop))
+            return root;
+        const QString first = m_tour->error();
+        qInfo().noquote() << stop.name << QStringLiteral("not shown (%1): once more").arg(first);
+        if (m_tour->goHome())
+            if (QQuickItem *root = m_tour->visit(stop))
+                return root;
+        return nullptr;
     }
 
 private slots:
@@ -162,7 +186,7 @@ private slots:
     {
         QFETCH(int, stop);
         const TourStop &page = m_stops[stop];
-        QQuickItem *root = m_tour->visit(page);
+        QQuickItem *root = show(page);
         if (!root) {
             unreachable(page, m_tour->error());
             QFAIL(qPrintable(m_tour->error()));
@@ -170,7 +194,7 @@ private slots:
         walk(page, root);
         QStringList failures;
         for (const TourStop &popup : m_tour->popupsOf(page)) {
-            QQuickItem *shown = m_tour->visit(popup);
+            QQuickItem *shown = show(popup);
             if (!shown) {
                 unreachable(popup, m_tour->error());
                 failures << popup.name + QStringLiteral(": ") + m_tour->error();
@@ -237,6 +261,7 @@ private slots:
     {
         QTest::addColumn<QString>("stop");
         QTest::addColumn<QStringList>("faults");
+        QTest::addColumn<QString>("unreachable");
         const QJsonArray stops = m_findings.value(QStringLiteral("stops")).toArray();
         QVERIFY(!stops.isEmpty());
         for (const QJsonValue &value : stops) {
@@ -245,7 +270,8 @@ private slots:
             for (const QJsonValue &fault : stop.value(QStringLiteral("faults")).toArray())
                 faults << fault.toString();
             const QString name = stop.value(QStringLiteral("stop")).toString();
-            QTest::newRow(qPrintable(name)) << name << faults;
+            QTest::newRow(qPrintable(name))
+                << name << faults << stop.value(QStringLiteral("unreachable")).toString();
         }
     }
 
@@ -255,6 +281,10 @@ private slots:
     {
         QFETCH(QString, stop);
         QFETCH(QStringList, faults);
+        QFETCH(QString, unreachable);
+        if (!unreachable.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("the tour could not show it (its own test fails for it): ") +
+                             unreachable));
         QStringList open, kept, why;
         for (const QString &fault : qAsConst(faults)) {
             const TourWalker::Expected *known = nullptr;
