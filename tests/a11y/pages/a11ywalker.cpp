@@ -511,6 +511,22 @@ class A11yWalker : public TourWalker
             if (!shown.isValid() || shown.toString().isEmpty())
                 faults << QStringLiteral("no value (%1): %2").arg(roleName(role), describe(element));
         }
+        // A counter (a number between a minus and a plus that step it) is heard with its value and
+        // range, not as a line of text.
+        if (!ranged(role) && isField(element) && element->parentItem()) {
+            static const QRegularExpression number(QStringLiteral("^\\d+$"));
+            QStringList signs;
+            for (QQuickItem *text : tourtext::texts(element->parentItem())) {
+                const QString shown = tourtext::text(text).simplified();
+                if (text != element && (shown == QLatin1String("+") || shown == QLatin1String("-") ||
+                                        shown == QString(QChar(0x2212))))
+                    signs << shown;
+            }
+            if (signs.size() >= 2 && number.match(tourtext::text(element).simplified()).hasMatch())
+                faults << QStringLiteral(
+                              "a counter showing %1, but a screen reader hears %2 with no value: %3")
+                              .arg(tourtext::text(element).simplified(), roleName(role), describe(element));
+        }
         // A drop-down says the value it shows, as its value.
         if (role == QAccessible::ComboBox) {
             const QString shown = element->property("displayText").toString().simplified();
@@ -560,6 +576,11 @@ class A11yWalker : public TourWalker
             reading->behind << describe(item);
             return;
         }
+        // A dialog is read by its name first.
+        if (item && inside(item, reading->scope) && onScreen(item) &&
+            isRole(role, {QAccessible::Dialog, QAccessible::AlertMessage}) &&
+            node->text(QAccessible::Name).trimmed().isEmpty() && reading->check(item))
+            reading->faults << QStringLiteral("a %1 with no name: %2").arg(roleName(role), describe(item));
         const bool operated = operable(role) || role == QAccessible::ScrollBar;
         if (item && inside(item, reading->scope) && operated && reading->check(item)) {
             QStringList &faults = reading->faults;
@@ -918,7 +939,8 @@ class A11yWalker : public TourWalker
         QVector<QPair<int, QQuickItem *>> covers;
         for (int i = 0; i < drawn.size(); ++i) {
             QQuickItem *area = drawn[i];
-            if (!area->inherits("QQuickMouseArea") || !area->isEnabled() ||
+            // MouseArea.enabled is the area's own: whether it takes the mouse at all.
+            if (!area->inherits("QQuickMouseArea") || !area->property("enabled").toBool() ||
                 !(area->property("acceptedButtons").toInt() & Qt::LeftButton) || takesClicks(area) ||
                 ignoredByPage(area) || area->property("dismissesOnEscape").toBool() ||
                 (area->parentItem() && area->parentItem()->property("dismissesOnEscape").toBool()) ||
@@ -1147,31 +1169,43 @@ public:
         };
         entered(QStringLiteral("as it opens"));
         QPointer<QQuickItem> opener = overlay ? tour.item(button) : tour.lastOpener();
-        if (!opener || !tour.activate())
+        QPointer<QQuickItem> stopOf = opener ? tabStopOf(opener) : nullptr;
+        if (!opener || !stopOf)
             return faults;
-        tour.press(Qt::Key_Escape);
-        if (!QTest::qWaitFor([&] { return !shown(); }, 2000)) {
-            faults << QStringLiteral("Escape does not close it");
-            return faults;
-        }
-        tour.settle();
-        QQuickItem *now = window->activeFocusItem();
-        QQuickItem *stopOf = opener ? tabStopOf(opener) : nullptr;
-        if (opener && (!now || !(now == stopOf || inside(now, opener) || (stopOf && inside(now, stopOf)))))
-            faults << QStringLiteral(
-                          "closed with Escape, it leaves the focus on %1, not on %2 that opened it")
-                          .arg(now ? describe(now) : QStringLiteral("nothing"), describe(opener));
-        // Open again from the keyboard: the control that opened it, Space.
-        bool reopened = false;
-        if (opener && stopOf && tour.activate()) {
+        auto close = [&] {
+            if (!tour.press(Qt::Key_Escape) || !QTest::qWaitFor([&] { return !shown(); }, 2000)) {
+                faults << QStringLiteral("Escape does not close it");
+                return false;
+            }
+            tour.settle();
+            return true;
+        };
+        auto open = [&] {
+            if (!stopOf || !tour.activate())
+                return false;
             stopOf->forceActiveFocus(Qt::TabFocusReason);
             tour.press(Qt::Key_Space);
-            reopened = QTest::qWaitFor([&] { return shown() != nullptr; }, 3000);
-            if (reopened) {
-                tour.settle();
-                entered(QStringLiteral("opened with Space"));
-            } else {
+            if (!QTest::qWaitFor([&] { return shown() != nullptr; }, 3000))
+                return false;
+            tour.settle();
+            return true;
+        };
+        // As the keyboard opens it (Space on what opened it), and as Escape closes it then.
+        bool reopened = false;
+        if (close()) {
+            if (!open()) {
                 faults << QStringLiteral("Space on %1 does not open it").arg(describe(opener));
+            } else {
+                entered(QStringLiteral("opened with Space"));
+                if (close()) {
+                    QQuickItem *now = window->activeFocusItem();
+                    if (!now || !(now == stopOf || inside(now, opener) || (stopOf && inside(now, stopOf))))
+                        faults
+                            << QStringLiteral(
+                                   "closed with Escape, it leaves the focus on %1, not on %2 that opened it")
+                                   .arg(now ? describe(now) : QStringLiteral("nothing"), describe(opener));
+                    reopened = open();
+                }
             }
         }
         // The tour's own way back to the stop (a Settings tab chosen again) where the keys did not
@@ -1181,6 +1215,16 @@ public:
             faults << QStringLiteral("the tour could not open it again: ") + tour.error();
         return faults;
     }
+
+    // The focus as the way in left it, and the keyboard's way out and in again.
+    QStringList opened(PageTour &tour, const TourStop &stop, QQuickItem *root) override
+    {
+        QAccessible::setActive(true);
+        return roundTrip(tour, stop, &root);
+    }
+
+    // The sliders' keys step them and back.
+    bool movesControls() const override { return true; }
 
     QStringList visit(PageTour &tour, const TourStop &stop, QQuickItem *root) override
     {
@@ -1201,10 +1245,7 @@ public:
                 return {QStringLiteral("the alert reads \"%1\", without \"%2\"").arg(said, unsaid.join(' '))};
             return {};
         }
-        QStringList faults = roundTrip(tour, stop, &root);
-        if (!root)
-            return faults;
-        faults << walk(tour, stop, root, true);
+        QStringList faults = walk(tour, stop, root, true);
         // The window as a 1280 x 800 screen sizes it: what the keyboard and a screen reader reach
         // must not depend on the scale.
         const float shownScale = float(tour.scale());

@@ -8,6 +8,7 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTextDocument>
+#include <QTransform>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -549,65 +550,114 @@ private:
         qreal pixels;
     };
 
-    static QVector<PictureText> pictureTexts(const QQuickItem *image)
+    // The SVG a picture of ours is drawn from: the picture itself, or the source in the tree that
+    // a PNG of the resources was rendered from ("<name>.png.svg").
+    static bool openSvg(const QQuickItem *image, QFile *file)
     {
         const QUrl source = image->property("source").toUrl();
-        if (!source.path().endsWith(QLatin1String(".svg")) ||
-            !image->property("sourceClipRect").toRectF().isEmpty())
-            return {};
-        QFile file(source.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + source.path()
-                                                           : source.toLocalFile());
-        if (!file.open(QIODevice::ReadOnly))
+        const QString path =
+            source.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + source.path() : source.toLocalFile();
+        if (path.endsWith(QLatin1String(".svg"))) {
+            file->setFileName(path);
+        } else if (path.endsWith(QLatin1String(".png")) && path.startsWith(QLatin1Char(':'))) {
+            file->setFileName(QStringLiteral(ORVANE_TEST_SOURCE_DIR "/../../../resources") + path.mid(1) +
+                              QStringLiteral(".svg"));
+        } else {
+            return false;
+        }
+        return file->open(QIODevice::ReadOnly);
+    }
+
+    // An SVG transform attribute (translate, scale and matrix, in turn) as a transform.
+    static QTransform svgTransform(const QString &text)
+    {
+        static const QRegularExpression step(QStringLiteral("(translate|scale|matrix)\\s*\\(([^)]*)\\)"));
+        QTransform transform;
+        auto it = step.globalMatch(text);
+        while (it.hasNext()) {
+            const QRegularExpressionMatch m = it.next();
+            QVector<qreal> n;
+            for (const QString &v :
+                 m.captured(2).split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts))
+                n << v.toDouble();
+            QTransform one;
+            if (m.captured(1) == QLatin1String("translate") && !n.isEmpty())
+                one.translate(n[0], n.value(1));
+            else if (m.captured(1) == QLatin1String("scale") && !n.isEmpty())
+                one.scale(n[0], n.size() > 1 ? n[1] : n[0]);
+            else if (n.size() == 6)
+                one = QTransform(n[0], n[1], n[2], n[3], n[4], n[5]);
+            // SVG applies the leftmost last: a point goes through the later steps first.
+            transform = one * transform;
+        }
+        return transform;
+    }
+
+    // The SVG's own size (its viewBox, else its width and height) as its root element gives it.
+    static QSizeF svgSize(const QXmlStreamAttributes &a)
+    {
+        const QStringList box = a.value(QStringLiteral("viewBox"))
+                                    .toString()
+                                    .split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts);
+        return box.size() == 4 ? QSizeF(box[2].toDouble(), box[3].toDouble())
+                               : QSizeF(a.value(QStringLiteral("width")).toDouble(),
+                                        a.value(QStringLiteral("height")).toDouble());
+    }
+
+    // Where a picture is drawn in the window: fitted into its item and centred, as its fill mode says.
+    static QRectF paintedRect(const QQuickItem *image)
+    {
+        const qreal w = image->property("paintedWidth").toReal(),
+                    h = image->property("paintedHeight").toReal();
+        return image->mapRectToScene(QRectF((image->width() - w) / 2, (image->height() - h) / 2, w, h));
+    }
+
+    static QVector<PictureText> pictureTexts(const QQuickItem *image)
+    {
+        QFile file;
+        if (!image->property("sourceClipRect").toRectF().isEmpty() || !openSvg(image, &file))
             return {};
         QXmlStreamReader svg(&file);
         QSizeF size;
-        QVector<QPointF> moved{QPointF()};
+        QVector<QTransform> placed{QTransform()};
         QVector<PictureText> found;
         while (!svg.atEnd()) {
             const auto token = svg.readNext();
-            if (token == QXmlStreamReader::EndElement && svg.name() == QLatin1String("g") && moved.size() > 1)
-                moved.removeLast();
+            if (token == QXmlStreamReader::EndElement) {
+                if (placed.size() > 1)
+                    placed.removeLast();
+                continue;
+            }
             if (token != QXmlStreamReader::StartElement)
                 continue;
             const QXmlStreamAttributes a = svg.attributes();
-            if (svg.name() == QLatin1String("svg")) {
-                const QStringList box =
-                    a.value(QStringLiteral("viewBox")).toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-                size = box.size() == 4 ? QSizeF(box[2].toDouble(), box[3].toDouble())
-                                       : QSizeF(a.value(QStringLiteral("width")).toDouble(),
-                                                a.value(QStringLiteral("height")).toDouble());
-            } else if (svg.name() == QLatin1String("g")) {
-                static const QRegularExpression translate(
-                    QStringLiteral("translate\\(\\s*([-\\d.]+)[ ,]+([-\\d.]+)\\s*\\)"));
-                const auto m = translate.match(a.value(QStringLiteral("transform")).toString());
-                moved << moved.last() + (m.hasMatch()
-                                             ? QPointF(m.captured(1).toDouble(), m.captured(2).toDouble())
-                                             : QPointF());
-            } else if (svg.name() == QLatin1String("text")) {
-                PictureText t;
-                const QPointF at = moved.last() + QPointF(a.value(QStringLiteral("x")).toDouble(),
-                                                          a.value(QStringLiteral("y")).toDouble());
-                const qreal font = a.value(QStringLiteral("font-size")).toDouble();
-                t.ink = QColor(a.value(QStringLiteral("fill")).toString());
-                const QString anchor = a.value(QStringLiteral("text-anchor")).toString();
-                t.text = svg.readElementText();
-                const qreal width = 0.62 * font * t.text.size();
-                const qreal left = anchor == QLatin1String("middle") ? at.x() - width / 2
-                                   : anchor == QLatin1String("end")  ? at.x() - width
-                                                                     : at.x();
-                t.box = QRectF(left, at.y() - 0.75 * font, width, 0.95 * font);
-                t.pixels = font;
-                if (t.ink.isValid() && font > 0)
-                    found << t;
+            if (svg.name() == QLatin1String("svg"))
+                size = svgSize(a);
+            const QTransform here =
+                svgTransform(a.value(QStringLiteral("transform")).toString()) * placed.last();
+            if (svg.name() != QLatin1String("text")) {
+                placed << here;
+                continue;
             }
+            PictureText t;
+            const qreal font = a.value(QStringLiteral("font-size")).toDouble();
+            t.ink = QColor(a.value(QStringLiteral("fill")).toString());
+            const QString anchor = a.value(QStringLiteral("text-anchor")).toString();
+            const QPointF at(a.value(QStringLiteral("x")).toDouble(),
+                             a.value(QStringLiteral("y")).toDouble());
+            t.text = svg.readElementText(); // reads to its end: no end element follows for the stack
+            const qreal width = 0.62 * font * t.text.size();
+            const qreal left = anchor == QLatin1String("middle") ? at.x() - width / 2
+                               : anchor == QLatin1String("end")  ? at.x() - width
+                                                                 : at.x();
+            t.box = here.mapRect(QRectF(left, at.y() - 0.75 * font, width, 0.95 * font));
+            t.pixels = font * here.m22();
+            if (t.ink.isValid() && font > 0)
+                found << t;
         }
         if (size.isEmpty())
             return {};
-        // The picture as drawn: fitted into the item and centred, as its fill mode and alignment say.
-        const qreal paintedW = image->property("paintedWidth").toReal();
-        const qreal paintedH = image->property("paintedHeight").toReal();
-        const QRectF drawn = image->mapRectToScene(
-            QRectF((image->width() - paintedW) / 2, (image->height() - paintedH) / 2, paintedW, paintedH));
+        const QRectF drawn = paintedRect(image);
         const qreal kx = drawn.width() / size.width(), ky = drawn.height() / size.height();
         for (PictureText &t : found) {
             t.box = QRectF(drawn.left() + t.box.left() * kx, drawn.top() + t.box.top() * ky,
@@ -694,50 +744,49 @@ private:
             }
             return 2.0 * (covered / 64.0) / outline;
         }
-        const QUrl source = item->property("source").toUrl();
-        if (!source.path().endsWith(QLatin1String(".svg")))
-            return -1;
-        QFile file(source.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + source.path()
-                                                           : source.toLocalFile());
-        if (!file.open(QIODevice::ReadOnly))
+        QFile file;
+        if (!openSvg(item, &file))
             return -1;
         QXmlStreamReader svg(&file);
-        qreal units = 0, thinnest = -1;
-        QVector<qreal> widths{1.0};
-        QVector<bool> stroked{false};
+        QSizeF size;
+        qreal thinnest = -1;
+        struct Inherited {
+            QTransform placed;
+            qreal width = 1.0;
+            bool stroked = false;
+        };
+        QVector<Inherited> stack{Inherited()};
+        static const QStringList shapes{"path", "line", "polyline", "polygon", "circle", "ellipse", "rect"};
         while (!svg.atEnd()) {
             const auto token = svg.readNext();
             if (token == QXmlStreamReader::EndElement) {
-                if (widths.size() > 1) {
-                    widths.removeLast();
-                    stroked.removeLast();
-                }
+                if (stack.size() > 1)
+                    stack.removeLast();
                 continue;
             }
             if (token != QXmlStreamReader::StartElement)
                 continue;
             const QXmlStreamAttributes a = svg.attributes();
-            if (svg.name() == QLatin1String("svg")) {
-                const QStringList box =
-                    a.value(QStringLiteral("viewBox")).toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-                units = box.size() == 4 ? box[2].toDouble() : a.value(QStringLiteral("width")).toDouble();
-            }
+            if (svg.name() == QLatin1String("svg"))
+                size = svgSize(a);
+            Inherited here = stack.last();
+            here.placed = svgTransform(a.value(QStringLiteral("transform")).toString()) * here.placed;
             const QString stroke = a.value(QStringLiteral("stroke")).toString();
-            const bool strokes = stroke.isEmpty() ? stroked.last() : stroke != QLatin1String("none");
-            const qreal width = a.hasAttribute(QStringLiteral("stroke-width"))
-                                    ? a.value(QStringLiteral("stroke-width")).toDouble()
-                                    : widths.last();
-            widths << width;
-            stroked << strokes;
-            static const QStringList shapes{"path",   "line",    "polyline", "polygon",
-                                            "circle", "ellipse", "rect"};
-            if (strokes && shapes.contains(svg.name().toString()) && (thinnest < 0 || width < thinnest))
-                thinnest = width;
+            if (!stroke.isEmpty())
+                here.stroked = stroke != QLatin1String("none");
+            if (a.hasAttribute(QStringLiteral("stroke-width")))
+                here.width = a.value(QStringLiteral("stroke-width")).toDouble();
+            stack << here;
+            if (here.stroked && shapes.contains(svg.name().toString())) {
+                const qreal drawn = here.width * std::sqrt(std::abs(here.placed.determinant()));
+                if (thinnest < 0 || drawn < thinnest)
+                    thinnest = drawn;
+            }
         }
         const qreal paintedW = item->property("paintedWidth").toReal();
-        if (units <= 0 || thinnest < 0 || paintedW <= 0)
+        if (size.isEmpty() || thinnest < 0 || paintedW <= 0)
             return -1;
-        return thinnest * paintedW / units * zoom;
+        return thinnest * paintedW / size.width() * zoom;
     }
 
     // Icons (signs and small pictures) drawn with lines of at least 1.5 px, as the window is on a
@@ -1105,20 +1154,34 @@ public:
     // show at one scale only); the tour goes on in the light theme at its own scale.
     QStringList visit(PageTour &tour, const TourStop &stop, QQuickItem *root) override
     {
-        QStringList failures = measure(tour, root, stop.name, false);
+        // The title bar is measured with the home page, the stop it is first seen at.
+        QQuickItem *titleBar =
+            stop.overlay == QLatin1String("home") ? tour.item(QStringLiteral("titleBar")) : nullptr;
+        auto both = [&](const QString &name, bool dark) {
+            QStringList found = measure(tour, root, name, dark);
+            if (titleBar)
+                found << measure(tour, titleBar, name + QStringLiteral(" title bar"), dark);
+            return found;
+        };
+        // Light, the key selected, dark; then dark and light at the smaller scale: two theme
+        // changes fewer than light and dark at each. Each line says where: the screen the window
+        // is sized for and the language shown.
+        const QString language = PageTour::languageTag(tour.language());
+        QStringList shown = both(stop.name, false);
+        shown << measureSelectedKey(tour, root, stop.name);
         tour.setDark(true);
-        failures << measure(tour, root, stop.name, true);
-        tour.setDark(false);
-        failures << measureSelectedKey(tour, root, stop.name);
+        shown << both(stop.name, true);
+        QStringList failures;
+        for (const QString &failure : qAsConst(shown))
+            failures << QStringLiteral("2560x1600 %1 ").arg(language) + failure;
         const float shownScale = float(tour.scale());
         tour.setScale(tour.scaleOn(QSize(1280, 800)));
         const QString small = stop.name + QStringLiteral(" at 1280x800");
-        QStringList smaller = measure(tour, root, small, false);
-        tour.setDark(true);
-        smaller << measure(tour, root, small, true);
+        QStringList smaller = both(small, true);
         tour.setDark(false);
+        smaller << both(small, false);
         for (const QString &failure : qAsConst(smaller))
-            failures << QStringLiteral("1280x800 ") + failure;
+            failures << QStringLiteral("1280x800 %1 ").arg(language) + failure;
         tour.setScale(shownScale);
         tour.settle();
         return tourtext::summed(failures);

@@ -158,6 +158,13 @@ const PopupRow kPopups[] = {
      "hp_microphone_manager && hp_microphone_manager.magicState === 1"},
     {"configSet", "manualRadio", "=", "Manual window size", "automaticRadio", "!window.isUserControlScale",
      "window.isUserControlScale"},
+    // The home page with each of the next devices chosen: its picture, and the name drawn in it.
+    {"homePage", "thumbnail_1", "=", "Second device", "thumbnail_0", "currentIndex === 0",
+     "currentIndex === 1"},
+    {"homePage", "thumbnail_2", "=", "Third device", "thumbnail_0", "currentIndex === 0",
+     "currentIndex === 2"},
+    {"homePage", "thumbnail_3", "=", "Fourth device", "thumbnail_0", "currentIndex === 0",
+     "currentIndex === 3"},
     // The station's screen: its other tabs, a text picture being composed and its enlarged preview.
     {"srDisplayPage", "screenTab_1", "=", "Picture", "screenTab_0", "currentTab === 0", "currentTab === 1"},
     {"srDisplayPage", "screenTab_2", "=", "Text", "clear:textEdit > screenTab_0", "currentTab === 0",
@@ -166,6 +173,9 @@ const PopupRow kPopups[] = {
      "clear:textEdit > screenTab_0", "currentTab === 0", "currentTab === 2 && hasText"},
     {"srDisplayPage", "screenTab_2 > type:textEdit=Orvane 25 > previewLabel", "bigPreviewHolder",
      "Enlarged preview", "text:Reduce > clear:textEdit > screenTab_0", "currentTab === 0"},
+    // Another tab with a text not sent yet asks first.
+    {"srDisplayPage", "screenTab_2 > type:textEdit=Orvane 25 > screenTab_0", "unsavedPopup", "Unsaved text",
+     "leftButton > screenTab_2 > clear:textEdit > screenTab_0", "currentTab === 0"},
     // The keyboard's remap tabs, and the extended characters.
     {"kbRemapPage", "tab_Profile", "=", "Profile", "tab_Common", nullptr, "moduleName === 'Profile'"},
     {"kbRemapPage", "tab_DKS", "=", "DKS", "tab_Common", nullptr, "moduleName === 'DKS'"},
@@ -175,9 +185,12 @@ const PopupRow kPopups[] = {
     {"kbRemapPage", "tab_SOCD", "=", "SOCD", "tab_Common", nullptr, "moduleName === 'SOCD'"},
     {"kbRemapPage", "paletteTitle_1", "=", "Extended characters", "paletteTitle_0",
      "moduleName === 'Common'"},
+    {"kbRemapPage", "tab_Macro", "=", "Macros", "tab_Common", "macros !== null", "moduleName === 'Macro'"},
     // The mouse's key combinations, with their keyboard.
     {"msRemapPage", "subTab_Combination", "=", "Combination", "subTab_Common", nullptr,
      "submoduleName === 'Combination'"},
+    {"msRemapPage", "subTab_Macro", "=", "Macros", "subTab_Common", "hasMacroManager",
+     "submoduleName === 'Macro'"},
     // The headset's drop-downs, open.
     {"hpAudioPage", "bandField/audioPopupBox", "*", "Frequency band list"},
     {"hpAudioPage", "cutOffField/audioPopupBox", "*", "Cut-off list"},

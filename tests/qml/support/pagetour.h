@@ -182,7 +182,19 @@ public:
         Q_UNUSED(tour)
         return {};
     }
+    // As the tour has just opened the stop, before any walker: for what the way in left (where the
+    // focus is). Its faults go to the stop's row with visit()'s.
+    virtual QStringList opened(PageTour &tour, const TourStop &stop, QQuickItem *root)
+    {
+        Q_UNUSED(tour)
+        Q_UNUSED(stop)
+        Q_UNUSED(root)
+        return {};
+    }
     virtual QStringList visit(PageTour &tour, const TourStop &stop, QQuickItem *root) = 0;
+    // Walkers that press keys on the controls (which may leave a value where it was not) visit a
+    // stop after those that only look at it.
+    virtual bool movesControls() const { return false; }
     virtual QVector<Expected> expected() const { return {}; }
 };
 

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QPointer>
 #include <QQmlProperty>
 #include <QQuickItem>
@@ -574,23 +575,31 @@ class TextFitWalker : public TourWalker
                 return nullptr;
             if (i->inherits("QQuickAbstractButton")) {
                 const auto *plate = qvariant_cast<QQuickItem *>(i->property("background"));
-                const bool plated = plate && plate->isVisible() &&
-                                    std::abs(plate->width() - i->width()) <= 2 &&
-                                    std::abs(plate->height() - i->height()) <= 2;
-                return plated ? i : nullptr;
+                const bool plated = plate && plate->isVisible() && plate->inherits("QQuickRectangle") &&
+                                    plate->property("color").value<QColor>().alpha() > 0;
+                return plated ? plate : nullptr;
             }
         }
         return nullptr;
     }
 
-    // A text drawn beyond the control it belongs to (a key's values over the key's edge): by how much.
+    // Where a picture is drawn: fitted into its item and centred, as its fill mode says.
+    static QRectF paintedRect(const QQuickItem *image)
+    {
+        const qreal w = image->property("paintedWidth").toReal(),
+                    h = image->property("paintedHeight").toReal();
+        return image->mapRectToScene(QRectF((image->width() - w) / 2, (image->height() - h) / 2, w, h));
+    }
+
+    // A text or picture drawn beyond the control it belongs to (a key's values over the key's edge,
+    // a pictogram wider than its plate): by how much.
     static QString outsideControl(const QQuickItem *text)
     {
         const QQuickItem *control = ownControl(text);
         if (!control || control->width() < 1 || control->height() < 1)
             return {};
         const QRectF box = control->mapRectToScene(QRectF(0, 0, control->width(), control->height()));
-        const QRectF drawn = tourtext::drawnTextRect(text);
+        const QRectF drawn = tourtext::isText(text) ? tourtext::drawnTextRect(text) : paintedRect(text);
         const qreal over = std::max({box.left() - drawn.left(), drawn.right() - box.right(),
                                      box.top() - drawn.top(), drawn.bottom() - box.bottom()});
         if (over <= 1.5)
@@ -795,6 +804,77 @@ class TextFitWalker : public TourWalker
         return found;
     }
 
+    // The pictures of the stop drawn beyond the plate of the control they are on.
+    static QStringList picturesOutside(QQuickItem *root)
+    {
+        QStringList found;
+        for (QQuickItem *image : shownItems(root)) {
+            if (!image->inherits("QQuickImage") || image->property("status").toInt() != 1)
+                continue;
+            if (const QString fault = outsideControl(image); !fault.isEmpty())
+                found << QStringLiteral("picture \"%1\" (in %2): %3")
+                             .arg(image->property("source").toUrl().fileName(),
+                                  tourtext::typeName(image->parentItem()), fault);
+        }
+        return found;
+    }
+
+    // A control (a swatch, a button) of which the card around it clips a part away, with no way to
+    // scroll to the rest.
+    static QStringList cutControls(QQuickItem *root)
+    {
+        QStringList found;
+        for (QQuickItem *item : shownItems(root)) {
+            const bool control = item->inherits("QQuickAbstractButton") ||
+                                 (item->inherits("QQuickMouseArea") && item->isEnabled() &&
+                                  item->parentItem() && item->width() >= item->parentItem()->width() - 1 &&
+                                  item->height() >= item->parentItem()->height() - 1);
+            if (!control || item->width() < 2 || item->height() < 2)
+                continue;
+            // A mouse area stands for the item it fills (a swatch).
+            const QQuickItem *shape = item->inherits("QQuickMouseArea") ? item->parentItem() : item;
+            const QRectF box = shape->mapRectToScene(QRectF(0, 0, shape->width(), shape->height()));
+            bool scrollsAcross = false, scrollsDown = false;
+            for (const QQuickItem *i = shape->parentItem(); i; i = i->parentItem()) {
+                if (i->inherits("QQuickFlickable")) {
+                    scrollsAcross |= i->property("contentWidth").toReal() > i->width() + 1;
+                    scrollsDown |= i->property("contentHeight").toReal() > i->height() + 1;
+                }
+                if (!i->clip())
+                    continue;
+                const QRectF card = i->mapRectToScene(QRectF(0, 0, i->width(), i->height()));
+                if (!card.intersects(box) || card.adjusted(-1, -1, 1, 1).contains(box))
+                    continue;
+                const qreal across = std::max(card.left() - box.left(), box.right() - card.right());
+                const qreal down = std::max(card.top() - box.top(), box.bottom() - card.bottom());
+                if ((across > 1 && !scrollsAcross) || (down > 1 && !scrollsDown))
+                    found << QStringLiteral("%1 %2 is cut by its %3 %4 by %5 px")
+                                 .arg(tourtext::typeName(shape), shape->objectName(), tourtext::typeName(i),
+                                      i->objectName())
+                                 .arg(qRound(std::max(across, down)));
+                break;
+            }
+        }
+        return found;
+    }
+
+    // A short legend or value elided to a letter and its "…" ("N…" on every numpad key): a tool
+    // tip does not make that readable.
+    static QString cutToALetter(const QQuickItem *text)
+    {
+        if (!text->inherits("QQuickText") || !text->property("truncated").toBool() ||
+            text->property("elide").toInt() == 3 /* ElideNone */)
+            return {};
+        const QString plain = tourtext::text(text).simplified();
+        QFont font = text->property("font").value<QFont>();
+        if (font.pixelSize() > 0)
+            font.setPixelSize(std::max(1, drawnPixelSize(text)));
+        const QString shown = QFontMetricsF(font).elidedText(plain, Qt::ElideRight, text->width());
+        if (shown.size() > 2 || plain.size() <= shown.size())
+            return {};
+        return QStringLiteral("cut to \"%1\" of \"%2\"").arg(shown, plain);
+    }
+
     // Faults in the language shown, each line naming it.
     static QStringList check(QQuickItem *root, const QString &where, int language, const QStringList &names)
     {
@@ -808,7 +888,7 @@ class TextFitWalker : public TourWalker
                 continue;
             shown << text;
             for (const QString &fault : {pastWindow(text), outsideControl(text), shortLabelWraps(text),
-                                         otherLanguage(text, language, names)}) {
+                                         otherLanguage(text, language, names), cutToALetter(text)}) {
                 if (!fault.isEmpty())
                     failures << tourtext::describe(text) + QStringLiteral(": ") + fault;
             }
@@ -840,7 +920,7 @@ class TextFitWalker : public TourWalker
             }
         }
         failures << overlaps(root) << coveredTexts(shown) << underHandles(root, shown) << scrollsUnseen(root)
-                 << misaligned(root);
+                 << misaligned(root) << picturesOutside(root) << cutControls(root);
         for (QString &failure : failures)
             failure.prepend(where + QLatin1Char(' '));
         return failures;

@@ -94,17 +94,33 @@ class TestTour : public QObject
     // Every walker that reads the stop, on the stop as the tour shows it.
     void walk(const TourStop &stop, QQuickItem *root)
     {
-        for (auto &[name, walker] : m_walkers) {
-            if (!walker->takes(stop))
-                continue;
+        // What the way in left, for every walker before any of them changes it.
+        std::map<QString, QStringList> faults;
+        std::map<QString, double> seconds;
+        QVector<QString> order;
+        for (const bool moves : {false, true}) {
+            for (auto &[name, walker] : m_walkers) {
+                if (walker->takes(stop) && walker->movesControls() == moves)
+                    order << name;
+            }
+        }
+        for (const QString &name : qAsConst(order)) {
+            QElapsedTimer time;
+            time.start();
+            faults[name] = m_walkers[name]->opened(*m_tour, stop, root);
+            seconds[name] = time.elapsed() / 1000.0;
             // A walker may close and open the stop again as a user does (the keyboard's way in and
             // out): the next one reads what shows then.
             if (QQuickItem *now = m_tour->current(stop))
                 root = now;
+        }
+        for (const QString &name : qAsConst(order)) {
+            if (QQuickItem *now = m_tour->current(stop))
+                root = now;
             QElapsedTimer time;
             time.start();
-            const QStringList faults = walker->visit(*m_tour, stop, root);
-            note(name, stop.name, faults, time.elapsed() / 1000.0);
+            faults[name] << m_walkers[name]->visit(*m_tour, stop, root);
+            note(name, stop.name, faults[name], seconds[name] + time.elapsed() / 1000.0);
         }
     }
 
