@@ -1155,8 +1155,9 @@ public:
     QStringList visit(PageTour &tour, const TourStop &stop, QQuickItem *root) override
     {
         // The title bar is measured with the home page, the stop it is first seen at.
-        QQuickItem *titleBar =
-            stop.overlay == QLatin1String("home") ? tour.item(QStringLiteral("titleBar")) : nullptr;
+        QQuickItem *titleBar = stop.overlay == QLatin1String("home") && !stop.isPopup()
+                                   ? tour.item(QStringLiteral("titleBar"))
+                                   : nullptr;
         auto both = [&](const QString &name, bool dark) {
             QStringList found = measure(tour, root, name, dark);
             if (titleBar)

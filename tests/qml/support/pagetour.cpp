@@ -298,8 +298,8 @@ bool PageTour::start()
         return false;
     }
     m_view->show();
-    // A loaded machine (a suite run with many jobs) takes its time to map the window and list the
-    // devices: the limits only bound a start that never comes.
+    // A loaded machine (a suite run with many jobs) takes its time to map the window: the limit
+    // only bounds a window that never comes.
     if (!QTest::qWaitForWindowExposed(m_view, 60000)) {
         m_error = QStringLiteral("the window was never shown");
         return false;
@@ -324,7 +324,7 @@ bool PageTour::start()
             }
             return count > 0 && unchanged.elapsed() > 1500;
         },
-        90000);
+        20000);
     if (!listed) {
         m_error = QStringLiteral("the home page listed no device");
         return false;
