@@ -1161,6 +1161,11 @@ public:
             QQuickItem *now = window->activeFocusItem();
             if (!open)
                 return;
+            // A drop-down's list leaves the focus on its box, whose arrows move through the list.
+            QObject *popupOf = open->parent();
+            if (now && popupOf && popupOf->inherits("QQuickPopup") && popupOf->parent() == now &&
+                now->inherits("QQuickComboBox"))
+                return;
             if (!now || !inside(now, open))
                 faults << QStringLiteral("%1, the focus is on %2, not inside it")
                               .arg(how, now ? describe(now) : QStringLiteral("nothing"));

@@ -1168,6 +1168,10 @@ public:
         // changes fewer than light and dark at each. Each line says where: the screen the window
         // is sized for and the language shown.
         const QString language = PageTour::languageTag(tour.language());
+        // A stop shown in the dark theme (a state begun there) is measured in it first, and left in it.
+        const bool startedDark = tour.dark();
+        if (startedDark)
+            tour.setDark(false);
         QStringList shown = both(stop.name, false);
         shown << measureSelectedKey(tour, root, stop.name);
         tour.setDark(true);
@@ -1183,6 +1187,7 @@ public:
         smaller << both(small, false);
         for (const QString &failure : qAsConst(smaller))
             failures << QStringLiteral("1280x800 %1 ").arg(language) + failure;
+        tour.setDark(startedDark);
         tour.setScale(shownScale);
         tour.settle();
         return tourtext::summed(failures);

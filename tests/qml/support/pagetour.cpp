@@ -176,6 +176,14 @@ const PopupRow kPopups[] = {
     // Another tab with a text not sent yet asks first.
     {"srDisplayPage", "screenTab_2 > type:textEdit=Orvane 25 > screenTab_0", "unsavedPopup", "Unsaved text",
      "leftButton > screenTab_2 > clear:textEdit > screenTab_0", "currentTab === 0"},
+    // A text composed on the page as it opens in the dark theme (the title bar's theme button, then
+    // the page left and opened again), whose colours it starts with; after it the page is made
+    // again in the light theme.
+    {"srDisplayPage",
+     "themeButton > moduleButton_27 > moduleButton_25 > screenTab_2 > type:textEdit=Orvane 25", "=",
+     "Text typed in the dark theme",
+     "clear:textEdit > screenTab_0 > themeButton > moduleButton_27 > moduleButton_25", "currentTab === 0",
+     "currentTab === 2 && hasText"},
     // The keyboard's remap tabs, and the extended characters.
     {"kbRemapPage", "tab_Profile", "=", "Profile", "tab_Common", nullptr, "moduleName === 'Profile'"},
     {"kbRemapPage", "tab_DKS", "=", "DKS", "tab_Common", nullptr, "moduleName === 'DKS'"},
@@ -513,6 +521,11 @@ void PageTour::setLanguage(int index)
     m_root->languageManager()->setOptLanguageIndex(index);
 }
 
+bool PageTour::dark() const
+{
+    return m_root->themeManager()->currentTheme() == QLatin1String("DarkTheme.qml");
+}
+
 int PageTour::language() const
 {
     return m_root->languageManager()->optLanguageIndex();
@@ -709,8 +722,7 @@ QVector<TourStop> PageTour::popupsOf(const TourStop &stop) const
         if (first.contains(QLatin1Char(':')))
             first = first.section(QLatin1Char(':'), 1).section(QLatin1Char('='), 0, 0);
         QQuickItem *opener = page->objectName() == QLatin1String(row.page) ? find(first, page) : nullptr;
-        if (opener && !page->isAncestorOf(opener))
-            opener = nullptr;
+
         if (opener && row.when && !holds(page, page, QString::fromLatin1(row.when)))
             opener = nullptr;
         if (opener && opener->isEnabled()) {
@@ -896,6 +908,9 @@ QQuickItem *PageTour::openPopup(const TourStop &stop)
     settle();
     if (!play(stop.opener, nullptr, QStringLiteral("to open the pop-up with")))
         return nullptr;
+    // A way that leaves the module and comes back has made the page again.
+    if (!m_shownRoot && stop.module >= 0)
+        m_shownRoot = currentModulePage();
     // A firmware check answers once the device has told its versions, slow through a receiver.
     QQuickItem *shown = nullptr;
     if (!waitFor([&] { return (shown = shownPopup(stop)) != nullptr; },
@@ -935,10 +950,17 @@ bool PageTour::closePopup(const TourStop &stop)
     // Nothing over the page is left to close: the tour is on the page, in the mode the stop chose
     // until its closer takes it back.
     if (stop.showsPage()) {
-        QQuickItem *page = shownPopup(stop);
+        QPointer<QQuickItem> page = shownPopup(stop);
         if (page && !stop.closer.isEmpty()) {
             if (!play(stop.closer, page, QStringLiteral("to leave %1 with").arg(stop.name)))
                 return false;
+            // A closer that leaves the module and comes back has made the page again.
+            if (!page && stop.module >= 0)
+                page = m_shownRoot = currentModulePage();
+            if (!page) {
+                m_error = QStringLiteral("%1 left no page").arg(stop.closer);
+                return false;
+            }
             if (!stop.shownWhen.isEmpty() &&
                 !waitFor([&] { return !holds(page, page, stop.shownWhen); }, 5000)) {
                 m_error = QStringLiteral("%1 does not leave %2").arg(stop.closer, stop.name);

@@ -87,6 +87,8 @@ public:
     bool goHome();
 
     void setDark(bool dark);
+    // Whether the window shows the dark theme.
+    bool dark() const;
     // 0 zh_CN, 1 en_US, 2 zh_TW, 3 ja_JP, 4 ko_KR, as the language list orders them.
     void setLanguage(int index);
     int language() const;

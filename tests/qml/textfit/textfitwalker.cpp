@@ -988,10 +988,12 @@ class TextFitWalker : public TourWalker
     {
         if (!tour.item(QStringLiteral("devicePicture"), root))
             return {};
+        const bool startedDark = tour.dark();
+        tour.setDark(false);
         QStringList found = lightOutsidePicture(tour, root, where + QStringLiteral(" light"));
         tour.setDark(true);
         found << lightOutsidePicture(tour, root, where + QStringLiteral(" dark"));
-        tour.setDark(false);
+        tour.setDark(startedDark);
         return found;
     }
 
