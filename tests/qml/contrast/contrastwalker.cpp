@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QQuickItem>
@@ -545,7 +546,9 @@ private:
     // where it lies in the picture as drawn, its ink and size.
     struct PictureText {
         QString text;
-        QRectF box; // in window pixels
+        QRectF box;  // in window pixels
+        QRectF own;  // in the picture's own units
+        QSizeF size; // the picture's own size
         QColor ink;
         qreal pixels;
     };
@@ -641,16 +644,24 @@ private:
             }
             PictureText t;
             const qreal font = a.value(QStringLiteral("font-size")).toDouble();
+            QFont face(a.value(QStringLiteral("font-family")).toString());
+            face.setPixelSize(std::max(1, qRound(font * 8)));
+            face.setBold(a.value(QStringLiteral("font-weight")).toString() == QLatin1String("bold"));
             t.ink = QColor(a.value(QStringLiteral("fill")).toString());
             const QString anchor = a.value(QStringLiteral("text-anchor")).toString();
             const QPointF at(a.value(QStringLiteral("x")).toDouble(),
                              a.value(QStringLiteral("y")).toDouble());
             t.text = svg.readElementText(); // reads to its end: no end element follows for the stack
-            const qreal width = 0.62 * font * t.text.size();
+            // Measured in its font at eight times the size, for the fraction of a unit.
+            const qreal width = QFontMetricsF(face).horizontalAdvance(t.text) / 8;
             const qreal left = anchor == QLatin1String("middle") ? at.x() - width / 2
                                : anchor == QLatin1String("end")  ? at.x() - width
                                                                  : at.x();
             t.box = here.mapRect(QRectF(left, at.y() - 0.75 * font, width, 0.95 * font));
+            // What its letters cover, bearings aside.
+            const QRectF ink = QFontMetricsF(face).tightBoundingRect(t.text);
+            t.own = here.mapRect(
+                QRectF(left + ink.left() / 8, at.y() + ink.top() / 8, ink.width() / 8, ink.height() / 8));
             t.pixels = font * here.m22();
             if (t.ink.isValid() && font > 0)
                 found << t;
@@ -663,6 +674,7 @@ private:
             t.box = QRectF(drawn.left() + t.box.left() * kx, drawn.top() + t.box.top() * ky,
                            t.box.width() * kx, t.box.height() * ky);
             t.pixels *= ky;
+            t.size = size;
         }
         return found;
     }
@@ -679,6 +691,16 @@ private:
             if (tourtext::effectiveOpacity(image) < 0.05)
                 continue;
             for (const PictureText &t : pictureTexts(image)) {
+                // A word wider than its picture is cut at the picture's edges ("Home" on a key).
+                const qreal past = std::max(-t.own.left(), t.own.right() - t.size.width());
+                if (past > 1.0)
+                    failures << QStringLiteral(
+                                    "%1 \"%2\" drawn in the picture %3 runs %4 units past its edges "
+                                    "(%5 units wide in a picture of %6): cut off")
+                                    .arg(theme, t.text, describeGraphic(image))
+                                    .arg(past, 0, 'f', 1)
+                                    .arg(t.own.width(), 0, 'f', 1)
+                                    .arg(t.size.width());
                 if (shown.isNull())
                     shown = grab(tour);
                 const qreal dpr = shown.devicePixelRatio();

@@ -1144,9 +1144,14 @@ QQuickItem *PageTour::visit(const TourStop &stop)
         root = openOverlay(stop);
     }
     if (root && !stop.overlay.startsWith(QLatin1String("toast:"))) {
-        // Toasts pass over whatever is under them; the page is read once they are gone.
+        // A page fills itself from the devices' answers ("Reading…" until then): every walker
+        // reads it filled. Toasts pass over whatever is under them; the page is read once they
+        // are gone.
+        QPointer<QQuickItem> guard = root;
+        waitForDevices();
         emit m_root->promptManager()->hidePromptPopup();
         settle();
+        root = guard;
     }
     m_shown = root ? stop.name : QString();
     if (!stop.isPopup())

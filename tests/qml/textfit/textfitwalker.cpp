@@ -825,15 +825,17 @@ class TextFitWalker : public TourWalker
     {
         QStringList found;
         for (QQuickItem *item : shownItems(root)) {
+            // Greyed or not, a cut control is cut.
             const bool control = item->inherits("QQuickAbstractButton") ||
-                                 (item->inherits("QQuickMouseArea") && item->isEnabled() &&
-                                  item->parentItem() && item->width() >= item->parentItem()->width() - 1 &&
+                                 (item->inherits("QQuickMouseArea") && item->parentItem() &&
+                                  item->width() >= item->parentItem()->width() - 1 &&
                                   item->height() >= item->parentItem()->height() - 1);
             if (!control || item->width() < 2 || item->height() < 2)
                 continue;
             // A mouse area stands for the item it fills (a swatch).
             const QQuickItem *shape = item->inherits("QQuickMouseArea") ? item->parentItem() : item;
             const QRectF box = shape->mapRectToScene(QRectF(0, 0, shape->width(), shape->height()));
+
             bool scrollsAcross = false, scrollsDown = false;
             for (const QQuickItem *i = shape->parentItem(); i; i = i->parentItem()) {
                 if (i->inherits("QQuickFlickable")) {
@@ -852,6 +854,22 @@ class TextFitWalker : public TourWalker
                                  .arg(tourtext::typeName(shape), shape->objectName(), tourtext::typeName(i),
                                       i->objectName())
                                  .arg(qRound(std::max(across, down)));
+                break;
+            }
+            // Nor does it reach past the card it is drawn on (a rounded plate many times its size).
+            for (const QQuickItem *i = shape->parentItem(); i; i = i->parentItem()) {
+                if (!i->inherits("QQuickRectangle") || i->property("radius").toReal() <= 0 ||
+                    i->property("color").value<QColor>().alpha() == 0 || i->width() < 3 * shape->width() ||
+                    i->height() < 3 * shape->height())
+                    continue;
+                const QRectF card = i->mapRectToScene(QRectF(0, 0, i->width(), i->height()));
+                const qreal past = std::max({card.left() - box.left(), box.right() - card.right(),
+                                             card.top() - box.top(), box.bottom() - card.bottom()});
+                if (past > 1)
+                    found << QStringLiteral("%1 %2 reaches %3 px past its card %4 %5")
+                                 .arg(tourtext::typeName(shape), shape->objectName())
+                                 .arg(qRound(past))
+                                 .arg(tourtext::typeName(i), i->objectName());
                 break;
             }
         }
