@@ -980,8 +980,30 @@ class A11yWalker : public TourWalker
     static QString choiceUnsaid(QQuickItem *element)
     {
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(element);
-        if (!iface || ranged(iface->role()) || composite(iface->role()) || isRoving(element))
+        if (!iface || ranged(iface->role()) || isRoving(element))
             return {};
+        // A list that keeps the focus itself while its arrows choose (a row of tabs): the one chosen
+        // is what a screen reader must hear with it.
+        if (composite(iface->role())) {
+            // A view that hands the focus to its rows is heard by the row.
+            if (element->isFocusScope())
+                return {};
+            QString chosen;
+            for (int i = 0; i < iface->childCount() && chosen.isEmpty(); ++i) {
+                QAccessibleInterface *child = iface->child(i);
+                if (child && (child->state().checked || child->state().selected))
+                    chosen = child->text(QAccessible::Name).simplified();
+            }
+            const QString heard =
+                (iface->text(QAccessible::Name) + QLatin1Char(' ') + iface->text(QAccessible::Value) +
+                 QLatin1Char(' ') + iface->text(QAccessible::Description))
+                    .simplified();
+            if (chosen.isEmpty() || heard.contains(chosen, Qt::CaseInsensitive))
+                return {};
+            return QStringLiteral(
+                       "a choice that keeps the focus, \"%1\" chosen, but a screen reader hears \"%2\": %3")
+                .arg(chosen, heard, describe(element));
+        }
         QStringList options;
         for (QQuickItem *text : tourtext::texts(element)) {
             const QString shown = tourtext::text(text).simplified();

@@ -364,6 +364,7 @@ bool PageTour::press(int key, Qt::KeyboardModifiers modifiers)
     if (!activate())
         return false;
     QTest::keyClick(m_view, Qt::Key(key), modifiers);
+    m_quietSince.invalidate();
     return true;
 }
 
@@ -382,19 +383,27 @@ void PageTour::waitForDevices(int quietMs, int limitMs) const
         }
         return QString();
     };
+    auto busy = [&] { return tasks && (tasks->pendingRequests() > 0 || tasks->runningType() != -1); };
+    // Quiet since the last wait ended, with no call since: that quiet counts.
     QString calls = QStringLiteral("-");
     QElapsedTimer quiet;
     quiet.start();
+    if (m_quietSince.isValid() && !busy() && lastCall() == m_lastCall) {
+        calls = m_lastCall;
+        quiet = m_quietSince;
+    }
     (void)QTest::qWaitFor(
         [&] {
             const QString now = lastCall();
-            if (now != calls || (tasks && (tasks->pendingRequests() > 0 || tasks->runningType() != -1))) {
+            if (now != calls || busy()) {
                 calls = now;
                 quiet.restart();
             }
             return quiet.elapsed() > quietMs;
         },
         limitMs);
+    m_lastCall = calls;
+    m_quietSince = quiet;
 }
 
 bool PageTour::click(QQuickItem *target, Qt::MouseButton button)
@@ -404,6 +413,8 @@ bool PageTour::click(QQuickItem *target, Qt::MouseButton button)
     const QPoint at = target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
     QTest::mouseMove(m_view, at);
     QTest::mouseClick(m_view, button, Qt::NoModifier, at);
+    // What the click asks for may reach the devices a moment later: the next wait starts afresh.
+    m_quietSince.invalidate();
     return true;
 }
 
@@ -519,6 +530,8 @@ void PageTour::setDark(bool dark)
 void PageTour::setLanguage(int index)
 {
     m_root->languageManager()->setOptLanguageIndex(index);
+    // Pages made again in the new language read their devices again.
+    m_quietSince.invalidate();
 }
 
 bool PageTour::dark() const

@@ -10,6 +10,7 @@
 // its source, the source added to the tour, and its test declared with orvane_add_tour_walker().
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPointer>
 #include <QRectF>
@@ -155,6 +156,9 @@ private:
     QString m_shown;                    // the name of the stop visit() went to last
     QPointer<QQuickItem> m_shownRoot;   // and what its page or overlay shows
     QPointer<QQuickItem> m_lastControl; // the control play() clicked or focused last
+    // The devices' last call as the last waitForDevices() saw it, and since when they were quiet.
+    mutable QString m_lastCall;
+    mutable QElapsedTimer m_quietSince;
 };
 
 // A check of every stop of the tour. visit() may vary what the stop shows (theme, language, window
