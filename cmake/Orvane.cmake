@@ -3,6 +3,13 @@
 
 set_property(GLOBAL PROPERTY ORVANE_LIBRARIES "")
 
+# The page walk of scripts/check-package (tests/install/walk) links every library into a shared
+# library loaded by the installed program: only then is everything compiled position-independent.
+option(ORVANE_PAGE_WALK "Build the page walk that scripts/check-package runs in the installed program" OFF)
+if(ORVANE_PAGE_WALK)
+  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+endif()
+
 # orvane_add_folder(<name> [LIBS ...] [PRIVATE ...])
 # The static library orvane_<name> from every .cpp/.h in the calling folder (none yet: no library).
 # Every library links into the orvane binary. LIBS names what the folder's headers expose, PRIVATE what
@@ -55,6 +62,32 @@ function(orvane_generate_qrc out folder prefix)
   string(APPEND text "</qresource>\n</RCC>\n")
   file(CONFIGURE OUTPUT ${qrc} CONTENT "${text}" @ONLY)
   set(${out} ${qrc} PARENT_SCOPE)
+endfunction()
+
+# orvane_compile_qml(<out-var> <qrc>)
+# qtquick_compiler_add_resources(), whose QML cache resource file (<name>_qmlcache.qrc) keeps its time
+# stamp while its content stays: Qt's function writes it afresh at every configure, and everything
+# compiled from it, and the programs, would then be built again although nothing changed.
+function(orvane_compile_qml out qrc)
+  get_filename_component(name ${qrc} NAME_WE)
+  set(filtered ${CMAKE_CURRENT_BINARY_DIR}/${name}_qmlcache.qrc)
+  set(kept ${CMAKE_CURRENT_BINARY_DIR}/qmlcache-kept)
+  file(REMOVE_RECURSE ${kept})
+  if(EXISTS ${filtered})
+    file(COPY ${filtered} DESTINATION ${kept})
+  endif()
+  find_package(Qt5QuickCompiler REQUIRED)
+  qtquick_compiler_add_resources(compiled ${qrc})
+  if(EXISTS ${kept}/${name}_qmlcache.qrc)
+    file(SHA256 ${filtered} now)
+    file(SHA256 ${kept}/${name}_qmlcache.qrc before)
+    if(now STREQUAL before)
+      # Copied back with its old time stamp.
+      file(COPY ${kept}/${name}_qmlcache.qrc DESTINATION ${CMAKE_CURRENT_BINARY_DIR})
+    endif()
+  endif()
+  file(REMOVE_RECURSE ${kept})
+  set(${out} ${compiled} PARENT_SCOPE)
 endfunction()
 
 # The executable: main.cpp plus every library and the compiled-in resources.

@@ -61,8 +61,10 @@ Rectangle {
         function onHide() { configSetting.showTab(0) }
     }
 
-    // Tab goes round the panel's own controls while it is open.
-    FocusTrap {}
+    // Tab goes round the panel's own controls while it is open; it opens on the current tab.
+    FocusTrap {
+        initial: tabList.currentItem ? tabList.currentItem.area : null
+    }
 
     MouseArea {
         anchors.fill: parent
@@ -143,9 +145,12 @@ Rectangle {
             interactive: false
             model: tabModel
 
-            delegate: Item {
+            // A scope round each tab: as a tab becomes current the list hands the focus to its row, and
+            // the row to its tab, where the keyboard and a screen reader had it.
+            delegate: FocusScope {
                 id: row
                 readonly property bool current: ListView.isCurrentItem
+                property alias area: tabArea
                 objectName: "tab_" + key
                 width: tabList.width
                 height: 65 * scaleFactor
@@ -189,6 +194,7 @@ Rectangle {
                 ClickArea {
                     id: tabArea
                     objectName: "tabArea"
+                    focus: true
                     anchors.fill: plate
                     hoverEnabled: true
                     accessibleRole: Accessible.PageTab

@@ -52,9 +52,10 @@ Item {
         return row.deviceType === 99 ? row.deviceName : window.getProductName(row.deviceName)
     }
 
-    // The part of a home picture above the model's name written under it.
+    // The part of a home picture its drawing takes, above the band the card writes the name in.
     readonly property rect pictureDrawingRect: Qt.rect(0, 0, 940, 422)
     readonly property int pictureCanvasWidth: 940
+    readonly property int pictureCanvasHeight: 456
 
     // Home pictures are wider for their height than every place they are drawn in: sourceSize.width
     // alone decodes one at the size drawn (given a height too, a fitted picture is decoded to cover
@@ -64,11 +65,11 @@ Item {
         return Qt.rect(0, 0, decoded, Math.floor(pictureDrawingRect.height * decoded / pictureCanvasWidth))
     }
 
-    function devicePicture(name) {
+    function devicePicture(name, preview) {
         if (!name)
             return ""
         return "qrc:/Image/Device/" + device_list_HL.getDeviceImg(name) + "_" + window.getProdColorType(name)
-                + ".png?t=" + reloadTrigger
+                + (preview ? "_preview" : "") + ".png?t=" + reloadTrigger
     }
 
     // The level as the device reports it, shown with one "%"; nothing when unknown or impossible.
@@ -409,7 +410,8 @@ Item {
                     fillMode: Image.PreserveAspectFit
                     sourceSize.width: width
                     sourceClipRect: homePage.pictureClip(width)
-                    source: homePage.stationButtonShown ? homePage.devicePicture(homePage.stationName) : ""
+                    // Drawn for a small place: its edge stays a line.
+                    source: homePage.stationButtonShown ? homePage.devicePicture(homePage.stationName, true) : ""
                 }
                 Column {
                     x: 96 * scaleFactor
@@ -545,6 +547,24 @@ Item {
                 // Decoded at the size drawn (see pictureClip): the pictures are larger than the card.
                 sourceSize.width: width
                 source: homePage.adSelected ? "" : homePage.devicePicture(homePage.selectedRow.deviceName)
+            }
+            // The model's name under its drawing, as text in the theme's colours: it reads at
+            // 4.5:1 in both themes, where the grey the pictures once wrote it in did not.
+            ElidedText {
+                objectName: "deviceName"
+                readonly property real drawingBottom: picture.y + (picture.height - picture.paintedHeight) / 2
+                                                      + picture.paintedHeight * homePage.pictureDrawingRect.height
+                                                        / homePage.pictureCanvasHeight
+                visible: !homePage.adSelected && picture.status === Image.Ready
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: drawingBottom
+                width: Math.min(implicitWidth, parent.width - 80 * scaleFactor)
+                horizontalAlignment: Text.AlignHCenter
+                text: homePage.rowName(homePage.currentIndex)
+                font.family: fontManager.item.oppoSansB.name
+                font.pixelSize: 16 * scaleFactor
+                font.bold: true
+                color: Theme.color5
             }
             // The card opens the device: by a click, or by Space or Enter once Tab is on it.
             ClickArea {

@@ -99,18 +99,33 @@ Item {
 
         // The page shown goes before the next is made. Made first, the next would sit beside it until the
         // event loop deleted it, and the heap, the script heap and the bindings' pool, which keep their
-        // highest mark, would grow to hold both.
+        // highest mark, would grow to hold both. The page is deleted by the event loop, never inside
+        // this call: a screen reader's bridge may still be reading its items.
+        property Item leaving: null
+
         function leave(row) {
             var loader = module_pages.itemAt(bar_title.currentIndex)
             if (row === bar_title.currentIndex || !loader || !loader.item)
                 return
-            var page = loader.item
+            leaving = loader.item
             loader.source = ""
-            window.deleteNow(page)
-            // Its script objects are garbage now: collected before the next page is made, their room
-            // takes the next page's, where otherwise the script heap would grow and rarely shrink again.
-            gc()
         }
+
+        // Its script objects are garbage once it is gone: collected before the next page is made,
+        // their room takes the next page's, where otherwise the script heap would grow and rarely
+        // shrink again.
+        function makeCurrent() {
+            if (leaving)
+                return
+            gc()
+            var loader = module_pages.itemAt(bar_title.currentIndex)
+            if (loader)
+                loader.load()
+        }
+
+        // Cleared as the page is deleted: the next page is made on a later turn of the event loop.
+        onLeavingChanged: if (!leaving)
+                              Qt.callLater(makeCurrent)
 
         Repeater {
             id: module_pages
@@ -130,7 +145,7 @@ Item {
                 function load() {
                     if (page === "" || !current)
                         source = ""
-                    else
+                    else if (!swipe_view.leaving)
                         setSource(page, {"pageIndex": moduleId})
                 }
             }

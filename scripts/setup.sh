@@ -12,7 +12,14 @@ orvane_install_packages() {
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   if [ "$(id -u)" -ne 0 ]; then
-    echo "sudo apt-get install -y ${missing[*]}"
+    # The same steps the root path takes, for the user to run as root.
+    local steps="apt-get update && apt-get install -y --no-install-recommends ${missing[*]}"
+    echo "${#missing[@]} Debian packages are missing; install them as root, then run this again:" >&2
+    if command -v sudo >/dev/null; then
+      echo "sudo sh -c '$steps'"
+    else
+      echo "su -c '$steps'"
+    fi
     exit 1
   fi
   echo "Installing: ${missing[*]}" >&2
@@ -21,10 +28,31 @@ orvane_install_packages() {
   apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
 }
 
-# orvane_build <build-dir> [cmake options...]
+# orvane_configured <build-dir> [cmake options...]: true when the folder is configured for Ninja with
+# each -DNAME=VALUE already in its cache. A build then re-runs CMake by itself when a CMakeLists or a
+# globbed folder changed.
+orvane_configured() {
+  local dir=$1 option name; shift
+  [ -f "$dir/CMakeCache.txt" ] && [ -f "$dir/build.ninja" ] || return 1
+  grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$dir/CMakeCache.txt" || return 1
+  for option in "$@"; do
+    [[ $option == -D*=* ]] || return 1
+    name=${option#-D}
+    awk -v name="${name%%=*}" -v value="${name#*=}" '
+      { eq = index($0, "="); if (!eq) next
+        key = substr($0, 1, eq - 1); colon = index(key, ":"); if (colon) key = substr(key, 1, colon - 1)
+        if (key == name) { found = 1; same = substr($0, eq + 1) == value } }
+      END { exit !(found && same) }' "$dir/CMakeCache.txt" || return 1
+  done
+}
+
+# orvane_build <build-dir> [cmake options...]: configures only a folder not yet configured so (each
+# configure rewrites generated files and the programs link again), then builds what changed.
 orvane_build() {
   local dir=$1; shift
-  cmake -S "$ROOT" -B "$ROOT/$dir" -G Ninja "$@" >&2
+  if ! orvane_configured "$ROOT/$dir" "$@"; then
+    cmake -S "$ROOT" -B "$ROOT/$dir" -G Ninja "$@" >&2
+  fi
   cmake --build "$ROOT/$dir" -j"${ORVANE_JOBS:-$(nproc)}" >&2
 }
 

@@ -217,6 +217,37 @@
     </message>
 </context>
 <context>
+    <name>Archive</name>
+    <message>
+        <source>The archive holds an entry that may not be unpacked: &quot;%1&quot;</source>
+        <translation>The archive holds an entry that may not be unpacked: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The archive cannot be read: it is not a zip file, or it is damaged.</source>
+        <translation>The archive cannot be read: it is not a zip file, or it is damaged.</translation>
+    </message>
+    <message>
+        <source>The archive holds more than %1 entries.</source>
+        <translation>The archive holds more than %1 entries.</translation>
+    </message>
+    <message>
+        <source>The archive is damaged: &quot;%1&quot; does not match the size or checksum it records.</source>
+        <translation>The archive is damaged: &quot;%1&quot; does not match the size or checksum it records.</translation>
+    </message>
+    <message>
+        <source>The archive could not be unpacked to the disk: %1</source>
+        <translation>The archive could not be unpacked to the disk: %1</translation>
+    </message>
+    <message>
+        <source>The archive unpacks to more than %1 MiB.</source>
+        <translation>The archive unpacks to more than %1 MiB.</translation>
+    </message>
+    <message>
+        <source>The archive holds no file.</source>
+        <translation>The archive holds no file.</translation>
+    </message>
+</context>
+<context>
     <name>AudioEffectControlPanel</name>
     <message>
         <source>frequency band</source>
@@ -409,6 +440,10 @@
         <source>Increase %1</source>
         <translation>Increase %1</translation>
     </message>
+    <message>
+        <source>%1 value</source>
+        <translation>%1 value</translation>
+    </message>
 </context>
 <context>
     <name>ButtonsDebounceDelayPanel</name>
@@ -538,6 +573,14 @@
     <message>
         <source>Treble Enhancement</source>
         <translation>Treble Enhancement</translation>
+    </message>
+    <message>
+        <source>%1 on/off</source>
+        <translation>%1 on/off</translation>
+    </message>
+    <message>
+        <source>%1 level</source>
+        <translation>%1 level</translation>
     </message>
 </context>
 <context>
@@ -870,6 +913,18 @@
         <source>Preset</source>
         <translation>Preset</translation>
     </message>
+    <message>
+        <source>Red channel</source>
+        <translation>Red channel</translation>
+    </message>
+    <message>
+        <source>Green channel</source>
+        <translation>Green channel</translation>
+    </message>
+    <message>
+        <source>Blue channel</source>
+        <translation>Blue channel</translation>
+    </message>
 </context>
 <context>
     <name>CustomRSSlider</name>
@@ -984,12 +1039,20 @@
         <source>Independent X and Y settings</source>
         <translation>Independent X and Y settings</translation>
     </message>
+    <message>
+        <source>X DPI</source>
+        <translation>X DPI</translation>
+    </message>
+    <message>
+        <source>Y DPI</source>
+        <translation>Y DPI</translation>
+    </message>
 </context>
 <context>
     <name>DPISlider</name>
     <message>
-        <source>DPI</source>
-        <translation>DPI</translation>
+        <source>DPI slider</source>
+        <translation>DPI slider</translation>
     </message>
 </context>
 <context>
@@ -1760,6 +1823,14 @@ It is recommended to disable it on non-glass surface</translation>
         <source>Increase %1</source>
         <translation>Increase %1</translation>
     </message>
+    <message>
+        <source>%1 level</source>
+        <translation>%1 level</translation>
+    </message>
+    <message>
+        <source>%1 on/off</source>
+        <translation>%1 on/off</translation>
+    </message>
 </context>
 <context>
     <name>HpMicrophonePage</name>
@@ -1778,6 +1849,14 @@ It is recommended to disable it on non-glass surface</translation>
     <message>
         <source>Strong</source>
         <translation>Strong</translation>
+    </message>
+    <message>
+        <source>%1 on/off</source>
+        <translation>%1 on/off</translation>
+    </message>
+    <message>
+        <source>%1 level</source>
+        <translation>%1 level</translation>
     </message>
 </context>
 <context>
@@ -2286,6 +2365,10 @@ It is recommended to disable it on non-glass surface</translation>
         <source>Failed to get device parameters</source>
         <translation>Failed to get device parameters</translation>
     </message>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
 </context>
 <context>
     <name>KBRemapPage</name>
@@ -2610,6 +2693,10 @@ It is recommended to disable it on non-glass surface</translation>
         <source>Long Press:</source>
         <translation>Long Press:</translation>
     </message>
+    <message>
+        <source>%1, rapid trigger %2 mm, reset %3 mm</source>
+        <translation>%1, rapid trigger %2 mm, reset %3 mm</translation>
+    </message>
 </context>
 <context>
     <name>LanguagePage</name>
@@ -2698,6 +2785,10 @@ It is recommended to disable it on non-glass surface</translation>
     <message>
         <source>%1, selected</source>
         <translation>%1, selected</translation>
+    </message>
+    <message>
+        <source>Side lights off</source>
+        <translation>Side lights off</translation>
     </message>
 </context>
 <context>
@@ -3425,6 +3516,34 @@ It is recommended to disable it on non-glass surface</translation>
         <source>Bind</source>
         <translation>Bind</translation>
     </message>
+    <message>
+        <source>Macros</source>
+        <translation>Macros</translation>
+    </message>
+    <message>
+        <source>Binds the macro to the selected key</source>
+        <translation>Binds the macro to the selected key</translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>Rename %1</translation>
+    </message>
+    <message>
+        <source>Export %1</source>
+        <translation>Export %1</translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation>Edit %1</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>Delete %1</translation>
+    </message>
+    <message>
+        <source>Bind %1</source>
+        <translation>Bind %1</translation>
+    </message>
 </context>
 <context>
     <name>MacroManager</name>
@@ -3794,6 +3913,10 @@ It is recommended to disable it on non-glass surface</translation>
     <message>
         <source>coordinate</source>
         <translation>coordinate</translation>
+    </message>
+    <message>
+        <source>Event menu</source>
+        <translation>Event menu</translation>
     </message>
 </context>
 <context>
@@ -4275,6 +4398,14 @@ It is recommended to disable it on non-glass surface</translation>
         <source>Ultra Performance Mode uses high power for full-speed scanning. Keep standby time under 15 minutes to save battery.</source>
         <translation>Ultra Performance Mode uses high power for full-speed scanning. Keep standby time under 15 minutes to save battery.</translation>
     </message>
+    <message>
+        <source>%1 on/off</source>
+        <translation>%1 on/off</translation>
+    </message>
+    <message>
+        <source>%1 level</source>
+        <translation>%1 level</translation>
+    </message>
 </context>
 <context>
     <name>OverlayCloseButton</name>
@@ -4721,6 +4852,10 @@ protocol</translation>
         <source>Next picture</source>
         <translation>Next picture</translation>
     </message>
+    <message>
+        <source>空白页可在自定义图片/文字功能中添加显示</source>
+        <translation>Add content to a blank page with the custom picture or text functions</translation>
+    </message>
 </context>
 <context>
     <name>PlaybackSettings</name>
@@ -5030,6 +5165,42 @@ protocol</translation>
     <message>
         <source>Recorded Content</source>
         <translation>Recorded Content</translation>
+    </message>
+    <message>
+        <source>Delay %1 %2</source>
+        <translation>Delay %1 %2</translation>
+    </message>
+    <message>
+        <source>Move X: %1, Y: %2</source>
+        <translation>Move X: %1, Y: %2</translation>
+    </message>
+    <message>
+        <source>Wheel forward</source>
+        <translation>Wheel forward</translation>
+    </message>
+    <message>
+        <source>Wheel back</source>
+        <translation>Wheel back</translation>
+    </message>
+    <message>
+        <source>Wheel left</source>
+        <translation>Wheel left</translation>
+    </message>
+    <message>
+        <source>Wheel right</source>
+        <translation>Wheel right</translation>
+    </message>
+    <message>
+        <source>%1 pressed</source>
+        <translation>%1 pressed</translation>
+    </message>
+    <message>
+        <source>%1 released</source>
+        <translation>%1 released</translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3</source>
+        <translation>%1, %2 of %3</translation>
     </message>
 </context>
 <context>
@@ -5534,6 +5705,14 @@ protocol</translation>
         <source>Upload formats only support JPG, PNG, GIF</source>
         <translation>Upload formats only support JPG, PNG, GIF</translation>
     </message>
+    <message>
+        <source>Add picture</source>
+        <translation>Add picture</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>Delete %1</translation>
+    </message>
 </context>
 <context>
     <name>SrPlayOrderPanel</name>
@@ -5555,6 +5734,18 @@ protocol</translation>
     <message>
         <source>Preset</source>
         <translation>Preset</translation>
+    </message>
+    <message>
+        <source>Red value</source>
+        <translation>Red value</translation>
+    </message>
+    <message>
+        <source>Green value</source>
+        <translation>Green value</translation>
+    </message>
+    <message>
+        <source>Blue value</source>
+        <translation>Blue value</translation>
     </message>
 </context>
 <context>
@@ -5595,6 +5786,10 @@ protocol</translation>
         <source>Reduce</source>
         <translation>Reduce</translation>
     </message>
+    <message>
+        <source>Font size: %1</source>
+        <translation>Font size: %1</translation>
+    </message>
 </context>
 <context>
     <name>StCustomRGBPanel</name>
@@ -5613,6 +5808,18 @@ protocol</translation>
     <message>
         <source>Preset</source>
         <translation>Preset</translation>
+    </message>
+    <message>
+        <source>Red value</source>
+        <translation>Red value</translation>
+    </message>
+    <message>
+        <source>Green value</source>
+        <translation>Green value</translation>
+    </message>
+    <message>
+        <source>Blue value</source>
+        <translation>Blue value</translation>
     </message>
 </context>
 <context>
@@ -5693,6 +5900,10 @@ protocol</translation>
     <message>
         <source>Ambient light shows charging status</source>
         <translation>Ambient light shows charging status</translation>
+    </message>
+    <message>
+        <source>Lighting Effects on/off</source>
+        <translation>Lighting Effects on/off</translation>
     </message>
 </context>
 <context>
@@ -5851,6 +6062,10 @@ protocol</translation>
     <message>
         <source>Room type</source>
         <translation>Room type</translation>
+    </message>
+    <message>
+        <source>%1 on/off</source>
+        <translation>%1 on/off</translation>
     </message>
 </context>
 <context>
@@ -6061,6 +6276,10 @@ protocol</translation>
     <message>
         <source>Same trigger and reset sensitivity</source>
         <translation>Same trigger and reset sensitivity</translation>
+    </message>
+    <message>
+        <source>Select keys on the keyboard above to set their travel</source>
+        <translation>Select keys on the keyboard above to set their travel</translation>
     </message>
 </context>
 <context>
@@ -6477,6 +6696,10 @@ protocol</translation>
         <source>Light theme</source>
         <translation>Light theme</translation>
     </message>
+    <message>
+        <source>Software settings</source>
+        <translation>Software settings</translation>
+    </message>
 </context>
 <context>
     <name>WindowsPointerSpeedSettingPanel</name>
@@ -6521,6 +6744,10 @@ protocol</translation>
     <message>
         <source>min</source>
         <translation>min</translation>
+    </message>
+    <message>
+        <source>%1 level</source>
+        <translation>%1 level</translation>
     </message>
 </context>
 <context>

@@ -129,15 +129,15 @@
     <name>AddCustomLightModePopup</name>
     <message>
         <source>Add custom Lighting Effect</source>
-        <translation>カスタムライティング効果を追加</translation>
+        <translation>カ⁠ス⁠タ⁠ム⁠ラ⁠イ⁠テ⁠ィ⁠ン⁠グ⁠効⁠果⁠を追⁠加</translation>
     </message>
     <message>
         <source>Please enter the name</source>
-        <translation>名前を入力してください</translation>
+        <translation>名⁠前⁠を入⁠力⁠し⁠て⁠く⁠だ⁠さ⁠い</translation>
     </message>
     <message>
         <source>Up to 4 Chinese characters or 12 English letters/numbers</source>
-        <translation>漢字4文字または英数字12文字まで</translation>
+        <translation>漢⁠字⁠4⁠文⁠字⁠ま⁠た⁠は英⁠数⁠字⁠12⁠文⁠字⁠ま⁠で</translation>
     </message>
     <message>
         <source>Solid</source>
@@ -214,6 +214,37 @@
     <message>
         <source>App details</source>
         <translation>アプリの詳細</translation>
+    </message>
+</context>
+<context>
+    <name>Archive</name>
+    <message>
+        <source>The archive holds an entry that may not be unpacked: &quot;%1&quot;</source>
+        <translation>アーカイブに展開できない項目が含まれています：「%1」</translation>
+    </message>
+    <message>
+        <source>The archive cannot be read: it is not a zip file, or it is damaged.</source>
+        <translation>アーカイブを読み込めません：zip ファイルではないか、破損しています。</translation>
+    </message>
+    <message>
+        <source>The archive holds more than %1 entries.</source>
+        <translation>アーカイブの項目が %1 個を超えています。</translation>
+    </message>
+    <message>
+        <source>The archive is damaged: &quot;%1&quot; does not match the size or checksum it records.</source>
+        <translation>アーカイブが破損しています：「%1」が記録されたサイズまたはチェックサムと一致しません。</translation>
+    </message>
+    <message>
+        <source>The archive could not be unpacked to the disk: %1</source>
+        <translation>アーカイブをディスクに展開できませんでした：%1</translation>
+    </message>
+    <message>
+        <source>The archive unpacks to more than %1 MiB.</source>
+        <translation>アーカイブを展開すると %1 MiB を超えます。</translation>
+    </message>
+    <message>
+        <source>The archive holds no file.</source>
+        <translation>アーカイブにファイルがありません。</translation>
     </message>
 </context>
 <context>
@@ -409,6 +440,10 @@
         <source>Increase %1</source>
         <translation>%1 を増やす</translation>
     </message>
+    <message>
+        <source>%1 value</source>
+        <translation>%1 の値</translation>
+    </message>
 </context>
 <context>
     <name>ButtonsDebounceDelayPanel</name>
@@ -452,11 +487,11 @@
     <name>CalibrationPage</name>
     <message>
         <source>Return Travel Distance</source>
-        <translation>ストローク設定に戻る</translation>
+        <translation>ス⁠ト⁠ロ⁠ー⁠ク⁠設⁠定⁠に戻⁠る</translation>
     </message>
     <message>
         <source>Press the key from all sides for more accurate calibration.</source>
-        <translation>キーをさまざまな方向から押すと、より正確に校正できます。</translation>
+        <translation>キ⁠ー⁠をさ⁠ま⁠ざ⁠ま⁠な方⁠向⁠か⁠ら押⁠す⁠と⁠、よ⁠り正⁠確⁠に校⁠正⁠で⁠き⁠ま⁠す⁠。</translation>
     </message>
     <message>
         <source>Switch Calibration</source>
@@ -464,11 +499,11 @@
     </message>
     <message>
         <source> first click the [Start Calibration] button</source>
-        <translation> まず［校正開始］ボタンをクリックし</translation>
+        <translation> ま⁠ず［⁠校⁠正⁠開⁠始⁠］ボ⁠タ⁠ン⁠をク⁠リ⁠ッ⁠ク⁠し</translation>
     </message>
     <message>
         <source> and fully press the keys that need calibration.</source>
-        <translation> 校正するキーを底まで押し込んでください。</translation>
+        <translation> 校⁠正⁠す⁠るキ⁠ー⁠を底⁠ま⁠で押⁠し⁠込⁠ん⁠で⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source> When the key turns</source>
@@ -480,7 +515,7 @@
     </message>
     <message>
         <source>, it indicates that the key has been</source>
-        <translation>になれば、そのキーは</translation>
+        <translation>にな⁠れ⁠ば⁠、そ⁠のキ⁠ー⁠は</translation>
     </message>
     <message>
         <source> successfully calibrated</source>
@@ -492,7 +527,7 @@
     </message>
     <message>
         <source>After calibration is complete, click the [Save Calibration] button</source>
-        <translation>校正が終わったら［校正を保存］ボタンをクリックしてください</translation>
+        <translation>校⁠正⁠が終⁠わ⁠っ⁠た⁠ら［⁠校⁠正⁠を保⁠存⁠］ボ⁠タ⁠ン⁠をク⁠リ⁠ッ⁠ク⁠し⁠て⁠く⁠だ⁠さ⁠い</translation>
     </message>
     <message>
         <source>Save calibration</source>
@@ -508,11 +543,11 @@
     </message>
     <message>
         <source>Adaptively correct errors based on the usage environment and habits to ensure stability</source>
-        <translation>使用環境と使い方に合わせて誤差を自動補正し、安定性を確保します</translation>
+        <translation>使⁠用⁠環⁠境⁠と使⁠い⁠方⁠に合⁠わ⁠せ⁠て誤⁠差⁠を自⁠動⁠補⁠正⁠し⁠、安⁠定⁠性⁠を確⁠保⁠し⁠ま⁠す</translation>
     </message>
     <message>
         <source>Turning it off may increase the risk of key chattering and accidental activation.</source>
-        <translation>オフにすると、チャタリングや誤作動のリスクが高まる場合があります。</translation>
+        <translation>オ⁠フ⁠にす⁠る⁠と⁠、チ⁠ャ⁠タ⁠リ⁠ン⁠グ⁠や誤⁠作⁠動⁠のリ⁠ス⁠ク⁠が高⁠ま⁠る場⁠合⁠があ⁠り⁠ま⁠す⁠。</translation>
     </message>
 </context>
 <context>
@@ -539,6 +574,14 @@
         <source>Treble Enhancement</source>
         <translation>高音強調</translation>
     </message>
+    <message>
+        <source>%1 on/off</source>
+        <translation>%1 オン/オフ</translation>
+    </message>
+    <message>
+        <source>%1 level</source>
+        <translation>%1 レベル</translation>
+    </message>
 </context>
 <context>
     <name>CharactersPanel</name>
@@ -552,7 +595,7 @@
     </message>
     <message>
         <source>You can drag key characters from the character arrangement panel and add them to the function panel on the left</source>
-        <translation>文字一覧からキー文字をドラッグして、左の機能パネルに追加できます</translation>
+        <translation>文⁠字⁠一⁠覧⁠か⁠らキ⁠ー⁠文⁠字⁠をド⁠ラ⁠ッ⁠グ⁠し⁠て⁠、左⁠の機⁠能⁠パ⁠ネ⁠ル⁠に追⁠加⁠で⁠き⁠ま⁠す</translation>
     </message>
     <message>
         <source>Characters</source>
@@ -620,7 +663,7 @@
     <name>CommonSettingPanel</name>
     <message>
         <source>You can complete the standard key remapping by either clicking the virtual key above then selecting a character from the right, or by dragging a character from the right to the virtual key above</source>
-        <translation>上の仮想キーをクリックして右側の文字を選ぶか、右側の文字を上の仮想キーへドラッグすると、標準のキー割り当てができます</translation>
+        <translation>上⁠の仮⁠想⁠キ⁠ー⁠をク⁠リ⁠ッ⁠ク⁠し⁠て右⁠側⁠の文⁠字⁠を選⁠ぶ⁠か⁠、右⁠側⁠の文⁠字⁠を上⁠の仮⁠想⁠キ⁠ー⁠へド⁠ラ⁠ッ⁠グ⁠す⁠る⁠と⁠、標⁠準⁠のキ⁠ー⁠割⁠り⁠当⁠て⁠がで⁠き⁠ま⁠す</translation>
     </message>
 </context>
 <context>
@@ -860,7 +903,7 @@
     </message>
     <message>
         <source>Select Color from the Left</source>
-        <translation>左側で色を選択してください</translation>
+        <translation>左⁠側⁠で色⁠を選⁠択⁠し⁠て⁠く⁠だ⁠さ⁠い</translation>
     </message>
     <message>
         <source>Rainbow</source>
@@ -869,6 +912,18 @@
     <message>
         <source>Preset</source>
         <translation>プリセット</translation>
+    </message>
+    <message>
+        <source>Red channel</source>
+        <translation>赤チャンネル</translation>
+    </message>
+    <message>
+        <source>Green channel</source>
+        <translation>緑チャンネル</translation>
+    </message>
+    <message>
+        <source>Blue channel</source>
+        <translation>青チャンネル</translation>
     </message>
 </context>
 <context>
@@ -936,7 +991,7 @@
     <name>DKSSettingPanel</name>
     <message>
         <source>A key can achieve up to 4 functions based on press and release levels</source>
-        <translation>1つのキーで、押下とリリースの深さに応じて最大4つの機能を実行できます</translation>
+        <translation>1⁠つ⁠のキ⁠ー⁠で⁠、押⁠下⁠とリ⁠リ⁠ー⁠ス⁠の深⁠さ⁠に応⁠じ⁠て最⁠大⁠4⁠つ⁠の機⁠能⁠を実⁠行⁠で⁠き⁠ま⁠す</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -984,12 +1039,20 @@
         <source>Independent X and Y settings</source>
         <translation>X軸とY軸を個別に設定</translation>
     </message>
+    <message>
+        <source>X DPI</source>
+        <translation>X軸DPI</translation>
+    </message>
+    <message>
+        <source>Y DPI</source>
+        <translation>Y軸DPI</translation>
+    </message>
 </context>
 <context>
     <name>DPISlider</name>
     <message>
-        <source>DPI</source>
-        <translation>DPI</translation>
+        <source>DPI slider</source>
+        <translation>DPIスライダー</translation>
     </message>
 </context>
 <context>
@@ -1267,11 +1330,11 @@ perfect balance</source>
     <name>DongleUpGrade</name>
     <message>
         <source>Dongle update</source>
-        <translation>レシーバーのアップデート</translation>
+        <translation>レ⁠シ⁠ー⁠バ⁠ー⁠のア⁠ッ⁠プ⁠デ⁠ー⁠ト</translation>
     </message>
     <message>
         <source>Do not unplug the dongle or close the software during the update.</source>
-        <translation>アップデート中はレシーバーを抜いたり、ソフトウェアを閉じたりしないでください。</translation>
+        <translation>ア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠中⁠はレ⁠シ⁠ー⁠バ⁠ー⁠を抜⁠い⁠た⁠り⁠、ソ⁠フ⁠ト⁠ウ⁠ェ⁠ア⁠を閉⁠じ⁠た⁠り⁠し⁠な⁠い⁠で⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>Last Version: </source>
@@ -1450,11 +1513,11 @@ perfect balance</source>
     <name>FwUpGrade</name>
     <message>
         <source>Firmware update</source>
-        <translation>ファームウェアのアップデート</translation>
+        <translation>フ⁠ァ⁠ー⁠ム⁠ウ⁠ェ⁠ア⁠のア⁠ッ⁠プ⁠デ⁠ー⁠ト</translation>
     </message>
     <message>
         <source>Do not disconnect the keyboard or close the software during the upgrade. Once the update is complete, please reconnect the keyboard.</source>
-        <translation>アップデート中はキーボードを取り外したり、ソフトウェアを閉じたりしないでください。完了後、キーボードを接続し直してください。</translation>
+        <translation>ア⁠ッ⁠プ⁠デ⁠ー⁠ト⁠中⁠はキ⁠ー⁠ボ⁠ー⁠ド⁠を取⁠り⁠外⁠し⁠た⁠り⁠、ソ⁠フ⁠ト⁠ウ⁠ェ⁠ア⁠を閉⁠じ⁠た⁠り⁠し⁠な⁠い⁠で⁠く⁠だ⁠さ⁠い⁠。完⁠了⁠後⁠、キ⁠ー⁠ボ⁠ー⁠ド⁠を接⁠続⁠し⁠直⁠し⁠て⁠く⁠だ⁠さ⁠い⁠。</translation>
     </message>
     <message>
         <source>Last version: </source>
@@ -1760,6 +1823,14 @@ It is recommended to disable it on non-glass surface</source>
         <source>Increase %1</source>
         <translation>%1 を増やす</translation>
     </message>
+    <message>
+        <source>%1 level</source>
+        <translation>%1 レベル</translation>
+    </message>
+    <message>
+        <source>%1 on/off</source>
+        <translation>%1 オン/オフ</translation>
+    </message>
 </context>
 <context>
     <name>HpMicrophonePage</name>
@@ -1778,6 +1849,14 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Strong</source>
         <translation>強</translation>
+    </message>
+    <message>
+        <source>%1 on/off</source>
+        <translation>%1 オン/オフ</translation>
+    </message>
+    <message>
+        <source>%1 level</source>
+        <translation>%1 レベル</translation>
     </message>
 </context>
 <context>
@@ -1935,106 +2014,106 @@ It is recommended to disable it on non-glass surface</source>
     </message>
     <message>
         <source>Failed to get dynamic lighting effects</source>
-        <translation>ダイナミックライティング効果を取得できませんでした</translation>
+        <translation>ダ⁠イ⁠ナ⁠ミ⁠ッ⁠ク⁠ラ⁠イ⁠テ⁠ィ⁠ン⁠グ⁠効⁠果⁠を取⁠得⁠で⁠き⁠ま⁠せ⁠ん⁠で⁠し⁠た</translation>
     </message>
     <message>
         <source>Failed to get static lighting effects</source>
-        <translation>スタティックライティング効果を取得できませんでした</translation>
+        <translation>ス⁠タ⁠テ⁠ィ⁠ッ⁠ク⁠ラ⁠イ⁠テ⁠ィ⁠ン⁠グ⁠効⁠果⁠を取⁠得⁠で⁠き⁠ま⁠せ⁠ん⁠で⁠し⁠た</translation>
     </message>
     <message>
         <source>Failed to get current lighting effect</source>
-        <translation>現在のライティング効果を取得できませんでした</translation>
+        <translation>現⁠在⁠のラ⁠イ⁠テ⁠ィ⁠ン⁠グ⁠効⁠果⁠を取⁠得⁠で⁠き⁠ま⁠せ⁠ん⁠で⁠し⁠た</translation>
     </message>
     <message>
         <source>Failed to get backlight switch</source>
-        <translation>バックライトのオン/オフを取得できませんでした</translation>
+        <translation>バ⁠ッ⁠ク⁠ラ⁠イ⁠ト⁠のオ⁠ン⁠/⁠オ⁠フ⁠を取⁠得⁠で⁠き⁠ま⁠せ⁠ん⁠で⁠し⁠た</translation>
     </message>
     <message>
         <source>Failed to switch lighting effect</source>
-        <translation>ライティング効果を切り替えられませんでした</translation>
+        <translation>ラ⁠イ⁠テ⁠ィ⁠ン⁠グ⁠効⁠果⁠を切⁠り⁠替⁠え⁠ら⁠れ⁠ま⁠せ⁠ん⁠で⁠し⁠た</translation>
     </message>
     <message>
         <source>Failed to update dynamic lighting effect</source>
-        <translation>ダイナミックライティング効果を更新できませんでした</translation>
+        <translation>ダ⁠イ⁠ナ⁠ミ⁠ッ⁠ク⁠ラ⁠イ⁠テ⁠ィ⁠ン⁠グ⁠効⁠果⁠を更⁠新⁠で⁠き⁠ま⁠せ⁠ん⁠で⁠し⁠た</translation>
     </message>
     <message>
         <source>Failed to set backlight switch</source>
-        <translation>バックライトのオン/オフを設定できませんでした</translation>
+        <translation>バ⁠ッ⁠ク⁠ラ⁠イ⁠ト⁠のオ⁠ン⁠/⁠オ⁠フ⁠を設⁠定⁠で⁠き⁠ま⁠せ⁠ん⁠で⁠し⁠た</translation>
     </message>
     <message>
         <source>Failed to retrieve lighting for each key</source>
-        <translation>各キーのライティングを取得できませんでした</translation>
+        <translation>各⁠キ⁠ー⁠のラ⁠イ⁠テ⁠ィ⁠ン⁠グ⁠を取⁠得⁠で⁠き⁠ま⁠せ⁠ん⁠で⁠し⁠た</translation>
     </message>
     <message>
         <source>Failed to update static lighting effect</source>
-        <translation>スタティックライティング効果を更新できませんでした</translation>
+        <translation>ス⁠タ⁠テ⁠ィ⁠ッ⁠ク⁠ラ⁠イ⁠テ⁠ィ⁠ン⁠グ⁠効⁠果⁠を更⁠新⁠で⁠き⁠ま⁠せ⁠ん⁠で⁠し⁠た</translation>
     </message>
     <message>
         <source>Setting a blank name is not supported</source>
-        <translation>空白の名前は設定できません</translation>
+        <translation>空⁠白⁠の名⁠前⁠は設⁠定⁠で⁠き⁠ま⁠せ⁠ん</translation>
     </message>
     <message>
         <source>Number of custom lighting effects reached the limit</source>
-        <translation>カスタムライティング効果の数が上限に達しました</translation>
+        <translation>カ⁠ス⁠タ⁠ム⁠ラ⁠イ⁠テ⁠ィ⁠ン⁠グ⁠効⁠果⁠の数⁠が上⁠限⁠に達⁠し⁠ま⁠し⁠た</translation>
     </message>
     <message>
         <source>Failed to add custom lighting effect</source>
-        <translation>カスタムライティング効果を追加できませんでした</translation>
+        <translation>カ⁠ス⁠タ⁠ム⁠ラ⁠イ⁠テ⁠ィ⁠ン⁠グ⁠効⁠果⁠を追⁠加⁠で⁠き⁠ま⁠せ⁠ん⁠で⁠し⁠た</translation>
     </message>
     <message>
         <source>Failed to delete custom lighting effect</source>
-        <translation>カスタムライティング効果を削除できませんでした</translation>
+        <translation>カ⁠ス⁠タ⁠ム⁠ラ⁠イ⁠テ⁠ィ⁠ン⁠グ⁠効⁠果⁠を削⁠除⁠で⁠き⁠ま⁠せ⁠ん⁠で⁠し⁠た</translation>
     </message>
     <message>
         <source>Please select any key on the keyboard</source>
-        <translation>キーボード上のキーを選択してください</translation>
+        <translation>キ⁠ー⁠ボ⁠ー⁠ド⁠上⁠のキ⁠ー⁠を選⁠択⁠し⁠て⁠く⁠だ⁠さ⁠い</translation>
     </message>
     <message>
         <source>Failed to set lighting for the selected keys</source>
-        <translation>選択したキーのライティングを設定できませんでした</translation>
+        <translation>選⁠択⁠し⁠たキ⁠ー⁠のラ⁠イ⁠テ⁠ィ⁠ン⁠グ⁠を設⁠定⁠で⁠き⁠ま⁠せ⁠ん⁠で⁠し⁠た</translation>
     </message>
     <message>
         <source>Failed to get dynamic sidelighting effects</source>
-        <translation>サイドライトのダイナミック効果を取得できませんでした</translation>
+        <translation>サ⁠イ⁠ド⁠ラ⁠イ⁠ト⁠のダ⁠イ⁠ナ⁠ミ⁠ッ⁠ク⁠効⁠果⁠を取⁠得⁠で⁠き⁠ま⁠せ⁠ん⁠で⁠し⁠た</translation>
     </message>
     <message>
         <source>Failed to get current Sidelighting effect</source>
-        <translation>現在のサイドライト効果を取得できませんでした</translation>
+        <translation>現⁠在⁠のサ⁠イ⁠ド⁠ラ⁠イ⁠ト⁠効⁠果⁠を取⁠得⁠で⁠き⁠ま⁠せ⁠ん⁠で⁠し⁠た</translation>
     </message>
     <message>
         <source>Failed to get SidelightSwitch state</source>
-        <translation>サイドライトのオン/オフ状態を取得できませんでした</translation>
+        <translation>サ⁠イ⁠ド⁠ラ⁠イ⁠ト⁠のオ⁠ン⁠/⁠オ⁠フ⁠状⁠態⁠を取⁠得⁠で⁠き⁠ま⁠せ⁠ん⁠で⁠し⁠た</translation>
     </message>
     <message>
         <source>Failed to update Sidelighting effect</source>
-        <translation>サイドライト効果を更新できませんでした</translation>
+        <translation>サ⁠イ⁠ド⁠ラ⁠イ⁠ト⁠効⁠果⁠を更⁠新⁠で⁠き⁠ま⁠せ⁠ん⁠で⁠し⁠た</translation>
     </message>
     <message>
         <source>Failed to get Atmospherelighting effects</source>
-        <translation>装飾ライト効果を取得できませんでした</translation>
+        <translation>装⁠飾⁠ラ⁠イ⁠ト⁠効⁠果⁠を取⁠得⁠で⁠き⁠ま⁠せ⁠ん⁠で⁠し⁠た</translation>
     </message>
     <message>
         <source>Failed to get chargelighting effects</source>
-        <translation>充電ライト効果を取得できませんでした</translation>
+        <translation>充⁠電⁠ラ⁠イ⁠ト⁠効⁠果⁠を取⁠得⁠で⁠き⁠ま⁠せ⁠ん⁠で⁠し⁠た</translation>
     </message>
     <message>
         <source>Failed to update charge lighting effect</source>
-        <translation>充電ライト効果を更新できませんでした</translation>
+        <translation>充⁠電⁠ラ⁠イ⁠ト⁠効⁠果⁠を更⁠新⁠で⁠き⁠ま⁠せ⁠ん⁠で⁠し⁠た</translation>
     </message>
     <message>
         <source>Failed to update atmosphere lighting effect</source>
-        <translation>装飾ライト効果を更新できませんでした</translation>
+        <translation>装⁠飾⁠ラ⁠イ⁠ト⁠効⁠果⁠を更⁠新⁠で⁠き⁠ま⁠せ⁠ん⁠で⁠し⁠た</translation>
     </message>
 </context>
 <context>
     <name>KBLightingPage</name>
     <message>
         <source>Keyboard lighting</source>
-        <translation>キーボードライティング</translation>
+        <translation>キ⁠ー⁠ボ⁠ー⁠ド⁠ラ⁠イ⁠テ⁠ィ⁠ン⁠グ</translation>
     </message>
     <message>
         <source>Status lighting</source>
-        <translation>ステータスライティング</translation>
+        <translation>ス⁠テ⁠ー⁠タ⁠ス⁠ラ⁠イ⁠テ⁠ィ⁠ン⁠グ</translation>
     </message>
     <message>
         <source>Select All Keys</source>
@@ -2057,19 +2136,19 @@ It is recommended to disable it on non-glass surface</source>
     <name>KBPerformanceManager</name>
     <message>
         <source>Failed to get performance mode</source>
-        <translation>パフォーマンスモードを取得できませんでした</translation>
+        <translation>パ⁠フ⁠ォ⁠ー⁠マ⁠ン⁠ス⁠モ⁠ー⁠ド⁠を取⁠得⁠で⁠き⁠ま⁠せ⁠ん⁠で⁠し⁠た</translation>
     </message>
     <message>
         <source>Failed to set wired automatic entry into super core mode</source>
-        <translation>有線時のハイパーコア自動切替を設定できませんでした</translation>
+        <translation>有⁠線⁠時⁠のハ⁠イ⁠パ⁠ー⁠コ⁠ア⁠自⁠動⁠切⁠替⁠を設⁠定⁠で⁠き⁠ま⁠せ⁠ん⁠で⁠し⁠た</translation>
     </message>
     <message>
         <source>Failed to set &apos;Auto-on for wired or charging&apos;</source>
-        <translation>「有線接続・充電時に自動オン」を設定できませんでした</translation>
+        <translation>「⁠有⁠線⁠接⁠続⁠・⁠充⁠電⁠時⁠に自⁠動⁠オ⁠ン⁠」⁠を設⁠定⁠で⁠き⁠ま⁠せ⁠ん⁠で⁠し⁠た</translation>
     </message>
     <message>
         <source>Failed to set &apos;Connect the power cable to turn on&apos;</source>
-        <translation>「電源ケーブル接続時にオン」を設定できませんでした</translation>
+        <translation>「⁠電⁠源⁠ケ⁠ー⁠ブ⁠ル⁠接⁠続⁠時⁠にオ⁠ン⁠」⁠を設⁠定⁠で⁠き⁠ま⁠せ⁠ん⁠で⁠し⁠た</translation>
     </message>
 </context>
 <context>
@@ -2108,11 +2187,11 @@ It is recommended to disable it on non-glass surface</source>
     </message>
     <message>
         <source>The Fn key cannot be modified</source>
-        <translation>Fnキーは変更できません</translation>
+        <translation>Fn⁠キ⁠ー⁠は変⁠更⁠で⁠き⁠ま⁠せ⁠ん</translation>
     </message>
     <message>
         <source>The function keys in the factory configuration cannot be modified</source>
-        <translation>出荷時設定の機能キーは変更できません</translation>
+        <translation>出⁠荷⁠時⁠設⁠定⁠の機⁠能⁠キ⁠ー⁠は変⁠更⁠で⁠き⁠ま⁠せ⁠ん</translation>
     </message>
     <message>
         <source>Please disable the RS function for the </source>
@@ -2120,7 +2199,7 @@ It is recommended to disable it on non-glass surface</source>
     </message>
     <message>
         <source> key before remapping it.(RS)</source>
-        <translation> キーのRS機能を無効にしてください。(RS)</translation>
+        <translation> キ⁠ー⁠のRS⁠機⁠能⁠を無⁠効⁠に⁠し⁠て⁠く⁠だ⁠さ⁠い⁠。(RS)</translation>
     </message>
     <message>
         <source>Please disable the SOCD function for the </source>
@@ -2128,27 +2207,27 @@ It is recommended to disable it on non-glass surface</source>
     </message>
     <message>
         <source> key before remapping it.(SOCD)</source>
-        <translation> キーのSOCD機能を無効にしてください。(SOCD)</translation>
+        <translation> キ⁠ー⁠のSOCD⁠機⁠能⁠を無⁠効⁠に⁠し⁠て⁠く⁠だ⁠さ⁠い⁠。(SOCD)</translation>
     </message>
     <message>
         <source>Please select any key on the keyboard, then choose the macro function you want to map</source>
-        <translation>キーボードのキーを選択してから、割り当てるマクロ機能を選んでください</translation>
+        <translation>キ⁠ー⁠ボ⁠ー⁠ド⁠のキ⁠ー⁠を選⁠択⁠し⁠て⁠か⁠ら⁠、割⁠り⁠当⁠て⁠るマ⁠ク⁠ロ⁠機⁠能⁠を選⁠ん⁠で⁠く⁠だ⁠さ⁠い</translation>
     </message>
     <message>
         <source>Failed to set key</source>
-        <translation>キーの設定に失敗しました</translation>
+        <translation>キ⁠ー⁠の設⁠定⁠に失⁠敗⁠し⁠ま⁠し⁠た</translation>
     </message>
     <message>
         <source>Failed to get key information</source>
-        <translation>キー情報の取得に失敗しました</translation>
+        <translation>キ⁠ー⁠情⁠報⁠の取⁠得⁠に失⁠敗⁠し⁠ま⁠し⁠た</translation>
     </message>
     <message>
         <source>No more than 4 keys can be set as Fn keys.</source>
-        <translation>Fnキーに設定できるキーは4つまでです。</translation>
+        <translation>Fn⁠キ⁠ー⁠に設⁠定⁠で⁠き⁠るキ⁠ー⁠は4⁠つ⁠ま⁠で⁠で⁠す⁠。</translation>
     </message>
     <message>
         <source>Right-click to deselect</source>
-        <translation>右クリックで選択を解除</translation>
+        <translation>右⁠ク⁠リ⁠ッ⁠ク⁠で選⁠択⁠を解⁠除</translation>
     </message>
     <message>
         <source>Zoom In</source>
@@ -2276,15 +2355,19 @@ It is recommended to disable it on non-glass surface</source>
     </message>
     <message>
         <source>Failed to set Roller key</source>
-        <translation>ノブの割り当てに失敗しました</translation>
+        <translation>ノ⁠ブ⁠の割⁠り⁠当⁠て⁠に失⁠敗⁠し⁠ま⁠し⁠た</translation>
     </message>
     <message>
         <source>Failed to get Rollerkey information</source>
-        <translation>ノブの割り当て情報の取得に失敗しました</translation>
+        <translation>ノ⁠ブ⁠の割⁠り⁠当⁠て情⁠報⁠の取⁠得⁠に失⁠敗⁠し⁠ま⁠し⁠た</translation>
     </message>
     <message>
         <source>Failed to get device parameters</source>
-        <translation>デバイスパラメータの取得に失敗しました</translation>
+        <translation>デ⁠バ⁠イ⁠ス⁠パ⁠ラ⁠メ⁠ー⁠タ⁠の取⁠得⁠に失⁠敗⁠し⁠ま⁠し⁠た</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>デフォルト</translation>
     </message>
 </context>
 <context>
@@ -2311,11 +2394,11 @@ It is recommended to disable it on non-glass surface</source>
     </message>
     <message>
         <source>Delete macro file</source>
-        <translation>マクロファイルを削除</translation>
+        <translation>マ⁠ク⁠ロ⁠フ⁠ァ⁠イ⁠ル⁠を削⁠除</translation>
     </message>
     <message>
         <source>Confirm deletion of this macro file. Once deleted, it must be re-added and cannot be recovered.</source>
-        <translation>このマクロファイルを削除しますか？削除すると復元できず、もう一度追加する必要があります。</translation>
+        <translation>こ⁠のマ⁠ク⁠ロ⁠フ⁠ァ⁠イ⁠ル⁠を削⁠除⁠し⁠ま⁠す⁠か⁠？削⁠除⁠す⁠る⁠と復⁠元⁠で⁠き⁠ず⁠、も⁠う⁠一⁠度追⁠加⁠す⁠る必⁠要⁠があ⁠り⁠ま⁠す⁠。</translation>
     </message>
     <message>
         <source>Rotate Left/</source>
@@ -2339,7 +2422,7 @@ It is recommended to disable it on non-glass surface</source>
     </message>
     <message>
         <source>Keys that play this macro go back to their default functions first: %1</source>
-        <translation>このマクロを再生するキーは、先に既定の機能に戻ります: %1</translation>
+        <translation>こ⁠のマ⁠ク⁠ロ⁠を再⁠生⁠す⁠るキ⁠ー⁠は⁠、先⁠に既⁠定⁠の機⁠能⁠に戻⁠り⁠ま⁠す⁠: %1</translation>
     </message>
 </context>
 <context>
@@ -2353,15 +2436,15 @@ It is recommended to disable it on non-glass surface</source>
     <name>KBServiceManager</name>
     <message>
         <source>Right-click to deselect</source>
-        <translation>右クリックで選択を解除</translation>
+        <translation>右⁠ク⁠リ⁠ッ⁠ク⁠で選⁠択⁠を解⁠除</translation>
     </message>
     <message>
         <source>Key %1, assigned %2, selected</source>
-        <translation>キー %1、%2 を割り当て済み、選択中</translation>
+        <translation>キ⁠ー %1⁠、%2 を割⁠り⁠当⁠て済⁠み⁠、選⁠択⁠中</translation>
     </message>
     <message>
         <source>Key %1, assigned %2</source>
-        <translation>キー %1、%2 を割り当て済み</translation>
+        <translation>キ⁠ー %1⁠、%2 を割⁠り⁠当⁠て済⁠み</translation>
     </message>
     <message>
         <source>Key %1, selected</source>
@@ -2376,30 +2459,30 @@ It is recommended to disable it on non-glass surface</source>
     <name>KBSetManager</name>
     <message>
         <source>Fail to set wireless sleep time</source>
-        <translation>ワイヤレススリープ時間を設定できませんでした</translation>
+        <translation>ワ⁠イ⁠ヤ⁠レ⁠ス⁠ス⁠リ⁠ー⁠プ⁠時⁠間⁠を設⁠定⁠で⁠き⁠ま⁠せ⁠ん⁠で⁠し⁠た</translation>
     </message>
     <message>
         <source>Factory reset failed</source>
-        <translation>工場出荷時の設定に戻せませんでした</translation>
+        <translation>工⁠場⁠出⁠荷⁠時⁠の設⁠定⁠に戻⁠せ⁠ま⁠せ⁠ん⁠で⁠し⁠た</translation>
     </message>
     <message>
         <source>Factory reset successful</source>
-        <translation>工場出荷時の設定に戻しました</translation>
+        <translation>工⁠場⁠出⁠荷⁠時⁠の設⁠定⁠に戻⁠し⁠ま⁠し⁠た</translation>
     </message>
 </context>
 <context>
     <name>KBSettingPage</name>
     <message>
         <source>Firmware Update</source>
-        <translation>ファームウェアアップデート</translation>
+        <translation>フ⁠ァ⁠ー⁠ム⁠ウ⁠ェ⁠ア⁠ア⁠ッ⁠プ⁠デ⁠ー⁠ト</translation>
     </message>
     <message>
         <source>Dongle Firmware Update</source>
-        <translation>レシーバーのファームウェアアップデート</translation>
+        <translation>レ⁠シ⁠ー⁠バ⁠ー⁠のフ⁠ァ⁠ー⁠ム⁠ウ⁠ェ⁠ア⁠ア⁠ッ⁠プ⁠デ⁠ー⁠ト</translation>
     </message>
     <message>
         <source>Factory reset</source>
-        <translation>工場出荷時の設定に戻す</translation>
+        <translation>工⁠場⁠出⁠荷⁠時⁠の設⁠定⁠に戻⁠す</translation>
     </message>
     <message>
         <source>Swap WASD</source>
@@ -2407,7 +2490,7 @@ It is recommended to disable it on non-glass surface</source>
     </message>
     <message>
         <source>When Swap WASD is enabled, the WASD keys and arrow keys will be switched</source>
-        <translation>オンにすると、WASD キーと矢印キーが入れ替わります</translation>
+        <translation>オ⁠ン⁠にす⁠る⁠と⁠、WASD キ⁠ー⁠と矢⁠印⁠キ⁠ー⁠が入⁠れ⁠替⁠わ⁠り⁠ま⁠す</translation>
     </message>
     <message>
         <source>Win Key Lock</source>
@@ -2415,23 +2498,23 @@ It is recommended to disable it on non-glass surface</source>
     </message>
     <message>
         <source>When enabled, the Win key will be locked and disabled to prevent accidental presses during gameplay</source>
-        <translation>オンにすると Win キーがロックされ、ゲーム中の誤操作を防ぎます</translation>
+        <translation>オ⁠ン⁠にす⁠る⁠と Win キ⁠ー⁠がロ⁠ッ⁠ク⁠さ⁠れ⁠、ゲ⁠ー⁠ム⁠中⁠の誤⁠操⁠作⁠を防⁠ぎ⁠ま⁠す</translation>
     </message>
     <message>
         <source>Switch to 6-Key Rollover</source>
-        <translation>6 キーロールオーバーに切り替え</translation>
+        <translation>6 キ⁠ー⁠ロ⁠ー⁠ル⁠オ⁠ー⁠バ⁠ー⁠に切⁠り⁠替⁠え</translation>
     </message>
     <message>
         <source>When enabled, it will switch from N-Key Rollover to 6-Key Rollover to accommodate specific scenarios</source>
-        <translation>オンにすると、特定の環境に合わせて N キーロールオーバーから 6 キーロールオーバーに切り替わります</translation>
+        <translation>オ⁠ン⁠にす⁠る⁠と⁠、特⁠定⁠の環⁠境⁠に合⁠わ⁠せ⁠て N キ⁠ー⁠ロ⁠ー⁠ル⁠オ⁠ー⁠バ⁠ー⁠か⁠ら 6 キ⁠ー⁠ロ⁠ー⁠ル⁠オ⁠ー⁠バ⁠ー⁠に切⁠り⁠替⁠わ⁠り⁠ま⁠す</translation>
     </message>
     <message>
         <source>Travel measurement mode</source>
-        <translation>ストローク測定モード</translation>
+        <translation>ス⁠ト⁠ロ⁠ー⁠ク⁠測⁠定⁠モ⁠ー⁠ド</translation>
     </message>
     <message>
         <source>Some test methods have slow steps and are easily corrected by the algorithm, resulting in inaccurate test results. This mode can solve such problems and is only recommended to be turned on during testing.</source>
-        <translation>一部の測定方法は動作が遅く、アルゴリズムに補正されて結果が不正確になることがあります。このモードはその問題を解消します。測定時のみオンにすることをおすすめします。</translation>
+        <translation>一⁠部⁠の測⁠定⁠方⁠法⁠は動⁠作⁠が遅⁠く⁠、ア⁠ル⁠ゴ⁠リ⁠ズ⁠ム⁠に補⁠正⁠さ⁠れ⁠て結⁠果⁠が不⁠正⁠確⁠にな⁠る⁠こ⁠と⁠が⁠あ⁠り⁠ま⁠す⁠。こ⁠のモ⁠ー⁠ド⁠はそ⁠の問⁠題⁠を解⁠消⁠し⁠ま⁠す⁠。測⁠定⁠時⁠の⁠みオ⁠ン⁠にす⁠るこ⁠と⁠をお⁠す⁠す⁠め⁠し⁠ま⁠す⁠。</translation>
     </message>
     <message>
         <source>filter</source>
@@ -2439,7 +2522,7 @@ It is recommended to disable it on non-glass surface</source>
     </message>
     <message>
         <source>All personalized settings will be deleted. Are you sure you want to factory reset?</source>
-        <translation>すべての個人設定が削除されます。工場出荷時の設定に戻しますか？</translation>
+        <translation>す⁠べ⁠て⁠の個⁠人⁠設⁠定⁠が削⁠除⁠さ⁠れ⁠ま⁠す⁠。工⁠場⁠出⁠荷⁠時⁠の設⁠定⁠に戻⁠し⁠ま⁠す⁠か⁠？</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2451,7 +2534,7 @@ It is recommended to disable it on non-glass surface</source>
     </message>
     <message>
         <source>Firmware update log</source>
-        <translation>ファームウェア更新履歴</translation>
+        <translation>フ⁠ァ⁠ー⁠ム⁠ウ⁠ェ⁠ア⁠更⁠新⁠履⁠歴</translation>
     </message>
     <message>
         <source>Dongle update log</source>
@@ -2470,62 +2553,62 @@ It is recommended to disable it on non-glass surface</source>
     </message>
     <message>
         <source>%1, rapid trigger %2 mm, reset %3 mm</source>
-        <translation>%1、ラピッドトリガー %2 mm、リセット %3 mm</translation>
+        <translation>%1⁠、ラ⁠ピ⁠ッ⁠ド⁠ト⁠リ⁠ガ⁠ー %2 mm⁠、リ⁠セ⁠ッ⁠ト %3 mm</translation>
     </message>
 </context>
 <context>
     <name>KBTravelDistanceManager</name>
     <message>
         <source>Failed to get device parameters</source>
-        <translation>デバイスのパラメーターを取得できませんでした</translation>
+        <translation>デ⁠バ⁠イ⁠ス⁠のパ⁠ラ⁠メ⁠ー⁠タ⁠ー⁠を取⁠得⁠で⁠き⁠ま⁠せ⁠ん⁠で⁠し⁠た</translation>
     </message>
     <message>
         <source>Failed to exit calibration</source>
-        <translation>校正を終了できませんでした</translation>
+        <translation>校⁠正⁠を終⁠了⁠で⁠き⁠ま⁠せ⁠ん⁠で⁠し⁠た</translation>
     </message>
     <message>
         <source>Failed to get travel information</source>
-        <translation>ストローク情報を取得できませんでした</translation>
+        <translation>ス⁠ト⁠ロ⁠ー⁠ク⁠情⁠報⁠を取⁠得⁠で⁠き⁠ま⁠せ⁠ん⁠で⁠し⁠た</translation>
     </message>
     <message>
         <source>Failed to set trigger stroke</source>
-        <translation>作動ストロークを設定できませんでした</translation>
+        <translation>作⁠動⁠ス⁠ト⁠ロ⁠ー⁠ク⁠を設⁠定⁠で⁠き⁠ま⁠せ⁠ん⁠で⁠し⁠た</translation>
     </message>
     <message>
         <source>Failed to set actuation sensitivity and reset sensitivity</source>
-        <translation>作動感度とリセット感度を設定できませんでした</translation>
+        <translation>作⁠動⁠感⁠度⁠とリ⁠セ⁠ッ⁠ト⁠感⁠度⁠を設⁠定⁠で⁠き⁠ま⁠せ⁠ん⁠で⁠し⁠た</translation>
     </message>
     <message>
         <source>Failed to activate RT mode switch</source>
-        <translation>RTモードをオンにできませんでした</translation>
+        <translation>RT⁠モ⁠ー⁠ド⁠をオ⁠ン⁠にで⁠き⁠ま⁠せ⁠ん⁠で⁠し⁠た</translation>
     </message>
     <message>
         <source>Failed to deactivate RT mode switch</source>
-        <translation>RTモードをオフにできませんでした</translation>
+        <translation>RT⁠モ⁠ー⁠ド⁠をオ⁠フ⁠にで⁠き⁠ま⁠せ⁠ん⁠で⁠し⁠た</translation>
     </message>
     <message>
         <source>Failed to set DeadZone</source>
-        <translation>デッドゾーンを設定できませんでした</translation>
+        <translation>デ⁠ッ⁠ド⁠ゾ⁠ー⁠ン⁠を設⁠定⁠で⁠き⁠ま⁠せ⁠ん⁠で⁠し⁠た</translation>
     </message>
     <message>
         <source>Failed to write global RT config ID.</source>
-        <translation>グローバルRT設定IDを書き込めませんでした。</translation>
+        <translation>グ⁠ロ⁠ー⁠バ⁠ル⁠RT⁠設⁠定⁠ID⁠を書⁠き⁠込⁠め⁠ま⁠せ⁠ん⁠で⁠し⁠た⁠。</translation>
     </message>
     <message>
         <source>Failed to load global RT config ID.</source>
-        <translation>グローバルRT設定IDを読み込めませんでした。</translation>
+        <translation>グ⁠ロ⁠ー⁠バ⁠ル⁠RT⁠設⁠定⁠ID⁠を読⁠み⁠込⁠め⁠ま⁠せ⁠ん⁠で⁠し⁠た⁠。</translation>
     </message>
     <message>
         <source>Failed to write global RT config info.</source>
-        <translation>グローバルRT設定を書き込めませんでした。</translation>
+        <translation>グ⁠ロ⁠ー⁠バ⁠ル⁠RT⁠設⁠定⁠を書⁠き⁠込⁠め⁠ま⁠せ⁠ん⁠で⁠し⁠た⁠。</translation>
     </message>
     <message>
         <source>Failed to start calibration</source>
-        <translation>校正を開始できませんでした</translation>
+        <translation>校⁠正⁠を開⁠始⁠で⁠き⁠ま⁠せ⁠ん⁠で⁠し⁠た</translation>
     </message>
     <message>
         <source>Failed to save calibration</source>
-        <translation>校正を保存できませんでした</translation>
+        <translation>校⁠正⁠を保⁠存⁠で⁠き⁠ま⁠せ⁠ん⁠で⁠し⁠た</translation>
     </message>
 </context>
 <context>
@@ -2610,6 +2693,10 @@ It is recommended to disable it on non-glass surface</source>
         <source>Long Press:</source>
         <translation>長押し：</translation>
     </message>
+    <message>
+        <source>%1, rapid trigger %2 mm, reset %3 mm</source>
+        <translation>%1⁠、ラ⁠ピ⁠ッ⁠ド⁠ト⁠リ⁠ガ⁠ー %2 mm⁠、リ⁠セ⁠ッ⁠ト %3 mm</translation>
+    </message>
 </context>
 <context>
     <name>LanguagePage</name>
@@ -2685,19 +2772,23 @@ It is recommended to disable it on non-glass surface</source>
     </message>
     <message>
         <source>Delete lighting effects</source>
-        <translation>ライティング効果を削除</translation>
+        <translation>ラ⁠イ⁠テ⁠ィ⁠ン⁠グ⁠効⁠果⁠を削⁠除</translation>
     </message>
     <message>
         <source>Add lighting effect</source>
-        <translation>ライティング効果を追加</translation>
+        <translation>ラ⁠イ⁠テ⁠ィ⁠ン⁠グ⁠効⁠果⁠を追⁠加</translation>
     </message>
     <message>
         <source>Delete lighting effect %1</source>
-        <translation>ライティング効果 %1 を削除</translation>
+        <translation>ラ⁠イ⁠テ⁠ィ⁠ン⁠グ⁠効⁠果 %1 を削⁠除</translation>
     </message>
     <message>
         <source>%1, selected</source>
         <translation>%1、選択中</translation>
+    </message>
+    <message>
+        <source>Side lights off</source>
+        <translation>サイドライトをオフ</translation>
     </message>
 </context>
 <context>
@@ -3376,7 +3467,7 @@ It is recommended to disable it on non-glass surface</source>
     <name>MTSettingPanel</name>
     <message>
         <source>Single-click for one key function, long press for another key function</source>
-        <translation>シングルクリックで1つ目の機能、長押しで別の機能を実行します</translation>
+        <translation>シ⁠ン⁠グ⁠ル⁠ク⁠リ⁠ッ⁠ク⁠で1⁠つ⁠目⁠の機⁠能⁠、長⁠押⁠し⁠で別⁠の機⁠能⁠を実⁠行⁠し⁠ま⁠す</translation>
     </message>
     <message>
         <source>Click</source>
@@ -3403,7 +3494,7 @@ It is recommended to disable it on non-glass surface</source>
     </message>
     <message>
         <source>Selected macro will be overwritten after import</source>
-        <translation>インポートすると選択中のマクロが上書きされます</translation>
+        <translation>イ⁠ン⁠ポ⁠ー⁠ト⁠す⁠る⁠と選⁠択⁠中⁠のマ⁠ク⁠ロ⁠が上⁠書⁠き⁠さ⁠れ⁠ま⁠す</translation>
     </message>
     <message>
         <source>Export</source>
@@ -3424,6 +3515,34 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Bind</source>
         <translation>割り当て</translation>
+    </message>
+    <message>
+        <source>Macros</source>
+        <translation>マクロ一覧</translation>
+    </message>
+    <message>
+        <source>Binds the macro to the selected key</source>
+        <translation>このマクロを選択中のキーに割り当てます</translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>%1 の名前を変更</translation>
+    </message>
+    <message>
+        <source>Export %1</source>
+        <translation>%1 をエクスポート</translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation>%1 を編集</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>%1 を削除</translation>
+    </message>
+    <message>
+        <source>Bind %1</source>
+        <translation>%1 を割り当て</translation>
     </message>
 </context>
 <context>
@@ -3794,6 +3913,10 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>coordinate</source>
         <translation>座標</translation>
+    </message>
+    <message>
+        <source>Event menu</source>
+        <translation>イベントメニュー</translation>
     </message>
 </context>
 <context>
@@ -4275,6 +4398,14 @@ It is recommended to disable it on non-glass surface</source>
         <source>Ultra Performance Mode uses high power for full-speed scanning. Keep standby time under 15 minutes to save battery.</source>
         <translation>ウルトラパフォーマンスモードはフルスピードのスキャンで電力を多く消費します。バッテリーを節約するには、スタンバイ時間を15分以内にしてください。</translation>
     </message>
+    <message>
+        <source>%1 on/off</source>
+        <translation>%1のオン/オフ</translation>
+    </message>
+    <message>
+        <source>%1 level</source>
+        <translation>%1のレベル</translation>
+    </message>
 </context>
 <context>
     <name>OverlayCloseButton</name>
@@ -4721,6 +4852,11 @@ protocol</source>
         <source>Next picture</source>
         <translation>次の画像</translation>
     </message>
+    <message>
+        <source>空白页可在自定义图片/文字功能中添加显示</source>
+        <translation>空白ページには、カスタム画像・テキスト機能から
+表示を追加できます</translation>
+    </message>
 </context>
 <context>
     <name>PlaybackSettings</name>
@@ -4825,7 +4961,7 @@ protocol</source>
     <name>ProfileSettingPanel</name>
     <message>
         <source>You can complete the standard key remapping by either clicking the virtual key above then selecting a configuration from the right, or by dragging a character from the right to the virtual key above</source>
-        <translation>上の仮想キーをクリックしてから右側のプロファイルを選ぶか、右側の項目を上の仮想キーへドラッグすると、キーの割り当てを変更できます</translation>
+        <translation>上⁠の仮⁠想⁠キ⁠ー⁠をク⁠リ⁠ッ⁠ク⁠し⁠て⁠か⁠ら右⁠側⁠のプ⁠ロ⁠フ⁠ァ⁠イ⁠ル⁠を選⁠ぶ⁠か⁠、右⁠側⁠の項⁠目⁠を上⁠の仮⁠想⁠キ⁠ー⁠へド⁠ラ⁠ッ⁠グ⁠す⁠る⁠と⁠、キ⁠ー⁠の割⁠り⁠当⁠て⁠を変⁠更⁠で⁠き⁠ま⁠す</translation>
     </message>
     <message>
         <source>Previous profile</source>
@@ -4837,7 +4973,7 @@ protocol</source>
     </message>
     <message>
         <source>It is recommended to set shortcut keys with the same function in multiple configurations at the same time to avoid using shortcut keys to switch from configuration A to configuration B and being unable to use shortcut keys to switch back.</source>
-        <translation>複数のプロファイルに同じ機能のショートカットキーを設定しておくことをおすすめします。プロファイル A から B にショートカットキーで切り替えた後、ショートカットキーで戻れなくなるのを防げます。</translation>
+        <translation>複⁠数⁠のプ⁠ロ⁠フ⁠ァ⁠イ⁠ル⁠に同⁠じ機⁠能⁠のシ⁠ョ⁠ー⁠ト⁠カ⁠ッ⁠ト⁠キ⁠ー⁠を設⁠定⁠し⁠て⁠お⁠くこ⁠と⁠をお⁠す⁠す⁠め⁠し⁠ま⁠す⁠。プ⁠ロ⁠フ⁠ァ⁠イ⁠ル A か⁠ら B にシ⁠ョ⁠ー⁠ト⁠カ⁠ッ⁠ト⁠キ⁠ー⁠で切⁠り⁠替⁠え⁠た⁠後⁠、シ⁠ョ⁠ー⁠ト⁠カ⁠ッ⁠ト⁠キ⁠ー⁠で戻⁠れ⁠な⁠く⁠な⁠る⁠の⁠を防⁠げ⁠ま⁠す⁠。</translation>
     </message>
 </context>
 <context>
@@ -4870,7 +5006,7 @@ protocol</source>
     </message>
     <message>
         <source>Add two keys to bind from the preview above</source>
-        <translation>上のプレビューでバインドする2つのキーを追加します</translation>
+        <translation>上⁠のプ⁠レ⁠ビ⁠ュ⁠ー⁠でバ⁠イ⁠ン⁠ド⁠す⁠る2⁠つ⁠のキ⁠ー⁠を追⁠加⁠し⁠ま⁠す</translation>
     </message>
     <message>
         <source>Quick trigger</source>
@@ -4878,7 +5014,7 @@ protocol</source>
     </message>
     <message>
         <source>Once enabled, it will take effect along with the RT function; you can go to &quot;Travel&quot; page to adjust the sensitivity of the RT function</source>
-        <translation>有効にすると RT 機能と連動して動作します。RT の感度は「Travel」ページで調整できます</translation>
+        <translation>有⁠効⁠にす⁠る⁠と RT 機⁠能⁠と連⁠動⁠し⁠て動⁠作⁠し⁠ま⁠す⁠。RT の感⁠度⁠は「⁠キ⁠ー⁠ス⁠ト⁠ロ⁠ー⁠ク⁠」ペ⁠ー⁠ジ⁠で調⁠整⁠で⁠き⁠ま⁠す</translation>
     </message>
     <message>
         <source>Actuation point settings</source>
@@ -4886,7 +5022,7 @@ protocol</source>
     </message>
     <message>
         <source>Set the actuation points for the two bound keys. When both keys reach the actuation height, the RS function activates. The key closer to bottoming out triggers first, while the other is released. Upon full bottoming out, both keys trigger simultaneously.</source>
-        <translation>バインドした2つのキーの作動ポイントを設定します。両方のキーが作動の深さに達すると RS が働き、底に近いキーが先に入力され、もう一方は解除されます。両方を底まで押し込むと同時に入力されます。</translation>
+        <translation>バ⁠イ⁠ン⁠ド⁠し⁠た2⁠つ⁠のキ⁠ー⁠の作⁠動⁠ポ⁠イ⁠ン⁠ト⁠を設⁠定⁠し⁠ま⁠す⁠。両⁠方⁠のキ⁠ー⁠が作⁠動⁠の深⁠さ⁠に達⁠す⁠る⁠と RS が働⁠き⁠、底⁠に近⁠いキ⁠ー⁠が先⁠に入⁠力⁠さ⁠れ⁠、も⁠う⁠一⁠方⁠は解⁠除⁠さ⁠れ⁠ま⁠す⁠。両⁠方⁠を底⁠ま⁠で押⁠し⁠込⁠む⁠と⁠同⁠時⁠に入⁠力⁠さ⁠れ⁠ま⁠す⁠。</translation>
     </message>
 </context>
 <context>
@@ -5031,6 +5167,42 @@ protocol</source>
         <source>Recorded Content</source>
         <translation>記録内容</translation>
     </message>
+    <message>
+        <source>Delay %1 %2</source>
+        <translation>遅延 %1 %2</translation>
+    </message>
+    <message>
+        <source>Move X: %1, Y: %2</source>
+        <translation>移動 X: %1, Y: %2</translation>
+    </message>
+    <message>
+        <source>Wheel forward</source>
+        <translation>ホイール前方</translation>
+    </message>
+    <message>
+        <source>Wheel back</source>
+        <translation>ホイール後方</translation>
+    </message>
+    <message>
+        <source>Wheel left</source>
+        <translation>ホイール左</translation>
+    </message>
+    <message>
+        <source>Wheel right</source>
+        <translation>ホイール右</translation>
+    </message>
+    <message>
+        <source>%1 pressed</source>
+        <translation>%1 押下</translation>
+    </message>
+    <message>
+        <source>%1 released</source>
+        <translation>%1 解放</translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3</source>
+        <translation>%1、%3 件中 %2 件目</translation>
+    </message>
 </context>
 <context>
     <name>RemapGrid</name>
@@ -5115,7 +5287,7 @@ protocol</source>
     </message>
     <message>
         <source>Add two keys to bind from the preview above</source>
-        <translation>上のプレビューでバインドする2つのキーを追加します</translation>
+        <translation>上⁠のプ⁠レ⁠ビ⁠ュ⁠ー⁠でバ⁠イ⁠ン⁠ド⁠す⁠る2⁠つ⁠のキ⁠ー⁠を追⁠加⁠し⁠ま⁠す</translation>
     </message>
     <message>
         <source>Subsequently overwrite</source>
@@ -5123,7 +5295,7 @@ protocol</source>
     </message>
     <message>
         <source>The key pressed later triggers first, while the key pressed earlier is released. The key pressed earlier must be fully released and pressed again to trigger anew.</source>
-        <translation>後から押したキーが優先して入力され、先に押したキーは解除されます。先に押したキーを再び入力するには、完全に離してから押し直す必要があります。</translation>
+        <translation>後⁠か⁠ら押⁠し⁠たキ⁠ー⁠が優⁠先⁠し⁠て入⁠力⁠さ⁠れ⁠、先⁠に押⁠し⁠たキ⁠ー⁠は解⁠除⁠さ⁠れ⁠ま⁠す⁠。先⁠に押⁠し⁠たキ⁠ー⁠を再⁠び⁠入⁠力⁠す⁠る⁠に⁠は⁠、完⁠全⁠に離⁠し⁠て⁠か⁠ら押⁠し⁠直⁠す必⁠要⁠があ⁠り⁠ま⁠す⁠。</translation>
     </message>
     <message>
         <source>Absolute priority trigger</source>
@@ -5131,7 +5303,7 @@ protocol</source>
     </message>
     <message>
         <source>One of the keys can be selected for absolute priority triggering. Regardless of the state of the unselected key, the selected key will always trigger first when pressed</source>
-        <translation>どちらかのキーを絶対優先に設定できます。もう一方のキーの状態にかかわらず、選んだキーは押すと常に優先して入力されます</translation>
+        <translation>ど⁠ち⁠ら⁠か⁠のキ⁠ー⁠を絶⁠対⁠優⁠先⁠に設⁠定⁠で⁠き⁠ま⁠す⁠。も⁠う⁠一⁠方⁠のキ⁠ー⁠の状⁠態⁠にか⁠か⁠わ⁠ら⁠ず⁠、選⁠ん⁠だキ⁠ー⁠は押⁠す⁠と常⁠に優⁠先⁠し⁠て入⁠力⁠さ⁠れ⁠ま⁠す</translation>
     </message>
     <message>
         <source>Conflict</source>
@@ -5139,7 +5311,7 @@ protocol</source>
     </message>
     <message>
         <source>When both keys are pressed simultaneously, neither will trigger. Once one key is fully released, the other key will trigger.</source>
-        <translation>両方のキーを同時に押すと、どちらも入力されません。一方を完全に離すと、もう一方が入力されます。</translation>
+        <translation>両⁠方⁠のキ⁠ー⁠を同⁠時⁠に押⁠す⁠と⁠、ど⁠ち⁠ら⁠も入⁠力⁠さ⁠れ⁠ま⁠せ⁠ん⁠。一⁠方⁠を完⁠全⁠に離⁠す⁠と⁠、も⁠う⁠一⁠方⁠が入⁠力⁠さ⁠れ⁠ま⁠す⁠。</translation>
     </message>
     <message>
         <source>Quick trigger</source>
@@ -5147,7 +5319,7 @@ protocol</source>
     </message>
     <message>
         <source>Once enabled, it will take effect along with the RT function; you can go to &quot;Travel&quot; page to adjust the sensitivity of the RT function</source>
-        <translation>有効にすると RT 機能と連動して動作します。RT の感度は「Travel」ページで調整できます</translation>
+        <translation>有⁠効⁠にす⁠る⁠と RT 機⁠能⁠と連⁠動⁠し⁠て動⁠作⁠し⁠ま⁠す⁠。RT の感⁠度⁠は「⁠キ⁠ー⁠ス⁠ト⁠ロ⁠ー⁠ク⁠」ペ⁠ー⁠ジ⁠で調⁠整⁠で⁠き⁠ま⁠す</translation>
     </message>
     <message>
         <source>Actuation point settings</source>
@@ -5155,11 +5327,11 @@ protocol</source>
     </message>
     <message>
         <source>Set the actuation points for both bound keys. When both keys reach the actuation height, the SOCD function activates</source>
-        <translation>バインドした2つのキーの作動ポイントを設定します。両方のキーが作動の深さに達すると SOCD が働きます</translation>
+        <translation>バ⁠イ⁠ン⁠ド⁠し⁠た2⁠つ⁠のキ⁠ー⁠の作⁠動⁠ポ⁠イ⁠ン⁠ト⁠を設⁠定⁠し⁠ま⁠す⁠。両⁠方⁠のキ⁠ー⁠が作⁠動⁠の深⁠さ⁠に達⁠す⁠る⁠と SOCD が働⁠き⁠ま⁠す</translation>
     </message>
     <message>
         <source>Both keys trigger simultaneously when fully bottomed out</source>
-        <translation>底まで押し込むと両方のキーを同時に入力</translation>
+        <translation>底⁠ま⁠で押⁠し⁠込⁠む⁠と両⁠方⁠のキ⁠ー⁠を同⁠時⁠に入⁠力</translation>
     </message>
 </context>
 <context>
@@ -5534,6 +5706,14 @@ protocol</source>
         <source>Upload formats only support JPG, PNG, GIF</source>
         <translation>アップロードできる形式は JPG、PNG、GIF のみです</translation>
     </message>
+    <message>
+        <source>Add picture</source>
+        <translation>画像を追加</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>%1を削除</translation>
+    </message>
 </context>
 <context>
     <name>SrPlayOrderPanel</name>
@@ -5555,6 +5735,18 @@ protocol</source>
     <message>
         <source>Preset</source>
         <translation>プリセット</translation>
+    </message>
+    <message>
+        <source>Red value</source>
+        <translation>赤の値</translation>
+    </message>
+    <message>
+        <source>Green value</source>
+        <translation>緑の値</translation>
+    </message>
+    <message>
+        <source>Blue value</source>
+        <translation>青の値</translation>
     </message>
 </context>
 <context>
@@ -5595,6 +5787,10 @@ protocol</source>
         <source>Reduce</source>
         <translation>縮小</translation>
     </message>
+    <message>
+        <source>Font size: %1</source>
+        <translation>文字サイズ：%1</translation>
+    </message>
 </context>
 <context>
     <name>StCustomRGBPanel</name>
@@ -5613,6 +5809,18 @@ protocol</source>
     <message>
         <source>Preset</source>
         <translation>プリセット</translation>
+    </message>
+    <message>
+        <source>Red value</source>
+        <translation>赤の値</translation>
+    </message>
+    <message>
+        <source>Green value</source>
+        <translation>緑の値</translation>
+    </message>
+    <message>
+        <source>Blue value</source>
+        <translation>青の値</translation>
     </message>
 </context>
 <context>
@@ -5693,6 +5901,10 @@ protocol</source>
     <message>
         <source>Ambient light shows charging status</source>
         <translation>アンビエントライトで充電状態を表示します</translation>
+    </message>
+    <message>
+        <source>Lighting Effects on/off</source>
+        <translation>ライティング効果のオン/オフ</translation>
     </message>
 </context>
 <context>
@@ -5852,6 +6064,10 @@ protocol</source>
         <source>Room type</source>
         <translation>部屋の種類</translation>
     </message>
+    <message>
+        <source>%1 on/off</source>
+        <translation>%1 オン/オフ</translation>
+    </message>
 </context>
 <context>
     <name>SurroundSoundZW5Page</name>
@@ -5938,7 +6154,7 @@ protocol</source>
     <name>TGLSettingPanel</name>
     <message>
         <source>Single-click the key to toggle continuous trigger on/off, while a long press triggers continuously until the key is released</source>
-        <translation>キーをシングルクリックすると連続入力のオン/オフを切り替え、長押しすると離すまで連続入力します</translation>
+        <translation>キ⁠ー⁠をシ⁠ン⁠グ⁠ル⁠ク⁠リ⁠ッ⁠ク⁠す⁠る⁠と連⁠続⁠入⁠力⁠のオ⁠ン⁠/⁠オ⁠フ⁠を切⁠り⁠替⁠え⁠、長⁠押⁠し⁠す⁠る⁠と離⁠す⁠ま⁠で連⁠続⁠入⁠力⁠し⁠ま⁠す</translation>
     </message>
     <message>
         <source>Toggle switch/Continuous trigger</source>
@@ -6004,7 +6220,7 @@ protocol</source>
     </message>
     <message>
         <source>Illustration is not displayed correctly,is for reference only</source>
-        <translation>図は実際の表示と異なる場合があります。参考用です</translation>
+        <translation>図⁠は実⁠際⁠の表⁠示⁠と異⁠な⁠る場⁠合⁠があ⁠り⁠ま⁠す⁠。参⁠考⁠用⁠で⁠す</translation>
     </message>
     <message>
         <source>Set trigger stroke</source>
@@ -6020,7 +6236,7 @@ protocol</source>
     </message>
     <message>
         <source>Dynamically adjust trigger and reset travel based on the intent of pressing or releasing the key</source>
-        <translation>キーを押す・離す動きに合わせて、作動とリセットのストロークを動的に調整します</translation>
+        <translation>キ⁠ー⁠を押⁠す⁠・⁠離⁠す動⁠き⁠に合⁠わ⁠せ⁠て⁠、作⁠動⁠とリ⁠セ⁠ッ⁠ト⁠のス⁠ト⁠ロ⁠ー⁠ク⁠を動⁠的⁠に調⁠整⁠し⁠ま⁠す</translation>
     </message>
     <message>
         <source>Bottom dead zone</source>
@@ -6028,7 +6244,7 @@ protocol</source>
     </message>
     <message>
         <source>Automatically limit the bottom lift reset stroke to enhance stability and prevent disconnection.</source>
-        <translation>底部のリセットストロークを自動的に制限し、安定性を高めて入力切れを防ぎます。</translation>
+        <translation>底⁠部⁠のリ⁠セ⁠ッ⁠ト⁠ス⁠ト⁠ロ⁠ー⁠ク⁠を自⁠動⁠的⁠に制⁠限⁠し⁠、安⁠定⁠性⁠を高⁠め⁠て入⁠力⁠切⁠れ⁠を防⁠ぎ⁠ま⁠す⁠。</translation>
     </message>
     <message>
         <source>RT trigger sensitivity</source>
@@ -6036,7 +6252,7 @@ protocol</source>
     </message>
     <message>
         <source>Keys actuate at set sensitivity and can be re-actuated at reset points.</source>
-        <translation>キーは設定した感度で作動し、リセット位置から再び作動できます。</translation>
+        <translation>キ⁠ー⁠は設⁠定⁠し⁠た感⁠度⁠で作⁠動⁠し⁠、リ⁠セ⁠ッ⁠ト⁠位⁠置⁠か⁠ら再⁠び⁠作⁠動⁠で⁠き⁠ま⁠す⁠。</translation>
     </message>
     <message>
         <source>RT reset sensitivity</source>
@@ -6044,23 +6260,27 @@ protocol</source>
     </message>
     <message>
         <source>Reset the key at the set sensitivity.</source>
-        <translation>設定した感度でキーをリセットします。</translation>
+        <translation>設⁠定⁠し⁠た感⁠度⁠でキ⁠ー⁠をリ⁠セ⁠ッ⁠ト⁠し⁠ま⁠す⁠。</translation>
     </message>
     <message>
         <source>Allows RT sensitivity and trigger distance of less than 0.1mm</source>
-        <translation>RT感度と作動距離を0.1mm未満にできるようにする</translation>
+        <translation>RT⁠感⁠度⁠と作⁠動⁠距⁠離⁠を0.1mm⁠未⁠満⁠にで⁠き⁠る⁠よ⁠う⁠にす⁠る</translation>
     </message>
     <message>
         <source>When the initial trigger value is less than 0.15mm,false triggering and automatic triggering may occur.Please set it carefully; it is recommended to be greater than 0.15mm.</source>
-        <translation>初期作動値が0.15mm未満の場合、誤作動や自動入力が起こることがあります。慎重に設定してください。0.15mmより大きい値をおすすめします。</translation>
+        <translation>初⁠期⁠作⁠動⁠値⁠が0.15mm⁠未⁠満⁠の場⁠合⁠、誤⁠作⁠動⁠や自⁠動⁠入⁠力⁠が起⁠こ⁠るこ⁠と⁠が⁠あ⁠り⁠ま⁠す⁠。慎⁠重⁠に設⁠定⁠し⁠て⁠く⁠だ⁠さ⁠い⁠。0.15mm⁠よ⁠り大⁠き⁠い⁠値⁠をお⁠す⁠す⁠め⁠し⁠ま⁠す⁠。</translation>
     </message>
     <message>
         <source>When the RT value is less than 0.1mm, your finger may vibrate slightly causing continuous failure to trigger. Please set it carefully; it is recommended to be greater than 0.1mm.</source>
-        <translation>RT値が0.1mm未満の場合、指のわずかな震えで作動し続けないことがあります。慎重に設定してください。0.1mmより大きい値をおすすめします。</translation>
+        <translation>RT⁠値⁠が0.1mm⁠未⁠満⁠の場⁠合⁠、指⁠のわ⁠ず⁠か⁠な震⁠え⁠で作⁠動⁠し⁠続⁠け⁠な⁠いこ⁠と⁠が⁠あ⁠り⁠ま⁠す⁠。慎⁠重⁠に設⁠定⁠し⁠て⁠く⁠だ⁠さ⁠い⁠。0.1mm⁠よ⁠り大⁠き⁠い⁠値⁠をお⁠す⁠す⁠め⁠し⁠ま⁠す⁠。</translation>
     </message>
     <message>
         <source>Same trigger and reset sensitivity</source>
-        <translation>トリガーとリセットの感度を同じにする</translation>
+        <translation>ト⁠リ⁠ガ⁠ー⁠とリ⁠セ⁠ッ⁠ト⁠の感⁠度⁠を同⁠じ⁠にす⁠る</translation>
+    </message>
+    <message>
+        <source>Select keys on the keyboard above to set their travel</source>
+        <translation>上⁠のキ⁠ー⁠ボ⁠ー⁠ド⁠でキ⁠ー⁠を選⁠択⁠す⁠る⁠と⁠、そ⁠のキ⁠ー⁠ス⁠ト⁠ロ⁠ー⁠ク⁠を設⁠定⁠で⁠き⁠ま⁠す</translation>
     </message>
 </context>
 <context>
@@ -6090,7 +6310,7 @@ protocol</source>
     </message>
     <message>
         <source>Ultra-high frequency power, extreme performance release</source>
-        <translation>超高周波パワーで性能を最大限に発揮</translation>
+        <translation>超⁠高⁠周⁠波⁠パ⁠ワ⁠ー⁠で性⁠能⁠を最⁠大⁠限⁠に発⁠揮</translation>
     </message>
     <message>
         <source>Fire</source>
@@ -6098,7 +6318,7 @@ protocol</source>
     </message>
     <message>
         <source>High-frequency power, unleashing top-tier gaming performance</source>
-        <translation>高周波パワーでトップクラスのゲーム性能を発揮</translation>
+        <translation>高⁠周⁠波⁠パ⁠ワ⁠ー⁠でト⁠ッ⁠プ⁠ク⁠ラ⁠ス⁠のゲ⁠ー⁠ム⁠性⁠能⁠を発⁠揮</translation>
     </message>
     <message>
         <source>Standard</source>
@@ -6106,11 +6326,11 @@ protocol</source>
     </message>
     <message>
         <source>Balanced power, efficient performance</source>
-        <translation>バランスの取れた電力と効率的な性能</translation>
+        <translation>バ⁠ラ⁠ン⁠ス⁠の取⁠れ⁠た電⁠力⁠と効⁠率⁠的⁠な性⁠能</translation>
     </message>
     <message>
         <source>*Performance mode adjusts the keyboard response speed, more &apos;S&apos; means lower delay.</source>
-        <translation>*パフォーマンスモードはキーボードの応答速度を調整します。「S」が多いほど遅延が少なくなります。</translation>
+        <translation>*⁠パ⁠フ⁠ォ⁠ー⁠マ⁠ン⁠ス⁠モ⁠ー⁠ド⁠はキ⁠ー⁠ボ⁠ー⁠ド⁠の応⁠答⁠速⁠度⁠を調⁠整⁠し⁠ま⁠す⁠。「⁠S⁠」⁠が多⁠いほ⁠ど遅⁠延⁠が少⁠な⁠く⁠な⁠り⁠ま⁠す⁠。</translation>
     </message>
     <message>
         <source>WASD performance: </source>
@@ -6118,19 +6338,19 @@ protocol</source>
     </message>
     <message>
         <source>Other keys&apos; performance: </source>
-        <translation>その他のキーの性能： </translation>
+        <translation>そ⁠の⁠他⁠のキ⁠ー⁠の性⁠能⁠： </translation>
     </message>
     <message>
         <source>Maximum battery life with light off: </source>
-        <translation>ライトオフ時の最長バッテリー駆動： </translation>
+        <translation>ラ⁠イ⁠ト⁠オ⁠フ⁠時⁠の最⁠長⁠バ⁠ッ⁠テ⁠リ⁠ー駆⁠動⁠： </translation>
     </message>
     <message>
         <source>Auto-on for wired or charging</source>
-        <translation>有線接続・充電時に自動オン</translation>
+        <translation>有⁠線⁠接⁠続⁠・⁠充⁠電⁠時⁠に自⁠動⁠オ⁠ン</translation>
     </message>
     <message>
         <source>In wireless mode, after connecting the power cable, there is an automatic mode switch with ~5 seconds delay.</source>
-        <translation>ワイヤレスモードで電源ケーブルを接続すると、約 5 秒後にモードが自動で切り替わります。</translation>
+        <translation>ワ⁠イ⁠ヤ⁠レ⁠ス⁠モ⁠ー⁠ド⁠で電⁠源⁠ケ⁠ー⁠ブ⁠ル⁠を接⁠続⁠す⁠る⁠と⁠、約 5 秒⁠後⁠にモ⁠ー⁠ド⁠が自⁠動⁠で切⁠り⁠替⁠わ⁠り⁠ま⁠す⁠。</translation>
     </message>
 </context>
 <context>
@@ -6220,7 +6440,10 @@ protocol</source>
     <name>UserCenter</name>
     <message>
         <source>:）Cloud Backup, Easily Manage Your Configuration Files</source>
-        <translation>:）クラウドバックアップで、プロファイルをかんたん管理</translation>
+        <translation>:）クラウド
+バックアップで、
+プロファイルを
+かんたん管理</translation>
     </message>
     <message>
         <source>Account registration</source>
@@ -6477,6 +6700,10 @@ protocol</source>
         <source>Light theme</source>
         <translation>ライトテーマ</translation>
     </message>
+    <message>
+        <source>Software settings</source>
+        <translation>ソフトウェア設定</translation>
+    </message>
 </context>
 <context>
     <name>WindowsPointerSpeedSettingPanel</name>
@@ -6512,15 +6739,19 @@ protocol</source>
     <name>WirelessSleepTimePanel</name>
     <message>
         <source>Wireless Sleep Time</source>
-        <translation>ワイヤレススリープ時間</translation>
+        <translation>ワ⁠イ⁠ヤ⁠レ⁠ス⁠ス⁠リ⁠ー⁠プ⁠時⁠間</translation>
     </message>
     <message>
         <source>The keyboard will enter sleep mode if not used within the specified time</source>
-        <translation>設定した時間内に使用しないと、キーボードはスリープモードになります</translation>
+        <translation>設⁠定⁠し⁠た時⁠間⁠内⁠に使⁠用⁠し⁠な⁠い⁠と⁠、キ⁠ー⁠ボ⁠ー⁠ド⁠はス⁠リ⁠ー⁠プ⁠モ⁠ー⁠ド⁠にな⁠り⁠ま⁠す</translation>
     </message>
     <message>
         <source>min</source>
         <translation>分</translation>
+    </message>
+    <message>
+        <source>%1 level</source>
+        <translation>%1 レベル</translation>
     </message>
 </context>
 <context>

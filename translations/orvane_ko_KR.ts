@@ -217,6 +217,37 @@
     </message>
 </context>
 <context>
+    <name>Archive</name>
+    <message>
+        <source>The archive holds an entry that may not be unpacked: &quot;%1&quot;</source>
+        <translation>압축 파일에 풀 수 없는 항목이 있습니다: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The archive cannot be read: it is not a zip file, or it is damaged.</source>
+        <translation>압축 파일을 읽을 수 없습니다: zip 파일이 아니거나 손상되었습니다.</translation>
+    </message>
+    <message>
+        <source>The archive holds more than %1 entries.</source>
+        <translation>압축 파일의 항목이 %1개를 넘습니다.</translation>
+    </message>
+    <message>
+        <source>The archive is damaged: &quot;%1&quot; does not match the size or checksum it records.</source>
+        <translation>압축 파일이 손상되었습니다: &quot;%1&quot;이(가) 기록된 크기나 체크섬과 맞지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The archive could not be unpacked to the disk: %1</source>
+        <translation>압축 파일을 디스크에 풀 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>The archive unpacks to more than %1 MiB.</source>
+        <translation>압축 파일을 풀면 %1MiB를 넘습니다.</translation>
+    </message>
+    <message>
+        <source>The archive holds no file.</source>
+        <translation>압축 파일에 파일이 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>AudioEffectControlPanel</name>
     <message>
         <source>frequency band</source>
@@ -409,6 +440,10 @@
         <source>Increase %1</source>
         <translation>%1 증가</translation>
     </message>
+    <message>
+        <source>%1 value</source>
+        <translation>%1 값</translation>
+    </message>
 </context>
 <context>
     <name>ButtonsDebounceDelayPanel</name>
@@ -538,6 +573,14 @@
     <message>
         <source>Treble Enhancement</source>
         <translation>고음 강화</translation>
+    </message>
+    <message>
+        <source>%1 on/off</source>
+        <translation>%1 켜기/끄기</translation>
+    </message>
+    <message>
+        <source>%1 level</source>
+        <translation>%1 레벨</translation>
     </message>
 </context>
 <context>
@@ -870,6 +913,18 @@
         <source>Preset</source>
         <translation>프리셋</translation>
     </message>
+    <message>
+        <source>Red channel</source>
+        <translation>빨강 채널</translation>
+    </message>
+    <message>
+        <source>Green channel</source>
+        <translation>초록 채널</translation>
+    </message>
+    <message>
+        <source>Blue channel</source>
+        <translation>파랑 채널</translation>
+    </message>
 </context>
 <context>
     <name>CustomRSSlider</name>
@@ -984,12 +1039,20 @@
         <source>Independent X and Y settings</source>
         <translation>X축과 Y축 개별 설정</translation>
     </message>
+    <message>
+        <source>X DPI</source>
+        <translation>X축 DPI</translation>
+    </message>
+    <message>
+        <source>Y DPI</source>
+        <translation>Y축 DPI</translation>
+    </message>
 </context>
 <context>
     <name>DPISlider</name>
     <message>
-        <source>DPI</source>
-        <translation>DPI</translation>
+        <source>DPI slider</source>
+        <translation>DPI 슬라이더</translation>
     </message>
 </context>
 <context>
@@ -1760,6 +1823,14 @@ It is recommended to disable it on non-glass surface</source>
         <source>Increase %1</source>
         <translation>%1 증가</translation>
     </message>
+    <message>
+        <source>%1 level</source>
+        <translation>%1 레벨</translation>
+    </message>
+    <message>
+        <source>%1 on/off</source>
+        <translation>%1 켜기/끄기</translation>
+    </message>
 </context>
 <context>
     <name>HpMicrophonePage</name>
@@ -1778,6 +1849,14 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Strong</source>
         <translation>강</translation>
+    </message>
+    <message>
+        <source>%1 on/off</source>
+        <translation>%1 켜기/끄기</translation>
+    </message>
+    <message>
+        <source>%1 level</source>
+        <translation>%1 레벨</translation>
     </message>
 </context>
 <context>
@@ -2286,6 +2365,10 @@ It is recommended to disable it on non-glass surface</source>
         <source>Failed to get device parameters</source>
         <translation>장치 매개변수를 가져오지 못했습니다</translation>
     </message>
+    <message>
+        <source>Default</source>
+        <translation>기본값</translation>
+    </message>
 </context>
 <context>
     <name>KBRemapPage</name>
@@ -2610,6 +2693,10 @@ It is recommended to disable it on non-glass surface</source>
         <source>Long Press:</source>
         <translation>길게 누르기:</translation>
     </message>
+    <message>
+        <source>%1, rapid trigger %2 mm, reset %3 mm</source>
+        <translation>%1, 래피드 트리거 %2 mm, 리셋 %3 mm</translation>
+    </message>
 </context>
 <context>
     <name>LanguagePage</name>
@@ -2698,6 +2785,10 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>%1, selected</source>
         <translation>%1, 선택됨</translation>
+    </message>
+    <message>
+        <source>Side lights off</source>
+        <translation>사이드 라이트 끄기</translation>
     </message>
 </context>
 <context>
@@ -3425,6 +3516,34 @@ It is recommended to disable it on non-glass surface</source>
         <source>Bind</source>
         <translation>할당</translation>
     </message>
+    <message>
+        <source>Macros</source>
+        <translation>매크로 목록</translation>
+    </message>
+    <message>
+        <source>Binds the macro to the selected key</source>
+        <translation>이 매크로를 선택한 키에 할당합니다</translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>%1 이름 변경</translation>
+    </message>
+    <message>
+        <source>Export %1</source>
+        <translation>%1 내보내기</translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation>%1 편집</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>%1 삭제</translation>
+    </message>
+    <message>
+        <source>Bind %1</source>
+        <translation>%1 할당</translation>
+    </message>
 </context>
 <context>
     <name>MacroManager</name>
@@ -3794,6 +3913,10 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>coordinate</source>
         <translation>좌표</translation>
+    </message>
+    <message>
+        <source>Event menu</source>
+        <translation>이벤트 메뉴</translation>
     </message>
 </context>
 <context>
@@ -4275,6 +4398,14 @@ It is recommended to disable it on non-glass surface</source>
         <source>Ultra Performance Mode uses high power for full-speed scanning. Keep standby time under 15 minutes to save battery.</source>
         <translation>울트라 퍼포먼스 모드는 최고 속도 스캔으로 전력을 많이 사용합니다. 배터리를 아끼려면 대기 시간을 15분 이내로 설정하세요.</translation>
     </message>
+    <message>
+        <source>%1 on/off</source>
+        <translation>%1 켜기/끄기</translation>
+    </message>
+    <message>
+        <source>%1 level</source>
+        <translation>%1 수준</translation>
+    </message>
 </context>
 <context>
     <name>OverlayCloseButton</name>
@@ -4721,6 +4852,10 @@ protocol</source>
         <source>Next picture</source>
         <translation>다음 사진</translation>
     </message>
+    <message>
+        <source>空白页可在自定义图片/文字功能中添加显示</source>
+        <translation>빈 페이지에는 사용자 지정 이미지/텍스트 기능으로 표시할 내용을 추가할 수 있습니다</translation>
+    </message>
 </context>
 <context>
     <name>PlaybackSettings</name>
@@ -4878,7 +5013,7 @@ protocol</source>
     </message>
     <message>
         <source>Once enabled, it will take effect along with the RT function; you can go to &quot;Travel&quot; page to adjust the sensitivity of the RT function</source>
-        <translation>활성화하면 RT 기능과 함께 적용됩니다. RT 감도는 &quot;Travel&quot; 페이지에서 조정할 수 있습니다</translation>
+        <translation>활성화하면 RT 기능과 함께 적용됩니다. RT 감도는 &quot;키 스트로크&quot; 페이지에서 조정할 수 있습니다</translation>
     </message>
     <message>
         <source>Actuation point settings</source>
@@ -5031,6 +5166,42 @@ protocol</source>
         <source>Recorded Content</source>
         <translation>녹화 내용</translation>
     </message>
+    <message>
+        <source>Delay %1 %2</source>
+        <translation>지연 %1 %2</translation>
+    </message>
+    <message>
+        <source>Move X: %1, Y: %2</source>
+        <translation>이동 X: %1, Y: %2</translation>
+    </message>
+    <message>
+        <source>Wheel forward</source>
+        <translation>휠 앞으로</translation>
+    </message>
+    <message>
+        <source>Wheel back</source>
+        <translation>휠 뒤로</translation>
+    </message>
+    <message>
+        <source>Wheel left</source>
+        <translation>휠 왼쪽</translation>
+    </message>
+    <message>
+        <source>Wheel right</source>
+        <translation>휠 오른쪽</translation>
+    </message>
+    <message>
+        <source>%1 pressed</source>
+        <translation>%1 누름</translation>
+    </message>
+    <message>
+        <source>%1 released</source>
+        <translation>%1 뗌</translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3</source>
+        <translation>%1, %3개 중 %2번째</translation>
+    </message>
 </context>
 <context>
     <name>RemapGrid</name>
@@ -5147,7 +5318,7 @@ protocol</source>
     </message>
     <message>
         <source>Once enabled, it will take effect along with the RT function; you can go to &quot;Travel&quot; page to adjust the sensitivity of the RT function</source>
-        <translation>활성화하면 RT 기능과 함께 적용됩니다. RT 감도는 &quot;Travel&quot; 페이지에서 조정할 수 있습니다</translation>
+        <translation>활성화하면 RT 기능과 함께 적용됩니다. RT 감도는 &quot;키 스트로크&quot; 페이지에서 조정할 수 있습니다</translation>
     </message>
     <message>
         <source>Actuation point settings</source>
@@ -5534,6 +5705,14 @@ protocol</source>
         <source>Upload formats only support JPG, PNG, GIF</source>
         <translation>JPG, PNG, GIF 형식만 업로드할 수 있습니다</translation>
     </message>
+    <message>
+        <source>Add picture</source>
+        <translation>이미지 추가</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>%1 삭제</translation>
+    </message>
 </context>
 <context>
     <name>SrPlayOrderPanel</name>
@@ -5555,6 +5734,18 @@ protocol</source>
     <message>
         <source>Preset</source>
         <translation>프리셋</translation>
+    </message>
+    <message>
+        <source>Red value</source>
+        <translation>빨강 값</translation>
+    </message>
+    <message>
+        <source>Green value</source>
+        <translation>초록 값</translation>
+    </message>
+    <message>
+        <source>Blue value</source>
+        <translation>파랑 값</translation>
     </message>
 </context>
 <context>
@@ -5595,6 +5786,10 @@ protocol</source>
         <source>Reduce</source>
         <translation>축소</translation>
     </message>
+    <message>
+        <source>Font size: %1</source>
+        <translation>글꼴 크기: %1</translation>
+    </message>
 </context>
 <context>
     <name>StCustomRGBPanel</name>
@@ -5613,6 +5808,18 @@ protocol</source>
     <message>
         <source>Preset</source>
         <translation>프리셋</translation>
+    </message>
+    <message>
+        <source>Red value</source>
+        <translation>빨강 값</translation>
+    </message>
+    <message>
+        <source>Green value</source>
+        <translation>초록 값</translation>
+    </message>
+    <message>
+        <source>Blue value</source>
+        <translation>파랑 값</translation>
     </message>
 </context>
 <context>
@@ -5693,6 +5900,10 @@ protocol</source>
     <message>
         <source>Ambient light shows charging status</source>
         <translation>앰비언트 조명으로 충전 상태를 표시합니다</translation>
+    </message>
+    <message>
+        <source>Lighting Effects on/off</source>
+        <translation>조명 효과 켜기/끄기</translation>
     </message>
 </context>
 <context>
@@ -5851,6 +6062,10 @@ protocol</source>
     <message>
         <source>Room type</source>
         <translation>공간 유형</translation>
+    </message>
+    <message>
+        <source>%1 on/off</source>
+        <translation>%1 켜기/끄기</translation>
     </message>
 </context>
 <context>
@@ -6061,6 +6276,10 @@ protocol</source>
     <message>
         <source>Same trigger and reset sensitivity</source>
         <translation>트리거와 리셋 감도 동일하게</translation>
+    </message>
+    <message>
+        <source>Select keys on the keyboard above to set their travel</source>
+        <translation>위 키보드에서 키를 선택하면 키 스트로크를 설정할 수 있습니다</translation>
     </message>
 </context>
 <context>
@@ -6477,6 +6696,10 @@ protocol</source>
         <source>Light theme</source>
         <translation>라이트 테마</translation>
     </message>
+    <message>
+        <source>Software settings</source>
+        <translation>소프트웨어 설정</translation>
+    </message>
 </context>
 <context>
     <name>WindowsPointerSpeedSettingPanel</name>
@@ -6521,6 +6744,10 @@ protocol</source>
     <message>
         <source>min</source>
         <translation>분</translation>
+    </message>
+    <message>
+        <source>%1 level</source>
+        <translation>%1 레벨</translation>
     </message>
 </context>
 <context>

@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>Up to 4 Chinese characters or 12 English letters/numbers</source>
-        <translation>最多4个汉字或12个英文字母/数字</translation>
+        <translation>最⁠多4个汉⁠字或12个英⁠文字⁠母⁠/数⁠字</translation>
     </message>
     <message>
         <source>Solid</source>
@@ -214,6 +214,37 @@
     <message>
         <source>App details</source>
         <translation>应用详情</translation>
+    </message>
+</context>
+<context>
+    <name>Archive</name>
+    <message>
+        <source>The archive holds an entry that may not be unpacked: &quot;%1&quot;</source>
+        <translation>压缩包中含有不允许解压的条目：“%1”</translation>
+    </message>
+    <message>
+        <source>The archive cannot be read: it is not a zip file, or it is damaged.</source>
+        <translation>无法读取压缩包：它不是 zip 文件，或已损坏。</translation>
+    </message>
+    <message>
+        <source>The archive holds more than %1 entries.</source>
+        <translation>压缩包中的条目超过 %1 个。</translation>
+    </message>
+    <message>
+        <source>The archive is damaged: &quot;%1&quot; does not match the size or checksum it records.</source>
+        <translation>压缩包已损坏：“%1”与其记录的大小或校验和不符。</translation>
+    </message>
+    <message>
+        <source>The archive could not be unpacked to the disk: %1</source>
+        <translation>无法将压缩包解压到磁盘：%1</translation>
+    </message>
+    <message>
+        <source>The archive unpacks to more than %1 MiB.</source>
+        <translation>压缩包解压后超过 %1 MiB。</translation>
+    </message>
+    <message>
+        <source>The archive holds no file.</source>
+        <translation>压缩包中没有文件。</translation>
     </message>
 </context>
 <context>
@@ -409,6 +440,10 @@
         <source>Increase %1</source>
         <translation>增加%1</translation>
     </message>
+    <message>
+        <source>%1 value</source>
+        <translation>%1数值</translation>
+    </message>
 </context>
 <context>
     <name>ButtonsDebounceDelayPanel</name>
@@ -456,7 +491,7 @@
     </message>
     <message>
         <source>Press the key from all sides for more accurate calibration.</source>
-        <translation>从各个方向按压按键，校准更精准。</translation>
+        <translation>从各⁠个方⁠向按⁠压按⁠键⁠，校⁠准更精⁠准⁠。</translation>
     </message>
     <message>
         <source>Switch Calibration</source>
@@ -464,11 +499,11 @@
     </message>
     <message>
         <source> first click the [Start Calibration] button</source>
-        <translation> 请先点击【开始校准】按钮</translation>
+        <translation> 请⁠先点⁠击⁠【⁠开⁠始校⁠准】按⁠钮</translation>
     </message>
     <message>
         <source> and fully press the keys that need calibration.</source>
-        <translation> ，然后将需要校准的按键完全按下。</translation>
+        <translation> ，然⁠后将需⁠要校⁠准的按⁠键完⁠全按⁠下⁠。</translation>
     </message>
     <message>
         <source> When the key turns</source>
@@ -492,7 +527,7 @@
     </message>
     <message>
         <source>After calibration is complete, click the [Save Calibration] button</source>
-        <translation>校准完成后，请点击【保存校准】按钮</translation>
+        <translation>校⁠准完⁠成⁠后⁠，请点⁠击【⁠保⁠存⁠校⁠准】按⁠钮</translation>
     </message>
     <message>
         <source>Save calibration</source>
@@ -508,11 +543,11 @@
     </message>
     <message>
         <source>Adaptively correct errors based on the usage environment and habits to ensure stability</source>
-        <translation>根据使用环境和习惯自适应修正误差，确保稳定</translation>
+        <translation>根⁠据使⁠用环⁠境和习⁠惯自⁠适⁠应修⁠正误⁠差⁠，确⁠保稳⁠定</translation>
     </message>
     <message>
         <source>Turning it off may increase the risk of key chattering and accidental activation.</source>
-        <translation>关闭后可能增加按键连击和误触发的风险。</translation>
+        <translation>关⁠闭后可⁠能增⁠加按⁠键连⁠击和误⁠触⁠发的风⁠险⁠。</translation>
     </message>
 </context>
 <context>
@@ -539,6 +574,14 @@
         <source>Treble Enhancement</source>
         <translation>高音增强</translation>
     </message>
+    <message>
+        <source>%1 on/off</source>
+        <translation>%1 开/关</translation>
+    </message>
+    <message>
+        <source>%1 level</source>
+        <translation>%1 等级</translation>
+    </message>
 </context>
 <context>
     <name>CharactersPanel</name>
@@ -552,7 +595,7 @@
     </message>
     <message>
         <source>You can drag key characters from the character arrangement panel and add them to the function panel on the left</source>
-        <translation>可从字符排列面板中拖动按键字符，添加到左侧功能面板</translation>
+        <translation>可从字⁠符⁠排⁠列⁠面⁠板中拖⁠动按⁠键字⁠符⁠，添⁠加⁠到左⁠侧⁠功⁠能面⁠板</translation>
     </message>
     <message>
         <source>Characters</source>
@@ -620,7 +663,7 @@
     <name>CommonSettingPanel</name>
     <message>
         <source>You can complete the standard key remapping by either clicking the virtual key above then selecting a character from the right, or by dragging a character from the right to the virtual key above</source>
-        <translation>点击上方虚拟按键后在右侧选择字符，或将右侧字符拖到上方虚拟按键上，即可完成标准按键映射</translation>
+        <translation>点⁠击上⁠方虚⁠拟按⁠键⁠后在右⁠侧选⁠择字⁠符⁠，或将右⁠侧字⁠符拖⁠到上⁠方虚⁠拟按⁠键上⁠，即⁠可完⁠成标⁠准按⁠键⁠映⁠射</translation>
     </message>
 </context>
 <context>
@@ -870,6 +913,18 @@
         <source>Preset</source>
         <translation>预设</translation>
     </message>
+    <message>
+        <source>Red channel</source>
+        <translation>红色通道</translation>
+    </message>
+    <message>
+        <source>Green channel</source>
+        <translation>绿色通道</translation>
+    </message>
+    <message>
+        <source>Blue channel</source>
+        <translation>蓝色通道</translation>
+    </message>
 </context>
 <context>
     <name>CustomRSSlider</name>
@@ -936,7 +991,7 @@
     <name>DKSSettingPanel</name>
     <message>
         <source>A key can achieve up to 4 functions based on press and release levels</source>
-        <translation>一个按键可根据按下和抬起的行程实现最多 4 种功能</translation>
+        <translation>一⁠个按⁠键可根⁠据按⁠下和抬⁠起的行⁠程实⁠现最⁠多 4 种功⁠能</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -984,12 +1039,20 @@
         <source>Independent X and Y settings</source>
         <translation>X/Y轴独立设置</translation>
     </message>
+    <message>
+        <source>X DPI</source>
+        <translation>X轴DPI</translation>
+    </message>
+    <message>
+        <source>Y DPI</source>
+        <translation>Y轴DPI</translation>
+    </message>
 </context>
 <context>
     <name>DPISlider</name>
     <message>
-        <source>DPI</source>
-        <translation>DPI</translation>
+        <source>DPI slider</source>
+        <translation>DPI滑块</translation>
     </message>
 </context>
 <context>
@@ -1271,7 +1334,7 @@ perfect balance</source>
     </message>
     <message>
         <source>Do not unplug the dongle or close the software during the update.</source>
-        <translation>更新过程中请勿拔出接收器或关闭软件。</translation>
+        <translation>更⁠新过⁠程中请勿⁠拔⁠出⁠接⁠收⁠器或关⁠闭软⁠件⁠。</translation>
     </message>
     <message>
         <source>Last Version: </source>
@@ -1454,7 +1517,7 @@ perfect balance</source>
     </message>
     <message>
         <source>Do not disconnect the keyboard or close the software during the upgrade. Once the update is complete, please reconnect the keyboard.</source>
-        <translation>升级过程中请勿断开键盘或关闭软件。更新完成后，请重新连接键盘。</translation>
+        <translation>升⁠级过⁠程中请勿⁠断⁠开⁠键⁠盘或关⁠闭软⁠件⁠。更⁠新完⁠成⁠后⁠，请重⁠新连⁠接键⁠盘⁠。</translation>
     </message>
     <message>
         <source>Last version: </source>
@@ -1760,6 +1823,14 @@ It is recommended to disable it on non-glass surface</source>
         <source>Increase %1</source>
         <translation>增加%1</translation>
     </message>
+    <message>
+        <source>%1 level</source>
+        <translation>%1 等级</translation>
+    </message>
+    <message>
+        <source>%1 on/off</source>
+        <translation>%1 开/关</translation>
+    </message>
 </context>
 <context>
     <name>HpMicrophonePage</name>
@@ -1778,6 +1849,14 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Strong</source>
         <translation>强</translation>
+    </message>
+    <message>
+        <source>%1 on/off</source>
+        <translation>%1 开/关</translation>
+    </message>
+    <message>
+        <source>%1 level</source>
+        <translation>%1 等级</translation>
     </message>
 </context>
 <context>
@@ -1975,7 +2054,7 @@ It is recommended to disable it on non-glass surface</source>
     </message>
     <message>
         <source>Number of custom lighting effects reached the limit</source>
-        <translation>自定义灯效数量已达上限</translation>
+        <translation>自⁠定⁠义灯⁠效数⁠量已达上⁠限</translation>
     </message>
     <message>
         <source>Failed to add custom lighting effect</source>
@@ -1991,19 +2070,19 @@ It is recommended to disable it on non-glass surface</source>
     </message>
     <message>
         <source>Failed to set lighting for the selected keys</source>
-        <translation>设置所选按键灯光失败</translation>
+        <translation>设⁠置所⁠选按⁠键灯⁠光失⁠败</translation>
     </message>
     <message>
         <source>Failed to get dynamic sidelighting effects</source>
-        <translation>获取侧灯动态灯效失败</translation>
+        <translation>获⁠取⁠侧⁠灯⁠动⁠态灯⁠效失⁠败</translation>
     </message>
     <message>
         <source>Failed to get current Sidelighting effect</source>
-        <translation>获取当前侧灯灯效失败</translation>
+        <translation>获⁠取当⁠前侧⁠灯灯⁠效失⁠败</translation>
     </message>
     <message>
         <source>Failed to get SidelightSwitch state</source>
-        <translation>获取侧灯开关状态失败</translation>
+        <translation>获⁠取⁠侧⁠灯开⁠关状⁠态失⁠败</translation>
     </message>
     <message>
         <source>Failed to update Sidelighting effect</source>
@@ -2061,15 +2140,15 @@ It is recommended to disable it on non-glass surface</source>
     </message>
     <message>
         <source>Failed to set wired automatic entry into super core mode</source>
-        <translation>设置有线自动进入超核模式失败</translation>
+        <translation>设⁠置有⁠线自⁠动进⁠入超⁠核模⁠式失⁠败</translation>
     </message>
     <message>
         <source>Failed to set &apos;Auto-on for wired or charging&apos;</source>
-        <translation>设置“有线或充电时自动开启”失败</translation>
+        <translation>设⁠置“⁠有⁠线或充⁠电⁠时自⁠动开⁠启⁠”失⁠败</translation>
     </message>
     <message>
         <source>Failed to set &apos;Connect the power cable to turn on&apos;</source>
-        <translation>设置“接入电源线时开启”失败</translation>
+        <translation>设⁠置“⁠接⁠入电⁠源⁠线⁠时开⁠启⁠”失⁠败</translation>
     </message>
 </context>
 <context>
@@ -2112,11 +2191,11 @@ It is recommended to disable it on non-glass surface</source>
     </message>
     <message>
         <source>The function keys in the factory configuration cannot be modified</source>
-        <translation>出厂配置中的功能键不可修改</translation>
+        <translation>出⁠厂配⁠置中⁠的功⁠能⁠键不⁠可修⁠改</translation>
     </message>
     <message>
         <source>Please disable the RS function for the </source>
-        <translation>重新映射前，请先关闭 </translation>
+        <translation>重⁠新映⁠射⁠前⁠，请⁠先关⁠闭 </translation>
     </message>
     <message>
         <source> key before remapping it.(RS)</source>
@@ -2124,7 +2203,7 @@ It is recommended to disable it on non-glass surface</source>
     </message>
     <message>
         <source>Please disable the SOCD function for the </source>
-        <translation>重新映射前，请先关闭 </translation>
+        <translation>重⁠新映⁠射⁠前⁠，请⁠先关⁠闭 </translation>
     </message>
     <message>
         <source> key before remapping it.(SOCD)</source>
@@ -2132,7 +2211,7 @@ It is recommended to disable it on non-glass surface</source>
     </message>
     <message>
         <source>Please select any key on the keyboard, then choose the macro function you want to map</source>
-        <translation>请先在键盘上选择一个按键，再选择要映射的宏功能</translation>
+        <translation>请⁠先在键⁠盘上选⁠择一⁠个按⁠键⁠，再选⁠择要映⁠射的宏⁠功⁠能</translation>
     </message>
     <message>
         <source>Failed to set key</source>
@@ -2144,7 +2223,7 @@ It is recommended to disable it on non-glass surface</source>
     </message>
     <message>
         <source>No more than 4 keys can be set as Fn keys.</source>
-        <translation>最多只能将 4 个按键设为 Fn 键。</translation>
+        <translation>最⁠多只⁠能将 4 个按⁠键设⁠为 Fn 键⁠。</translation>
     </message>
     <message>
         <source>Right-click to deselect</source>
@@ -2280,11 +2359,15 @@ It is recommended to disable it on non-glass surface</source>
     </message>
     <message>
         <source>Failed to get Rollerkey information</source>
-        <translation>获取旋钮按键信息失败</translation>
+        <translation>获⁠取旋⁠钮按⁠键信⁠息失⁠败</translation>
     </message>
     <message>
         <source>Failed to get device parameters</source>
         <translation>获取设备参数失败</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
     </message>
 </context>
 <context>
@@ -2315,7 +2398,7 @@ It is recommended to disable it on non-glass surface</source>
     </message>
     <message>
         <source>Confirm deletion of this macro file. Once deleted, it must be re-added and cannot be recovered.</source>
-        <translation>确认删除该宏文件？删除后无法恢复，需要重新添加。</translation>
+        <translation>确⁠认⁠删⁠除该宏⁠文⁠件⁠？删⁠除后无⁠法恢⁠复⁠，需⁠要重⁠新添⁠加⁠。</translation>
     </message>
     <message>
         <source>Rotate Left/</source>
@@ -2339,7 +2422,7 @@ It is recommended to disable it on non-glass surface</source>
     </message>
     <message>
         <source>Keys that play this macro go back to their default functions first: %1</source>
-        <translation>播放此宏的按键将先恢复为默认功能：%1</translation>
+        <translation>播⁠放此⁠宏的按⁠键将先⁠恢⁠复为默⁠认⁠功⁠能⁠：%1</translation>
     </message>
 </context>
 <context>
@@ -2357,7 +2440,7 @@ It is recommended to disable it on non-glass surface</source>
     </message>
     <message>
         <source>Key %1, assigned %2, selected</source>
-        <translation>按键 %1，已分配 %2，已选中</translation>
+        <translation>按⁠键 %1⁠，已分⁠配 %2⁠，已选⁠中</translation>
     </message>
     <message>
         <source>Key %1, assigned %2</source>
@@ -2376,7 +2459,7 @@ It is recommended to disable it on non-glass surface</source>
     <name>KBSetManager</name>
     <message>
         <source>Fail to set wireless sleep time</source>
-        <translation>设置无线休眠时间失败</translation>
+        <translation>设⁠置无⁠线⁠休⁠眠时⁠间失⁠败</translation>
     </message>
     <message>
         <source>Factory reset failed</source>
@@ -2407,7 +2490,7 @@ It is recommended to disable it on non-glass surface</source>
     </message>
     <message>
         <source>When Swap WASD is enabled, the WASD keys and arrow keys will be switched</source>
-        <translation>开启后，WASD 键与方向键互换</translation>
+        <translation>开⁠启后⁠，WASD 键与方⁠向⁠键⁠互⁠换</translation>
     </message>
     <message>
         <source>Win Key Lock</source>
@@ -2415,7 +2498,7 @@ It is recommended to disable it on non-glass surface</source>
     </message>
     <message>
         <source>When enabled, the Win key will be locked and disabled to prevent accidental presses during gameplay</source>
-        <translation>开启后，Win 键将被锁定禁用，防止游戏中误触</translation>
+        <translation>开⁠启后⁠，Win 键将被锁⁠定禁⁠用⁠，防⁠止游⁠戏中误⁠触</translation>
     </message>
     <message>
         <source>Switch to 6-Key Rollover</source>
@@ -2423,7 +2506,7 @@ It is recommended to disable it on non-glass surface</source>
     </message>
     <message>
         <source>When enabled, it will switch from N-Key Rollover to 6-Key Rollover to accommodate specific scenarios</source>
-        <translation>开启后，将从全键无冲切换为 6 键无冲，以适配特定场景</translation>
+        <translation>开⁠启后⁠，将从全⁠键无⁠冲⁠切⁠换为 6 键无⁠冲⁠，以适⁠配特⁠定⁠场⁠景</translation>
     </message>
     <message>
         <source>Travel measurement mode</source>
@@ -2431,7 +2514,7 @@ It is recommended to disable it on non-glass surface</source>
     </message>
     <message>
         <source>Some test methods have slow steps and are easily corrected by the algorithm, resulting in inaccurate test results. This mode can solve such problems and is only recommended to be turned on during testing.</source>
-        <translation>部分测试方法步进较慢，容易被算法修正，导致测试结果不准确。此模式可解决此类问题，仅建议在测试时开启。</translation>
+        <translation>部⁠分测⁠试方⁠法⁠步⁠进较慢⁠，容⁠易被算⁠法修⁠正⁠，导⁠致测⁠试结⁠果不准⁠确⁠。此模⁠式可解⁠决⁠此⁠类问⁠题⁠，仅建⁠议在测⁠试时开⁠启⁠。</translation>
     </message>
     <message>
         <source>filter</source>
@@ -2439,7 +2522,7 @@ It is recommended to disable it on non-glass surface</source>
     </message>
     <message>
         <source>All personalized settings will be deleted. Are you sure you want to factory reset?</source>
-        <translation>所有个性化设置将被清除，确定要恢复出厂设置吗？</translation>
+        <translation>所⁠有个⁠性⁠化设⁠置将被清⁠除⁠，确⁠定要恢⁠复出⁠厂设⁠置吗⁠？</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2493,7 +2576,7 @@ It is recommended to disable it on non-glass surface</source>
     </message>
     <message>
         <source>Failed to set actuation sensitivity and reset sensitivity</source>
-        <translation>设置触发灵敏度和重置灵敏度失败</translation>
+        <translation>设⁠置触⁠发⁠灵⁠敏⁠度和重⁠置⁠灵⁠敏⁠度失⁠败</translation>
     </message>
     <message>
         <source>Failed to activate RT mode switch</source>
@@ -2517,7 +2600,7 @@ It is recommended to disable it on non-glass surface</source>
     </message>
     <message>
         <source>Failed to write global RT config info.</source>
-        <translation>写入全局RT配置信息失败。</translation>
+        <translation>写⁠入全⁠局RT配⁠置信⁠息失⁠败⁠。</translation>
     </message>
     <message>
         <source>Failed to start calibration</source>
@@ -2610,6 +2693,10 @@ It is recommended to disable it on non-glass surface</source>
         <source>Long Press:</source>
         <translation>长按：</translation>
     </message>
+    <message>
+        <source>%1, rapid trigger %2 mm, reset %3 mm</source>
+        <translation>%1，快速触发 %2 mm，重置 %3 mm</translation>
+    </message>
 </context>
 <context>
     <name>LanguagePage</name>
@@ -2698,6 +2785,10 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>%1, selected</source>
         <translation>%1，已选中</translation>
+    </message>
+    <message>
+        <source>Side lights off</source>
+        <translation>关闭侧灯</translation>
     </message>
 </context>
 <context>
@@ -3376,7 +3467,7 @@ It is recommended to disable it on non-glass surface</source>
     <name>MTSettingPanel</name>
     <message>
         <source>Single-click for one key function, long press for another key function</source>
-        <translation>单击触发一个按键功能，长按触发另一个按键功能</translation>
+        <translation>单⁠击触⁠发一⁠个按⁠键功⁠能⁠，长⁠按⁠触⁠发⁠另⁠一⁠个按⁠键功⁠能</translation>
     </message>
     <message>
         <source>Click</source>
@@ -3403,7 +3494,7 @@ It is recommended to disable it on non-glass surface</source>
     </message>
     <message>
         <source>Selected macro will be overwritten after import</source>
-        <translation>导入后将覆盖所选的宏</translation>
+        <translation>导⁠入后将覆⁠盖所⁠选的宏</translation>
     </message>
     <message>
         <source>Export</source>
@@ -3424,6 +3515,34 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Bind</source>
         <translation>绑定</translation>
+    </message>
+    <message>
+        <source>Macros</source>
+        <translation>宏列表</translation>
+    </message>
+    <message>
+        <source>Binds the macro to the selected key</source>
+        <translation>将此宏绑定到所选按键</translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>重命名%1</translation>
+    </message>
+    <message>
+        <source>Export %1</source>
+        <translation>导出%1</translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation>编辑%1</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>删除%1</translation>
+    </message>
+    <message>
+        <source>Bind %1</source>
+        <translation>绑定%1</translation>
     </message>
 </context>
 <context>
@@ -3794,6 +3913,10 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>coordinate</source>
         <translation>坐标</translation>
+    </message>
+    <message>
+        <source>Event menu</source>
+        <translation>事件菜单</translation>
     </message>
 </context>
 <context>
@@ -4275,6 +4398,14 @@ It is recommended to disable it on non-glass surface</source>
         <source>Ultra Performance Mode uses high power for full-speed scanning. Keep standby time under 15 minutes to save battery.</source>
         <translation>极致性能模式以全速扫描，功耗较高。建议将待机时间设为15分钟以内以节省电量。</translation>
     </message>
+    <message>
+        <source>%1 on/off</source>
+        <translation>%1开关</translation>
+    </message>
+    <message>
+        <source>%1 level</source>
+        <translation>%1级别</translation>
+    </message>
 </context>
 <context>
     <name>OverlayCloseButton</name>
@@ -4720,6 +4851,10 @@ protocol</source>
         <source>Next picture</source>
         <translation>下一张图片</translation>
     </message>
+    <message>
+        <source>空白页可在自定义图片/文字功能中添加显示</source>
+        <translation>空白页可在自定义图片/文字功能中添加显示</translation>
+    </message>
 </context>
 <context>
     <name>PlaybackSettings</name>
@@ -4824,7 +4959,7 @@ protocol</source>
     <name>ProfileSettingPanel</name>
     <message>
         <source>You can complete the standard key remapping by either clicking the virtual key above then selecting a configuration from the right, or by dragging a character from the right to the virtual key above</source>
-        <translation>您可以先点击上方的虚拟按键再从右侧选择配置，或将右侧的字符拖到上方的虚拟按键，完成按键映射</translation>
+        <translation>您可⁠以先点⁠击上⁠方的虚⁠拟按⁠键⁠再从右⁠侧选⁠择配⁠置⁠，或将右⁠侧的字⁠符拖⁠到上⁠方的虚⁠拟按⁠键⁠，完⁠成按⁠键⁠映⁠射</translation>
     </message>
     <message>
         <source>Previous profile</source>
@@ -4836,7 +4971,7 @@ protocol</source>
     </message>
     <message>
         <source>It is recommended to set shortcut keys with the same function in multiple configurations at the same time to avoid using shortcut keys to switch from configuration A to configuration B and being unable to use shortcut keys to switch back.</source>
-        <translation>建议在多个配置中同时设置功能相同的快捷键，以免用快捷键从配置 A 切换到配置 B 后，无法再用快捷键切换回来。</translation>
+        <translation>建⁠议在多⁠个配⁠置中⁠同⁠时设⁠置功⁠能相⁠同的快⁠捷⁠键⁠，以⁠免用快⁠捷⁠键从配⁠置 A 切⁠换到配⁠置 B 后⁠，无⁠法再用快⁠捷⁠键⁠切⁠换回⁠来⁠。</translation>
     </message>
 </context>
 <context>
@@ -4869,7 +5004,7 @@ protocol</source>
     </message>
     <message>
         <source>Add two keys to bind from the preview above</source>
-        <translation>从上方预览中添加两个要绑定的按键</translation>
+        <translation>从上⁠方预⁠览中添⁠加两⁠个要绑⁠定的按⁠键</translation>
     </message>
     <message>
         <source>Quick trigger</source>
@@ -4877,7 +5012,7 @@ protocol</source>
     </message>
     <message>
         <source>Once enabled, it will take effect along with the RT function; you can go to &quot;Travel&quot; page to adjust the sensitivity of the RT function</source>
-        <translation>开启后将与 RT 功能同时生效，可前往“Travel”页面调整 RT 灵敏度</translation>
+        <translation>开⁠启后将⁠与 RT 功⁠能同⁠时生⁠效⁠，可前⁠往“⁠键⁠程⁠”页⁠面调⁠整 RT 灵⁠敏⁠度</translation>
     </message>
     <message>
         <source>Actuation point settings</source>
@@ -4885,7 +5020,7 @@ protocol</source>
     </message>
     <message>
         <source>Set the actuation points for the two bound keys. When both keys reach the actuation height, the RS function activates. The key closer to bottoming out triggers first, while the other is released. Upon full bottoming out, both keys trigger simultaneously.</source>
-        <translation>设置两个绑定按键的触发点。两个按键都到达触发高度时，RS 功能生效：更接近触底的按键优先触发，另一个按键释放；完全触底时两个按键同时触发。</translation>
+        <translation>设⁠置两⁠个绑⁠定按⁠键的触⁠发⁠点⁠。两⁠个按⁠键都到⁠达⁠触⁠发高⁠度时⁠，RS 功⁠能生⁠效⁠：更接⁠近触⁠底的按⁠键优⁠先触⁠发⁠，另⁠一⁠个按⁠键释⁠放⁠；完⁠全触⁠底时两⁠个按⁠键同⁠时触⁠发⁠。</translation>
     </message>
 </context>
 <context>
@@ -5030,6 +5165,42 @@ protocol</source>
         <source>Recorded Content</source>
         <translation>录制内容</translation>
     </message>
+    <message>
+        <source>Delay %1 %2</source>
+        <translation>延迟 %1 %2</translation>
+    </message>
+    <message>
+        <source>Move X: %1, Y: %2</source>
+        <translation>移动 X: %1, Y: %2</translation>
+    </message>
+    <message>
+        <source>Wheel forward</source>
+        <translation>滚轮向前</translation>
+    </message>
+    <message>
+        <source>Wheel back</source>
+        <translation>滚轮向后</translation>
+    </message>
+    <message>
+        <source>Wheel left</source>
+        <translation>滚轮向左</translation>
+    </message>
+    <message>
+        <source>Wheel right</source>
+        <translation>滚轮向右</translation>
+    </message>
+    <message>
+        <source>%1 pressed</source>
+        <translation>%1 按下</translation>
+    </message>
+    <message>
+        <source>%1 released</source>
+        <translation>%1 松开</translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3</source>
+        <translation>%1，第 %2 个，共 %3 个</translation>
+    </message>
 </context>
 <context>
     <name>RemapGrid</name>
@@ -5114,7 +5285,7 @@ protocol</source>
     </message>
     <message>
         <source>Add two keys to bind from the preview above</source>
-        <translation>从上方预览中添加两个要绑定的按键</translation>
+        <translation>从上⁠方预⁠览中添⁠加两⁠个要绑⁠定的按⁠键</translation>
     </message>
     <message>
         <source>Subsequently overwrite</source>
@@ -5122,7 +5293,7 @@ protocol</source>
     </message>
     <message>
         <source>The key pressed later triggers first, while the key pressed earlier is released. The key pressed earlier must be fully released and pressed again to trigger anew.</source>
-        <translation>后按下的按键优先触发，先按下的按键被释放。先按下的按键需完全松开后重新按下才能再次触发。</translation>
+        <translation>后按⁠下的按⁠键优⁠先触⁠发⁠，先按⁠下的按⁠键被释⁠放⁠。先按⁠下的按⁠键需完⁠全松⁠开⁠后重⁠新按⁠下才⁠能再⁠次触⁠发⁠。</translation>
     </message>
     <message>
         <source>Absolute priority trigger</source>
@@ -5130,7 +5301,7 @@ protocol</source>
     </message>
     <message>
         <source>One of the keys can be selected for absolute priority triggering. Regardless of the state of the unselected key, the selected key will always trigger first when pressed</source>
-        <translation>可选择其中一个按键绝对优先触发。无论另一个按键处于何种状态，按下所选按键时总是优先触发</translation>
+        <translation>可选⁠择其⁠中一⁠个按⁠键绝⁠对优⁠先触⁠发⁠。无⁠论另⁠一⁠个按⁠键处⁠于何⁠种状⁠态⁠，按⁠下所⁠选按⁠键⁠时总⁠是优⁠先触⁠发</translation>
     </message>
     <message>
         <source>Conflict</source>
@@ -5138,7 +5309,7 @@ protocol</source>
     </message>
     <message>
         <source>When both keys are pressed simultaneously, neither will trigger. Once one key is fully released, the other key will trigger.</source>
-        <translation>两个按键同时按下时均不触发，其中一个按键完全松开后，另一个按键才会触发。</translation>
+        <translation>两⁠个按⁠键同⁠时按⁠下时⁠均不触⁠发⁠，其⁠中一⁠个按⁠键完⁠全松⁠开⁠后⁠，另⁠一⁠个按⁠键才会触⁠发⁠。</translation>
     </message>
     <message>
         <source>Quick trigger</source>
@@ -5146,7 +5317,7 @@ protocol</source>
     </message>
     <message>
         <source>Once enabled, it will take effect along with the RT function; you can go to &quot;Travel&quot; page to adjust the sensitivity of the RT function</source>
-        <translation>开启后将与 RT 功能同时生效，可前往“Travel”页面调整 RT 灵敏度</translation>
+        <translation>开⁠启后将⁠与 RT 功⁠能同⁠时生⁠效⁠，可前⁠往“⁠键⁠程⁠”页⁠面调⁠整 RT 灵⁠敏⁠度</translation>
     </message>
     <message>
         <source>Actuation point settings</source>
@@ -5154,11 +5325,11 @@ protocol</source>
     </message>
     <message>
         <source>Set the actuation points for both bound keys. When both keys reach the actuation height, the SOCD function activates</source>
-        <translation>设置两个绑定按键的触发点。两个按键都到达触发高度时，SOCD 功能生效</translation>
+        <translation>设⁠置两⁠个绑⁠定按⁠键的触⁠发⁠点⁠。两⁠个按⁠键都到⁠达⁠触⁠发高⁠度时⁠，SOCD 功⁠能生⁠效</translation>
     </message>
     <message>
         <source>Both keys trigger simultaneously when fully bottomed out</source>
-        <translation>完全触底时两个按键同时触发</translation>
+        <translation>完⁠全触⁠底时两⁠个按⁠键同⁠时触⁠发</translation>
     </message>
 </context>
 <context>
@@ -5533,6 +5704,14 @@ protocol</source>
         <source>Upload formats only support JPG, PNG, GIF</source>
         <translation>仅支持上传 JPG、PNG、GIF 格式</translation>
     </message>
+    <message>
+        <source>Add picture</source>
+        <translation>添加图片</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>删除%1</translation>
+    </message>
 </context>
 <context>
     <name>SrPlayOrderPanel</name>
@@ -5554,6 +5733,18 @@ protocol</source>
     <message>
         <source>Preset</source>
         <translation>预设</translation>
+    </message>
+    <message>
+        <source>Red value</source>
+        <translation>红色数值</translation>
+    </message>
+    <message>
+        <source>Green value</source>
+        <translation>绿色数值</translation>
+    </message>
+    <message>
+        <source>Blue value</source>
+        <translation>蓝色数值</translation>
     </message>
 </context>
 <context>
@@ -5594,6 +5785,10 @@ protocol</source>
         <source>Reduce</source>
         <translation>缩小</translation>
     </message>
+    <message>
+        <source>Font size: %1</source>
+        <translation>字号：%1</translation>
+    </message>
 </context>
 <context>
     <name>StCustomRGBPanel</name>
@@ -5612,6 +5807,18 @@ protocol</source>
     <message>
         <source>Preset</source>
         <translation>预设</translation>
+    </message>
+    <message>
+        <source>Red value</source>
+        <translation>红色数值</translation>
+    </message>
+    <message>
+        <source>Green value</source>
+        <translation>绿色数值</translation>
+    </message>
+    <message>
+        <source>Blue value</source>
+        <translation>蓝色数值</translation>
     </message>
 </context>
 <context>
@@ -5692,6 +5899,10 @@ protocol</source>
     <message>
         <source>Ambient light shows charging status</source>
         <translation>氛围灯显示充电状态</translation>
+    </message>
+    <message>
+        <source>Lighting Effects on/off</source>
+        <translation>灯效开关</translation>
     </message>
 </context>
 <context>
@@ -5851,6 +6062,10 @@ protocol</source>
         <source>Room type</source>
         <translation>房间类型</translation>
     </message>
+    <message>
+        <source>%1 on/off</source>
+        <translation>%1 开/关</translation>
+    </message>
 </context>
 <context>
     <name>SurroundSoundZW5Page</name>
@@ -5937,7 +6152,7 @@ protocol</source>
     <name>TGLSettingPanel</name>
     <message>
         <source>Single-click the key to toggle continuous trigger on/off, while a long press triggers continuously until the key is released</source>
-        <translation>单击按键可开启/关闭连续触发，长按则持续触发直到松开按键</translation>
+        <translation>单⁠击按⁠键可开⁠启/⁠关⁠闭连⁠续触⁠发⁠，长⁠按则持⁠续触⁠发⁠直⁠到松⁠开按⁠键</translation>
     </message>
     <message>
         <source>Toggle switch/Continuous trigger</source>
@@ -6003,7 +6218,7 @@ protocol</source>
     </message>
     <message>
         <source>Illustration is not displayed correctly,is for reference only</source>
-        <translation>图示仅供参考，不代表实际显示</translation>
+        <translation>图⁠示⁠仅⁠供⁠参⁠考⁠，不代⁠表实⁠际显⁠示</translation>
     </message>
     <message>
         <source>Set trigger stroke</source>
@@ -6019,7 +6234,7 @@ protocol</source>
     </message>
     <message>
         <source>Dynamically adjust trigger and reset travel based on the intent of pressing or releasing the key</source>
-        <translation>根据按下或松开按键的意图，动态调整触发与重置键程</translation>
+        <translation>根⁠据按⁠下或松⁠开按⁠键的意⁠图⁠，动⁠态调⁠整触⁠发与重⁠置键⁠程</translation>
     </message>
     <message>
         <source>Bottom dead zone</source>
@@ -6027,7 +6242,7 @@ protocol</source>
     </message>
     <message>
         <source>Automatically limit the bottom lift reset stroke to enhance stability and prevent disconnection.</source>
-        <translation>自动限制底部抬起重置键程，提升稳定性，防止断触。</translation>
+        <translation>自⁠动限⁠制⁠底⁠部抬⁠起重⁠置键⁠程⁠，提⁠升稳⁠定⁠性⁠，防⁠止断⁠触⁠。</translation>
     </message>
     <message>
         <source>RT trigger sensitivity</source>
@@ -6035,7 +6250,7 @@ protocol</source>
     </message>
     <message>
         <source>Keys actuate at set sensitivity and can be re-actuated at reset points.</source>
-        <translation>按键按设定灵敏度触发，并可在重置点再次触发。</translation>
+        <translation>按⁠键按设⁠定⁠灵⁠敏⁠度触⁠发⁠，并可⁠在重⁠置⁠点再⁠次触⁠发⁠。</translation>
     </message>
     <message>
         <source>RT reset sensitivity</source>
@@ -6043,23 +6258,27 @@ protocol</source>
     </message>
     <message>
         <source>Reset the key at the set sensitivity.</source>
-        <translation>按设定灵敏度重置按键。</translation>
+        <translation>按设⁠定⁠灵⁠敏⁠度重⁠置按⁠键⁠。</translation>
     </message>
     <message>
         <source>Allows RT sensitivity and trigger distance of less than 0.1mm</source>
-        <translation>允许RT灵敏度和触发距离小于0.1mm</translation>
+        <translation>允⁠许⁠RT⁠灵⁠敏⁠度和触⁠发距⁠离小⁠于0.1mm</translation>
     </message>
     <message>
         <source>When the initial trigger value is less than 0.15mm,false triggering and automatic triggering may occur.Please set it carefully; it is recommended to be greater than 0.15mm.</source>
-        <translation>初始触发值小于0.15mm时，可能出现误触发和自动触发，请谨慎设置，建议大于0.15mm。</translation>
+        <translation>初⁠始⁠触⁠发⁠值小⁠于0.15mm时⁠，可⁠能出⁠现误⁠触⁠发和自⁠动触⁠发⁠，请谨⁠慎设⁠置⁠，建⁠议大⁠于0.15mm⁠。</translation>
     </message>
     <message>
         <source>When the RT value is less than 0.1mm, your finger may vibrate slightly causing continuous failure to trigger. Please set it carefully; it is recommended to be greater than 0.1mm.</source>
-        <translation>RT值小于0.1mm时，手指轻微抖动可能导致持续无法触发，请谨慎设置，建议大于0.1mm。</translation>
+        <translation>RT⁠值小⁠于0.1mm时⁠，手⁠指⁠轻⁠微抖⁠动可⁠能导⁠致持⁠续无⁠法触⁠发⁠，请谨⁠慎设⁠置⁠，建⁠议大⁠于0.1mm⁠。</translation>
     </message>
     <message>
         <source>Same trigger and reset sensitivity</source>
-        <translation>触发与重置灵敏度相同</translation>
+        <translation>触⁠发与重⁠置⁠灵⁠敏⁠度相⁠同</translation>
+    </message>
+    <message>
+        <source>Select keys on the keyboard above to set their travel</source>
+        <translation>请⁠先在上⁠方键⁠盘中选⁠择按⁠键⁠，再设⁠置其⁠键⁠程</translation>
     </message>
 </context>
 <context>
@@ -6089,7 +6308,7 @@ protocol</source>
     </message>
     <message>
         <source>Ultra-high frequency power, extreme performance release</source>
-        <translation>超高频动力，极致性能释放</translation>
+        <translation>超⁠高⁠频⁠动⁠力⁠，极⁠致⁠性⁠能释⁠放</translation>
     </message>
     <message>
         <source>Fire</source>
@@ -6097,7 +6316,7 @@ protocol</source>
     </message>
     <message>
         <source>High-frequency power, unleashing top-tier gaming performance</source>
-        <translation>高频动力，释放顶级游戏性能</translation>
+        <translation>高⁠频⁠动⁠力⁠，释⁠放顶⁠级游⁠戏⁠性⁠能</translation>
     </message>
     <message>
         <source>Standard</source>
@@ -6109,7 +6328,7 @@ protocol</source>
     </message>
     <message>
         <source>*Performance mode adjusts the keyboard response speed, more &apos;S&apos; means lower delay.</source>
-        <translation>*性能模式用于调节键盘响应速度，“S”越多延迟越低。</translation>
+        <translation>*⁠性⁠能模⁠式用⁠于调⁠节键⁠盘⁠响⁠应速⁠度⁠，“S”越⁠多延⁠迟越⁠低⁠。</translation>
     </message>
     <message>
         <source>WASD performance: </source>
@@ -6125,11 +6344,11 @@ protocol</source>
     </message>
     <message>
         <source>Auto-on for wired or charging</source>
-        <translation>有线或充电时自动开启</translation>
+        <translation>有⁠线或充⁠电⁠时自⁠动开⁠启</translation>
     </message>
     <message>
         <source>In wireless mode, after connecting the power cable, there is an automatic mode switch with ~5 seconds delay.</source>
-        <translation>无线模式下接入电源线后，约 5 秒后自动切换模式。</translation>
+        <translation>无⁠线模⁠式下接⁠入电⁠源⁠线⁠后⁠，约 5 秒⁠后自⁠动切⁠换模⁠式⁠。</translation>
     </message>
 </context>
 <context>
@@ -6476,6 +6695,10 @@ protocol</source>
         <source>Light theme</source>
         <translation>浅色主题</translation>
     </message>
+    <message>
+        <source>Software settings</source>
+        <translation>软件设置</translation>
+    </message>
 </context>
 <context>
     <name>WindowsPointerSpeedSettingPanel</name>
@@ -6515,11 +6738,15 @@ protocol</source>
     </message>
     <message>
         <source>The keyboard will enter sleep mode if not used within the specified time</source>
-        <translation>键盘在设定时间内未使用将进入休眠模式</translation>
+        <translation>键⁠盘在设⁠定时⁠间内未使⁠用将进⁠入休⁠眠模⁠式</translation>
     </message>
     <message>
         <source>min</source>
         <translation>分钟</translation>
+    </message>
+    <message>
+        <source>%1 level</source>
+        <translation>%1 数值</translation>
     </message>
 </context>
 <context>

@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>Up to 4 Chinese characters or 12 English letters/numbers</source>
-        <translation>最多4個中文字或12個英文字母/數字</translation>
+        <translation>最⁠多4個中⁠文⁠字或12個英⁠文字⁠母/⁠數⁠字</translation>
     </message>
     <message>
         <source>Solid</source>
@@ -214,6 +214,37 @@
     <message>
         <source>App details</source>
         <translation>應用程式詳細資訊</translation>
+    </message>
+</context>
+<context>
+    <name>Archive</name>
+    <message>
+        <source>The archive holds an entry that may not be unpacked: &quot;%1&quot;</source>
+        <translation>壓縮檔中含有不允許解壓縮的項目：「%1」</translation>
+    </message>
+    <message>
+        <source>The archive cannot be read: it is not a zip file, or it is damaged.</source>
+        <translation>無法讀取壓縮檔：它不是 zip 檔案，或已損毀。</translation>
+    </message>
+    <message>
+        <source>The archive holds more than %1 entries.</source>
+        <translation>壓縮檔中的項目超過 %1 個。</translation>
+    </message>
+    <message>
+        <source>The archive is damaged: &quot;%1&quot; does not match the size or checksum it records.</source>
+        <translation>壓縮檔已損毀：「%1」與其記錄的大小或檢查碼不符。</translation>
+    </message>
+    <message>
+        <source>The archive could not be unpacked to the disk: %1</source>
+        <translation>無法將壓縮檔解壓縮到磁碟：%1</translation>
+    </message>
+    <message>
+        <source>The archive unpacks to more than %1 MiB.</source>
+        <translation>壓縮檔解壓縮後超過 %1 MiB。</translation>
+    </message>
+    <message>
+        <source>The archive holds no file.</source>
+        <translation>壓縮檔中沒有檔案。</translation>
     </message>
 </context>
 <context>
@@ -409,6 +440,10 @@
         <source>Increase %1</source>
         <translation>增加%1</translation>
     </message>
+    <message>
+        <source>%1 value</source>
+        <translation>%1數值</translation>
+    </message>
 </context>
 <context>
     <name>ButtonsDebounceDelayPanel</name>
@@ -456,7 +491,7 @@
     </message>
     <message>
         <source>Press the key from all sides for more accurate calibration.</source>
-        <translation>從各個方向按壓按鍵，校準更精準。</translation>
+        <translation>從各⁠個方⁠向按⁠壓按⁠鍵⁠，校⁠準更精⁠準⁠。</translation>
     </message>
     <message>
         <source>Switch Calibration</source>
@@ -464,11 +499,11 @@
     </message>
     <message>
         <source> first click the [Start Calibration] button</source>
-        <translation> 請先點擊【開始校準】按鈕</translation>
+        <translation> 請⁠先點⁠擊⁠【開⁠始校⁠準⁠】按⁠鈕</translation>
     </message>
     <message>
         <source> and fully press the keys that need calibration.</source>
-        <translation> ，然後將需要校準的按鍵完全按下。</translation>
+        <translation> ，然⁠後將需⁠要校⁠準的按⁠鍵完⁠全按⁠下⁠。</translation>
     </message>
     <message>
         <source> When the key turns</source>
@@ -492,7 +527,7 @@
     </message>
     <message>
         <source>After calibration is complete, click the [Save Calibration] button</source>
-        <translation>校準完成後，請點擊【儲存校準】按鈕</translation>
+        <translation>校⁠準完⁠成後⁠，請點⁠擊⁠【儲⁠存校⁠準⁠】按⁠鈕</translation>
     </message>
     <message>
         <source>Save calibration</source>
@@ -508,11 +543,11 @@
     </message>
     <message>
         <source>Adaptively correct errors based on the usage environment and habits to ensure stability</source>
-        <translation>依使用環境與習慣自適應修正誤差，確保穩定</translation>
+        <translation>依使⁠用環⁠境與習⁠慣自⁠適⁠應修⁠正誤⁠差⁠，確⁠保穩⁠定</translation>
     </message>
     <message>
         <source>Turning it off may increase the risk of key chattering and accidental activation.</source>
-        <translation>關閉後可能增加按鍵連擊與誤觸發的風險。</translation>
+        <translation>關⁠閉⁠後可⁠能增⁠加按⁠鍵連⁠擊與誤⁠觸⁠發的風⁠險⁠。</translation>
     </message>
 </context>
 <context>
@@ -539,6 +574,14 @@
         <source>Treble Enhancement</source>
         <translation>高音增強</translation>
     </message>
+    <message>
+        <source>%1 on/off</source>
+        <translation>%1 開/關</translation>
+    </message>
+    <message>
+        <source>%1 level</source>
+        <translation>%1 等級</translation>
+    </message>
 </context>
 <context>
     <name>CharactersPanel</name>
@@ -552,7 +595,7 @@
     </message>
     <message>
         <source>You can drag key characters from the character arrangement panel and add them to the function panel on the left</source>
-        <translation>可從字元排列面板拖曳按鍵字元，加入左側功能面板</translation>
+        <translation>可從字⁠元排⁠列⁠面⁠板⁠拖⁠曳按⁠鍵字⁠元⁠，加⁠入左⁠側⁠功⁠能面⁠板</translation>
     </message>
     <message>
         <source>Characters</source>
@@ -620,7 +663,7 @@
     <name>CommonSettingPanel</name>
     <message>
         <source>You can complete the standard key remapping by either clicking the virtual key above then selecting a character from the right, or by dragging a character from the right to the virtual key above</source>
-        <translation>點擊上方虛擬按鍵後在右側選擇字元，或將右側字元拖曳到上方虛擬按鍵，即可完成標準按鍵對應</translation>
+        <translation>點⁠擊上⁠方虛⁠擬按⁠鍵⁠後在右⁠側選⁠擇字⁠元⁠，或將右⁠側⁠字⁠元拖⁠曳⁠到上⁠方虛⁠擬按⁠鍵⁠，即⁠可完⁠成標⁠準按⁠鍵對⁠應</translation>
     </message>
 </context>
 <context>
@@ -870,6 +913,18 @@
         <source>Preset</source>
         <translation>預設</translation>
     </message>
+    <message>
+        <source>Red channel</source>
+        <translation>紅色通道</translation>
+    </message>
+    <message>
+        <source>Green channel</source>
+        <translation>綠色通道</translation>
+    </message>
+    <message>
+        <source>Blue channel</source>
+        <translation>藍色通道</translation>
+    </message>
 </context>
 <context>
     <name>CustomRSSlider</name>
@@ -936,7 +991,7 @@
     <name>DKSSettingPanel</name>
     <message>
         <source>A key can achieve up to 4 functions based on press and release levels</source>
-        <translation>一個按鍵可依按下與放開的行程實現最多 4 種功能</translation>
+        <translation>一⁠個按⁠鍵可依按⁠下與放⁠開的行⁠程實⁠現最⁠多 4 種功⁠能</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -984,12 +1039,20 @@
         <source>Independent X and Y settings</source>
         <translation>X/Y軸獨立設定</translation>
     </message>
+    <message>
+        <source>X DPI</source>
+        <translation>X軸DPI</translation>
+    </message>
+    <message>
+        <source>Y DPI</source>
+        <translation>Y軸DPI</translation>
+    </message>
 </context>
 <context>
     <name>DPISlider</name>
     <message>
-        <source>DPI</source>
-        <translation>DPI</translation>
+        <source>DPI slider</source>
+        <translation>DPI滑桿</translation>
     </message>
 </context>
 <context>
@@ -1271,7 +1334,7 @@ perfect balance</source>
     </message>
     <message>
         <source>Do not unplug the dongle or close the software during the update.</source>
-        <translation>更新過程中請勿拔除接收器或關閉軟體。</translation>
+        <translation>更⁠新過⁠程中⁠請⁠勿⁠拔⁠除接⁠收⁠器或關⁠閉軟⁠體⁠。</translation>
     </message>
     <message>
         <source>Last Version: </source>
@@ -1454,7 +1517,7 @@ perfect balance</source>
     </message>
     <message>
         <source>Do not disconnect the keyboard or close the software during the upgrade. Once the update is complete, please reconnect the keyboard.</source>
-        <translation>升級過程中請勿中斷鍵盤連線或關閉軟體。更新完成後，請重新連接鍵盤。</translation>
+        <translation>升⁠級過⁠程中⁠請⁠勿中⁠斷鍵⁠盤連⁠線或關⁠閉軟⁠體⁠。更⁠新完⁠成後⁠，請重⁠新連⁠接鍵⁠盤⁠。</translation>
     </message>
     <message>
         <source>Last version: </source>
@@ -1760,6 +1823,14 @@ It is recommended to disable it on non-glass surface</source>
         <source>Increase %1</source>
         <translation>增加%1</translation>
     </message>
+    <message>
+        <source>%1 level</source>
+        <translation>%1 等級</translation>
+    </message>
+    <message>
+        <source>%1 on/off</source>
+        <translation>%1 開/關</translation>
+    </message>
 </context>
 <context>
     <name>HpMicrophonePage</name>
@@ -1778,6 +1849,14 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Strong</source>
         <translation>強</translation>
+    </message>
+    <message>
+        <source>%1 on/off</source>
+        <translation>%1 開/關</translation>
+    </message>
+    <message>
+        <source>%1 level</source>
+        <translation>%1 等級</translation>
     </message>
 </context>
 <context>
@@ -1975,7 +2054,7 @@ It is recommended to disable it on non-glass surface</source>
     </message>
     <message>
         <source>Number of custom lighting effects reached the limit</source>
-        <translation>自訂燈效數量已達上限</translation>
+        <translation>自⁠訂⁠燈⁠效⁠數⁠量已⁠達上⁠限</translation>
     </message>
     <message>
         <source>Failed to add custom lighting effect</source>
@@ -1991,19 +2070,19 @@ It is recommended to disable it on non-glass surface</source>
     </message>
     <message>
         <source>Failed to set lighting for the selected keys</source>
-        <translation>設定所選按鍵燈光失敗</translation>
+        <translation>設⁠定所⁠選按⁠鍵燈⁠光失⁠敗</translation>
     </message>
     <message>
         <source>Failed to get dynamic sidelighting effects</source>
-        <translation>取得側燈動態燈效失敗</translation>
+        <translation>取⁠得⁠側⁠燈⁠動⁠態⁠燈⁠效失⁠敗</translation>
     </message>
     <message>
         <source>Failed to get current Sidelighting effect</source>
-        <translation>取得目前側燈燈效失敗</translation>
+        <translation>取⁠得目⁠前側⁠燈燈⁠效失⁠敗</translation>
     </message>
     <message>
         <source>Failed to get SidelightSwitch state</source>
-        <translation>取得側燈開關狀態失敗</translation>
+        <translation>取⁠得側⁠燈開⁠關狀⁠態失⁠敗</translation>
     </message>
     <message>
         <source>Failed to update Sidelighting effect</source>
@@ -2061,15 +2140,15 @@ It is recommended to disable it on non-glass surface</source>
     </message>
     <message>
         <source>Failed to set wired automatic entry into super core mode</source>
-        <translation>設定有線自動進入超核模式失敗</translation>
+        <translation>設⁠定有⁠線自⁠動進⁠入超⁠核模⁠式失⁠敗</translation>
     </message>
     <message>
         <source>Failed to set &apos;Auto-on for wired or charging&apos;</source>
-        <translation>設定「有線或充電時自動開啟」失敗</translation>
+        <translation>設⁠定「⁠有⁠線或充⁠電⁠時自⁠動開⁠啟⁠」失⁠敗</translation>
     </message>
     <message>
         <source>Failed to set &apos;Connect the power cable to turn on&apos;</source>
-        <translation>設定「接上電源線時開啟」失敗</translation>
+        <translation>設⁠定「⁠接⁠上電⁠源⁠線時開⁠啟⁠」失⁠敗</translation>
     </message>
 </context>
 <context>
@@ -2112,11 +2191,11 @@ It is recommended to disable it on non-glass surface</source>
     </message>
     <message>
         <source>The function keys in the factory configuration cannot be modified</source>
-        <translation>出廠設定中的功能鍵無法修改</translation>
+        <translation>出⁠廠設⁠定中⁠的功⁠能⁠鍵無⁠法修⁠改</translation>
     </message>
     <message>
         <source>Please disable the RS function for the </source>
-        <translation>重新對應前，請先關閉 </translation>
+        <translation>重⁠新對⁠應⁠前⁠，請⁠先關⁠閉 </translation>
     </message>
     <message>
         <source> key before remapping it.(RS)</source>
@@ -2124,7 +2203,7 @@ It is recommended to disable it on non-glass surface</source>
     </message>
     <message>
         <source>Please disable the SOCD function for the </source>
-        <translation>重新對應前，請先關閉 </translation>
+        <translation>重⁠新對⁠應⁠前⁠，請⁠先關⁠閉 </translation>
     </message>
     <message>
         <source> key before remapping it.(SOCD)</source>
@@ -2132,7 +2211,7 @@ It is recommended to disable it on non-glass surface</source>
     </message>
     <message>
         <source>Please select any key on the keyboard, then choose the macro function you want to map</source>
-        <translation>請先在鍵盤上選擇一個按鍵，再選擇要對應的巨集功能</translation>
+        <translation>請⁠先在鍵⁠盤上選⁠擇一⁠個按⁠鍵⁠，再選⁠擇⁠要對⁠應的巨⁠集⁠功⁠能</translation>
     </message>
     <message>
         <source>Failed to set key</source>
@@ -2144,7 +2223,7 @@ It is recommended to disable it on non-glass surface</source>
     </message>
     <message>
         <source>No more than 4 keys can be set as Fn keys.</source>
-        <translation>最多只能將 4 個按鍵設為 Fn 鍵。</translation>
+        <translation>最⁠多只⁠能將 4 個按⁠鍵設⁠為 Fn 鍵⁠。</translation>
     </message>
     <message>
         <source>Right-click to deselect</source>
@@ -2280,11 +2359,15 @@ It is recommended to disable it on non-glass surface</source>
     </message>
     <message>
         <source>Failed to get Rollerkey information</source>
-        <translation>取得旋鈕按鍵資訊失敗</translation>
+        <translation>取⁠得旋⁠鈕按⁠鍵資⁠訊失⁠敗</translation>
     </message>
     <message>
         <source>Failed to get device parameters</source>
         <translation>取得裝置參數失敗</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>預設</translation>
     </message>
 </context>
 <context>
@@ -2315,7 +2398,7 @@ It is recommended to disable it on non-glass surface</source>
     </message>
     <message>
         <source>Confirm deletion of this macro file. Once deleted, it must be re-added and cannot be recovered.</source>
-        <translation>確認刪除此巨集檔案？刪除後無法復原，需要重新新增。</translation>
+        <translation>確⁠認刪⁠除此巨⁠集⁠檔⁠案⁠？刪⁠除後無⁠法復⁠原⁠，需⁠要重⁠新新⁠增⁠。</translation>
     </message>
     <message>
         <source>Rotate Left/</source>
@@ -2339,7 +2422,7 @@ It is recommended to disable it on non-glass surface</source>
     </message>
     <message>
         <source>Keys that play this macro go back to their default functions first: %1</source>
-        <translation>播放此巨集的按鍵將先恢復為預設功能：%1</translation>
+        <translation>播⁠放此巨⁠集的按⁠鍵將先⁠恢⁠復⁠為預⁠設功⁠能⁠：%1</translation>
     </message>
 </context>
 <context>
@@ -2357,7 +2440,7 @@ It is recommended to disable it on non-glass surface</source>
     </message>
     <message>
         <source>Key %1, assigned %2, selected</source>
-        <translation>按鍵 %1，已分配 %2，已選取</translation>
+        <translation>按⁠鍵 %1⁠，已分⁠配 %2⁠，已選⁠取</translation>
     </message>
     <message>
         <source>Key %1, assigned %2</source>
@@ -2376,7 +2459,7 @@ It is recommended to disable it on non-glass surface</source>
     <name>KBSetManager</name>
     <message>
         <source>Fail to set wireless sleep time</source>
-        <translation>設定無線休眠時間失敗</translation>
+        <translation>設⁠定無⁠線休⁠眠時⁠間失⁠敗</translation>
     </message>
     <message>
         <source>Factory reset failed</source>
@@ -2407,7 +2490,7 @@ It is recommended to disable it on non-glass surface</source>
     </message>
     <message>
         <source>When Swap WASD is enabled, the WASD keys and arrow keys will be switched</source>
-        <translation>開啟後，WASD 鍵與方向鍵互換</translation>
+        <translation>開⁠啟後⁠，WASD 鍵與方⁠向⁠鍵互⁠換</translation>
     </message>
     <message>
         <source>Win Key Lock</source>
@@ -2415,7 +2498,7 @@ It is recommended to disable it on non-glass surface</source>
     </message>
     <message>
         <source>When enabled, the Win key will be locked and disabled to prevent accidental presses during gameplay</source>
-        <translation>開啟後，Win 鍵將被鎖定停用，防止遊戲中誤觸</translation>
+        <translation>開⁠啟後⁠，Win 鍵將被鎖⁠定停⁠用⁠，防⁠止遊⁠戲中⁠誤⁠觸</translation>
     </message>
     <message>
         <source>Switch to 6-Key Rollover</source>
@@ -2423,7 +2506,7 @@ It is recommended to disable it on non-glass surface</source>
     </message>
     <message>
         <source>When enabled, it will switch from N-Key Rollover to 6-Key Rollover to accommodate specific scenarios</source>
-        <translation>開啟後，將從全鍵無衝突切換為 6 鍵無衝突，以適應特定情境</translation>
+        <translation>開⁠啟後⁠，將⁠從全⁠鍵無⁠衝⁠突⁠切⁠換為 6 鍵無⁠衝⁠突⁠，以適⁠應特⁠定情⁠境</translation>
     </message>
     <message>
         <source>Travel measurement mode</source>
@@ -2431,7 +2514,7 @@ It is recommended to disable it on non-glass surface</source>
     </message>
     <message>
         <source>Some test methods have slow steps and are easily corrected by the algorithm, resulting in inaccurate test results. This mode can solve such problems and is only recommended to be turned on during testing.</source>
-        <translation>部分測試方法步進較慢，容易被演算法修正，導致測試結果不準確。此模式可解決此類問題，僅建議於測試時開啟。</translation>
+        <translation>部⁠分測⁠試⁠方⁠法⁠步⁠進⁠較慢⁠，容⁠易被演⁠算⁠法修⁠正⁠，導⁠致測⁠試結⁠果不準⁠確⁠。此模⁠式可解⁠決此⁠類問⁠題⁠，僅建⁠議⁠於測⁠試時開⁠啟⁠。</translation>
     </message>
     <message>
         <source>filter</source>
@@ -2439,7 +2522,7 @@ It is recommended to disable it on non-glass surface</source>
     </message>
     <message>
         <source>All personalized settings will be deleted. Are you sure you want to factory reset?</source>
-        <translation>所有個人化設定將被清除，確定要恢復原廠設定嗎？</translation>
+        <translation>所⁠有個⁠人⁠化設⁠定將被清⁠除⁠，確⁠定要恢⁠復原⁠廠設⁠定嗎⁠？</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2493,7 +2576,7 @@ It is recommended to disable it on non-glass surface</source>
     </message>
     <message>
         <source>Failed to set actuation sensitivity and reset sensitivity</source>
-        <translation>設定觸發靈敏度與重置靈敏度失敗</translation>
+        <translation>設⁠定觸⁠發⁠靈⁠敏⁠度與重⁠置靈⁠敏⁠度失⁠敗</translation>
     </message>
     <message>
         <source>Failed to activate RT mode switch</source>
@@ -2517,7 +2600,7 @@ It is recommended to disable it on non-glass surface</source>
     </message>
     <message>
         <source>Failed to write global RT config info.</source>
-        <translation>寫入全域RT設定資訊失敗。</translation>
+        <translation>寫⁠入全⁠域RT設⁠定資⁠訊失⁠敗⁠。</translation>
     </message>
     <message>
         <source>Failed to start calibration</source>
@@ -2610,6 +2693,10 @@ It is recommended to disable it on non-glass surface</source>
         <source>Long Press:</source>
         <translation>長按：</translation>
     </message>
+    <message>
+        <source>%1, rapid trigger %2 mm, reset %3 mm</source>
+        <translation>%1，快速觸發 %2 mm，重置 %3 mm</translation>
+    </message>
 </context>
 <context>
     <name>LanguagePage</name>
@@ -2698,6 +2785,10 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>%1, selected</source>
         <translation>%1，已選取</translation>
+    </message>
+    <message>
+        <source>Side lights off</source>
+        <translation>關閉側燈</translation>
     </message>
 </context>
 <context>
@@ -3376,7 +3467,7 @@ It is recommended to disable it on non-glass surface</source>
     <name>MTSettingPanel</name>
     <message>
         <source>Single-click for one key function, long press for another key function</source>
-        <translation>單擊觸發一個按鍵功能，長按觸發另一個按鍵功能</translation>
+        <translation>單⁠擊⁠觸⁠發一⁠個按⁠鍵功⁠能⁠，長⁠按⁠觸⁠發⁠另⁠一⁠個按⁠鍵功⁠能</translation>
     </message>
     <message>
         <source>Click</source>
@@ -3403,7 +3494,7 @@ It is recommended to disable it on non-glass surface</source>
     </message>
     <message>
         <source>Selected macro will be overwritten after import</source>
-        <translation>匯入後將覆寫所選的巨集</translation>
+        <translation>匯⁠入後將覆⁠寫所⁠選的巨⁠集</translation>
     </message>
     <message>
         <source>Export</source>
@@ -3424,6 +3515,34 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Bind</source>
         <translation>綁定</translation>
+    </message>
+    <message>
+        <source>Macros</source>
+        <translation>巨集清單</translation>
+    </message>
+    <message>
+        <source>Binds the macro to the selected key</source>
+        <translation>將此巨集綁定到所選按鍵</translation>
+    </message>
+    <message>
+        <source>Rename %1</source>
+        <translation>重新命名%1</translation>
+    </message>
+    <message>
+        <source>Export %1</source>
+        <translation>匯出%1</translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation>編輯%1</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>刪除%1</translation>
+    </message>
+    <message>
+        <source>Bind %1</source>
+        <translation>綁定%1</translation>
     </message>
 </context>
 <context>
@@ -3794,6 +3913,10 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>coordinate</source>
         <translation>座標</translation>
+    </message>
+    <message>
+        <source>Event menu</source>
+        <translation>事件選單</translation>
     </message>
 </context>
 <context>
@@ -4275,6 +4398,14 @@ It is recommended to disable it on non-glass surface</source>
         <source>Ultra Performance Mode uses high power for full-speed scanning. Keep standby time under 15 minutes to save battery.</source>
         <translation>極致效能模式以全速掃描，功耗較高。建議將待機時間設為15分鐘以內以節省電量。</translation>
     </message>
+    <message>
+        <source>%1 on/off</source>
+        <translation>%1開關</translation>
+    </message>
+    <message>
+        <source>%1 level</source>
+        <translation>%1等級</translation>
+    </message>
 </context>
 <context>
     <name>OverlayCloseButton</name>
@@ -4720,6 +4851,10 @@ protocol</source>
         <source>Next picture</source>
         <translation>下一張圖片</translation>
     </message>
+    <message>
+        <source>空白页可在自定义图片/文字功能中添加显示</source>
+        <translation>空白頁可在自訂圖片/文字功能中新增顯示內容</translation>
+    </message>
 </context>
 <context>
     <name>PlaybackSettings</name>
@@ -4824,7 +4959,7 @@ protocol</source>
     <name>ProfileSettingPanel</name>
     <message>
         <source>You can complete the standard key remapping by either clicking the virtual key above then selecting a configuration from the right, or by dragging a character from the right to the virtual key above</source>
-        <translation>您可以先點擊上方的虛擬按鍵再從右側選擇設定檔，或將右側的字元拖曳到上方的虛擬按鍵，完成按鍵映射</translation>
+        <translation>您可⁠以先點⁠擊上⁠方的虛⁠擬按⁠鍵再從右⁠側選⁠擇設⁠定⁠檔⁠，或將右⁠側的字⁠元拖⁠曳⁠到上⁠方的虛⁠擬按⁠鍵⁠，完⁠成按⁠鍵映⁠射</translation>
     </message>
     <message>
         <source>Previous profile</source>
@@ -4836,7 +4971,7 @@ protocol</source>
     </message>
     <message>
         <source>It is recommended to set shortcut keys with the same function in multiple configurations at the same time to avoid using shortcut keys to switch from configuration A to configuration B and being unable to use shortcut keys to switch back.</source>
-        <translation>建議在多個設定檔中同時設定功能相同的快速鍵，以免用快速鍵從設定檔 A 切換到設定檔 B 後，無法再用快速鍵切換回來。</translation>
+        <translation>建⁠議在多⁠個設⁠定⁠檔中同⁠時設⁠定功⁠能相⁠同的快⁠速⁠鍵⁠，以⁠免⁠用快⁠速⁠鍵⁠從設⁠定⁠檔 A 切⁠換⁠到設⁠定⁠檔 B 後⁠，無⁠法再⁠用快⁠速⁠鍵⁠切⁠換回⁠來⁠。</translation>
     </message>
 </context>
 <context>
@@ -4869,7 +5004,7 @@ protocol</source>
     </message>
     <message>
         <source>Add two keys to bind from the preview above</source>
-        <translation>從上方預覽中新增兩個要綁定的按鍵</translation>
+        <translation>從上⁠方預⁠覽中⁠新⁠增⁠兩⁠個要綁⁠定的按⁠鍵</translation>
     </message>
     <message>
         <source>Quick trigger</source>
@@ -4877,7 +5012,7 @@ protocol</source>
     </message>
     <message>
         <source>Once enabled, it will take effect along with the RT function; you can go to &quot;Travel&quot; page to adjust the sensitivity of the RT function</source>
-        <translation>開啟後將與 RT 功能同時生效，可前往「Travel」頁面調整 RT 靈敏度</translation>
+        <translation>開⁠啟後將⁠與 RT 功⁠能同⁠時生⁠效⁠，可前⁠往「⁠鍵⁠程⁠」頁⁠面調⁠整 RT 靈⁠敏⁠度</translation>
     </message>
     <message>
         <source>Actuation point settings</source>
@@ -4885,7 +5020,7 @@ protocol</source>
     </message>
     <message>
         <source>Set the actuation points for the two bound keys. When both keys reach the actuation height, the RS function activates. The key closer to bottoming out triggers first, while the other is released. Upon full bottoming out, both keys trigger simultaneously.</source>
-        <translation>設定兩個綁定按鍵的觸發點。兩個按鍵都到達觸發高度時，RS 功能生效：更接近觸底的按鍵優先觸發，另一個按鍵放開；完全觸底時兩個按鍵同時觸發。</translation>
+        <translation>設⁠定兩⁠個綁⁠定按⁠鍵的觸⁠發⁠點⁠。兩⁠個按⁠鍵都到⁠達⁠觸⁠發高⁠度時⁠，RS 功⁠能生⁠效⁠：更⁠接⁠近觸⁠底的按⁠鍵優⁠先觸⁠發⁠，另⁠一⁠個按⁠鍵放⁠開⁠；完⁠全觸⁠底時兩⁠個按⁠鍵同⁠時觸⁠發⁠。</translation>
     </message>
 </context>
 <context>
@@ -5030,6 +5165,42 @@ protocol</source>
         <source>Recorded Content</source>
         <translation>錄製內容</translation>
     </message>
+    <message>
+        <source>Delay %1 %2</source>
+        <translation>延遲 %1 %2</translation>
+    </message>
+    <message>
+        <source>Move X: %1, Y: %2</source>
+        <translation>移動 X: %1, Y: %2</translation>
+    </message>
+    <message>
+        <source>Wheel forward</source>
+        <translation>滾輪向前</translation>
+    </message>
+    <message>
+        <source>Wheel back</source>
+        <translation>滾輪向後</translation>
+    </message>
+    <message>
+        <source>Wheel left</source>
+        <translation>滾輪向左</translation>
+    </message>
+    <message>
+        <source>Wheel right</source>
+        <translation>滾輪向右</translation>
+    </message>
+    <message>
+        <source>%1 pressed</source>
+        <translation>%1 按下</translation>
+    </message>
+    <message>
+        <source>%1 released</source>
+        <translation>%1 放開</translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3</source>
+        <translation>%1，第 %2 個，共 %3 個</translation>
+    </message>
 </context>
 <context>
     <name>RemapGrid</name>
@@ -5114,7 +5285,7 @@ protocol</source>
     </message>
     <message>
         <source>Add two keys to bind from the preview above</source>
-        <translation>從上方預覽中新增兩個要綁定的按鍵</translation>
+        <translation>從上⁠方預⁠覽中⁠新⁠增⁠兩⁠個要綁⁠定的按⁠鍵</translation>
     </message>
     <message>
         <source>Subsequently overwrite</source>
@@ -5122,7 +5293,7 @@ protocol</source>
     </message>
     <message>
         <source>The key pressed later triggers first, while the key pressed earlier is released. The key pressed earlier must be fully released and pressed again to trigger anew.</source>
-        <translation>後按下的按鍵優先觸發，先按下的按鍵被放開。先按下的按鍵需完全放開後重新按下才能再次觸發。</translation>
+        <translation>後按⁠下的按⁠鍵優⁠先觸⁠發⁠，先⁠按⁠下的按⁠鍵被放⁠開⁠。先按⁠下的按⁠鍵需完⁠全放⁠開⁠後重⁠新按⁠下才⁠能再⁠次觸⁠發⁠。</translation>
     </message>
     <message>
         <source>Absolute priority trigger</source>
@@ -5130,7 +5301,7 @@ protocol</source>
     </message>
     <message>
         <source>One of the keys can be selected for absolute priority triggering. Regardless of the state of the unselected key, the selected key will always trigger first when pressed</source>
-        <translation>可選擇其中一個按鍵絕對優先觸發。無論另一個按鍵處於何種狀態，按下所選按鍵時總是優先觸發</translation>
+        <translation>可選⁠擇其⁠中一⁠個按⁠鍵⁠絕⁠對優⁠先觸⁠發⁠。無⁠論另⁠一⁠個按⁠鍵⁠處⁠於何⁠種狀⁠態⁠，按⁠下所⁠選按⁠鍵⁠時總⁠是優⁠先⁠觸⁠發</translation>
     </message>
     <message>
         <source>Conflict</source>
@@ -5138,7 +5309,7 @@ protocol</source>
     </message>
     <message>
         <source>When both keys are pressed simultaneously, neither will trigger. Once one key is fully released, the other key will trigger.</source>
-        <translation>兩個按鍵同時按下時皆不觸發，其中一個按鍵完全放開後，另一個按鍵才會觸發。</translation>
+        <translation>兩⁠個按⁠鍵同⁠時按⁠下時皆不觸⁠發⁠，其⁠中一⁠個按⁠鍵完⁠全放⁠開後⁠，另⁠一⁠個按⁠鍵才⁠會觸⁠發⁠。</translation>
     </message>
     <message>
         <source>Quick trigger</source>
@@ -5146,7 +5317,7 @@ protocol</source>
     </message>
     <message>
         <source>Once enabled, it will take effect along with the RT function; you can go to &quot;Travel&quot; page to adjust the sensitivity of the RT function</source>
-        <translation>開啟後將與 RT 功能同時生效，可前往「Travel」頁面調整 RT 靈敏度</translation>
+        <translation>開⁠啟後將⁠與 RT 功⁠能同⁠時生⁠效⁠，可前⁠往「⁠鍵⁠程⁠」頁⁠面調⁠整 RT 靈⁠敏⁠度</translation>
     </message>
     <message>
         <source>Actuation point settings</source>
@@ -5154,11 +5325,11 @@ protocol</source>
     </message>
     <message>
         <source>Set the actuation points for both bound keys. When both keys reach the actuation height, the SOCD function activates</source>
-        <translation>設定兩個綁定按鍵的觸發點。兩個按鍵都到達觸發高度時，SOCD 功能生效</translation>
+        <translation>設⁠定兩⁠個綁⁠定按⁠鍵的觸⁠發⁠點⁠。兩⁠個按⁠鍵都到⁠達⁠觸⁠發高⁠度時⁠，SOCD 功⁠能生⁠效</translation>
     </message>
     <message>
         <source>Both keys trigger simultaneously when fully bottomed out</source>
-        <translation>完全觸底時兩個按鍵同時觸發</translation>
+        <translation>完⁠全觸⁠底時兩⁠個按⁠鍵同⁠時觸⁠發</translation>
     </message>
 </context>
 <context>
@@ -5533,6 +5704,14 @@ protocol</source>
         <source>Upload formats only support JPG, PNG, GIF</source>
         <translation>僅支援上傳 JPG、PNG、GIF 格式</translation>
     </message>
+    <message>
+        <source>Add picture</source>
+        <translation>新增圖片</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>刪除%1</translation>
+    </message>
 </context>
 <context>
     <name>SrPlayOrderPanel</name>
@@ -5554,6 +5733,18 @@ protocol</source>
     <message>
         <source>Preset</source>
         <translation>預設</translation>
+    </message>
+    <message>
+        <source>Red value</source>
+        <translation>紅色數值</translation>
+    </message>
+    <message>
+        <source>Green value</source>
+        <translation>綠色數值</translation>
+    </message>
+    <message>
+        <source>Blue value</source>
+        <translation>藍色數值</translation>
     </message>
 </context>
 <context>
@@ -5594,6 +5785,10 @@ protocol</source>
         <source>Reduce</source>
         <translation>縮小</translation>
     </message>
+    <message>
+        <source>Font size: %1</source>
+        <translation>字級：%1</translation>
+    </message>
 </context>
 <context>
     <name>StCustomRGBPanel</name>
@@ -5612,6 +5807,18 @@ protocol</source>
     <message>
         <source>Preset</source>
         <translation>預設</translation>
+    </message>
+    <message>
+        <source>Red value</source>
+        <translation>紅色數值</translation>
+    </message>
+    <message>
+        <source>Green value</source>
+        <translation>綠色數值</translation>
+    </message>
+    <message>
+        <source>Blue value</source>
+        <translation>藍色數值</translation>
     </message>
 </context>
 <context>
@@ -5692,6 +5899,10 @@ protocol</source>
     <message>
         <source>Ambient light shows charging status</source>
         <translation>氛圍燈顯示充電狀態</translation>
+    </message>
+    <message>
+        <source>Lighting Effects on/off</source>
+        <translation>燈效開關</translation>
     </message>
 </context>
 <context>
@@ -5851,6 +6062,10 @@ protocol</source>
         <source>Room type</source>
         <translation>房間類型</translation>
     </message>
+    <message>
+        <source>%1 on/off</source>
+        <translation>%1 開/關</translation>
+    </message>
 </context>
 <context>
     <name>SurroundSoundZW5Page</name>
@@ -5937,7 +6152,7 @@ protocol</source>
     <name>TGLSettingPanel</name>
     <message>
         <source>Single-click the key to toggle continuous trigger on/off, while a long press triggers continuously until the key is released</source>
-        <translation>單擊按鍵可開啟/關閉連續觸發，長按則持續觸發直到放開按鍵</translation>
+        <translation>單⁠擊按⁠鍵可開⁠啟/關⁠閉連⁠續觸⁠發⁠，長⁠按則持⁠續觸⁠發⁠直⁠到放⁠開按⁠鍵</translation>
     </message>
     <message>
         <source>Toggle switch/Continuous trigger</source>
@@ -6003,7 +6218,7 @@ protocol</source>
     </message>
     <message>
         <source>Illustration is not displayed correctly,is for reference only</source>
-        <translation>圖示僅供參考，不代表實際顯示</translation>
+        <translation>圖⁠示僅⁠供⁠參⁠考⁠，不代⁠表實⁠際顯⁠示</translation>
     </message>
     <message>
         <source>Set trigger stroke</source>
@@ -6019,7 +6234,7 @@ protocol</source>
     </message>
     <message>
         <source>Dynamically adjust trigger and reset travel based on the intent of pressing or releasing the key</source>
-        <translation>依按下或放開按鍵的意圖，動態調整觸發與重置鍵程</translation>
+        <translation>依按⁠下或放⁠開按⁠鍵的意⁠圖⁠，動⁠態調⁠整觸⁠發與重⁠置鍵⁠程</translation>
     </message>
     <message>
         <source>Bottom dead zone</source>
@@ -6027,7 +6242,7 @@ protocol</source>
     </message>
     <message>
         <source>Automatically limit the bottom lift reset stroke to enhance stability and prevent disconnection.</source>
-        <translation>自動限制底部抬起重置鍵程，提升穩定性，防止斷觸。</translation>
+        <translation>自⁠動⁠限⁠制⁠底⁠部抬⁠起重⁠置鍵⁠程⁠，提⁠升穩⁠定⁠性⁠，防⁠止斷⁠觸⁠。</translation>
     </message>
     <message>
         <source>RT trigger sensitivity</source>
@@ -6035,7 +6250,7 @@ protocol</source>
     </message>
     <message>
         <source>Keys actuate at set sensitivity and can be re-actuated at reset points.</source>
-        <translation>按鍵依設定靈敏度觸發，並可在重置點再次觸發。</translation>
+        <translation>按⁠鍵依設⁠定靈⁠敏⁠度觸⁠發⁠，並⁠可在重⁠置點⁠再⁠次觸⁠發⁠。</translation>
     </message>
     <message>
         <source>RT reset sensitivity</source>
@@ -6043,23 +6258,27 @@ protocol</source>
     </message>
     <message>
         <source>Reset the key at the set sensitivity.</source>
-        <translation>依設定靈敏度重置按鍵。</translation>
+        <translation>依設⁠定靈⁠敏⁠度重⁠置按⁠鍵⁠。</translation>
     </message>
     <message>
         <source>Allows RT sensitivity and trigger distance of less than 0.1mm</source>
-        <translation>允許RT靈敏度與觸發距離小於0.1mm</translation>
+        <translation>允⁠許⁠RT⁠靈⁠敏⁠度與觸⁠發⁠距⁠離小⁠於0.1mm</translation>
     </message>
     <message>
         <source>When the initial trigger value is less than 0.15mm,false triggering and automatic triggering may occur.Please set it carefully; it is recommended to be greater than 0.15mm.</source>
-        <translation>初始觸發值小於0.15mm時，可能出現誤觸發與自動觸發，請謹慎設定，建議大於0.15mm。</translation>
+        <translation>初⁠始⁠觸⁠發⁠值小⁠於0.15mm時⁠，可⁠能出⁠現誤⁠觸⁠發與自⁠動觸⁠發⁠，請⁠謹⁠慎設⁠定⁠，建⁠議大⁠於0.15mm⁠。</translation>
     </message>
     <message>
         <source>When the RT value is less than 0.1mm, your finger may vibrate slightly causing continuous failure to trigger. Please set it carefully; it is recommended to be greater than 0.1mm.</source>
-        <translation>RT值小於0.1mm時，手指輕微抖動可能導致持續無法觸發，請謹慎設定，建議大於0.1mm。</translation>
+        <translation>RT⁠值小⁠於0.1mm時⁠，手⁠指⁠輕⁠微抖⁠動可⁠能導⁠致持⁠續無⁠法觸⁠發⁠，請⁠謹⁠慎設⁠定⁠，建⁠議大⁠於0.1mm⁠。</translation>
     </message>
     <message>
         <source>Same trigger and reset sensitivity</source>
-        <translation>觸發與重置靈敏度相同</translation>
+        <translation>觸⁠發與重⁠置靈⁠敏⁠度相⁠同</translation>
+    </message>
+    <message>
+        <source>Select keys on the keyboard above to set their travel</source>
+        <translation>請⁠先在上⁠方鍵⁠盤中選⁠擇按⁠鍵⁠，再設⁠定其鍵⁠程</translation>
     </message>
 </context>
 <context>
@@ -6089,7 +6308,7 @@ protocol</source>
     </message>
     <message>
         <source>Ultra-high frequency power, extreme performance release</source>
-        <translation>超高頻動力，極致效能釋放</translation>
+        <translation>超⁠高⁠頻動⁠力⁠，極⁠致效⁠能釋⁠放</translation>
     </message>
     <message>
         <source>Fire</source>
@@ -6097,7 +6316,7 @@ protocol</source>
     </message>
     <message>
         <source>High-frequency power, unleashing top-tier gaming performance</source>
-        <translation>高頻動力，釋放頂級遊戲效能</translation>
+        <translation>高⁠頻動⁠力⁠，釋⁠放頂⁠級遊⁠戲效⁠能</translation>
     </message>
     <message>
         <source>Standard</source>
@@ -6109,7 +6328,7 @@ protocol</source>
     </message>
     <message>
         <source>*Performance mode adjusts the keyboard response speed, more &apos;S&apos; means lower delay.</source>
-        <translation>*效能模式用於調整鍵盤回應速度，「S」越多延遲越低。</translation>
+        <translation>*效⁠能模⁠式用⁠於調⁠整鍵⁠盤⁠回⁠應速⁠度⁠，「⁠S⁠」越⁠多延⁠遲越⁠低⁠。</translation>
     </message>
     <message>
         <source>WASD performance: </source>
@@ -6125,11 +6344,11 @@ protocol</source>
     </message>
     <message>
         <source>Auto-on for wired or charging</source>
-        <translation>有線或充電時自動開啟</translation>
+        <translation>有⁠線或充⁠電⁠時自⁠動開⁠啟</translation>
     </message>
     <message>
         <source>In wireless mode, after connecting the power cable, there is an automatic mode switch with ~5 seconds delay.</source>
-        <translation>無線模式下接上電源線後，約 5 秒後自動切換模式。</translation>
+        <translation>無⁠線模⁠式下⁠接⁠上電⁠源⁠線後⁠，約 5 秒⁠後自⁠動⁠切⁠換模⁠式⁠。</translation>
     </message>
 </context>
 <context>
@@ -6476,6 +6695,10 @@ protocol</source>
         <source>Light theme</source>
         <translation>淺色主題</translation>
     </message>
+    <message>
+        <source>Software settings</source>
+        <translation>軟體設定</translation>
+    </message>
 </context>
 <context>
     <name>WindowsPointerSpeedSettingPanel</name>
@@ -6515,11 +6738,15 @@ protocol</source>
     </message>
     <message>
         <source>The keyboard will enter sleep mode if not used within the specified time</source>
-        <translation>鍵盤在設定時間內未使用將進入休眠模式</translation>
+        <translation>鍵⁠盤在設⁠定時⁠間內未使⁠用將進⁠入休⁠眠模⁠式</translation>
     </message>
     <message>
         <source>min</source>
         <translation>分鐘</translation>
+    </message>
+    <message>
+        <source>%1 level</source>
+        <translation>%1 數值</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@ import QtQuick.Layouts 1.15
 import "../Theme"
 import "../Controls"
 import "../KeyBoard/Remap/Macro"
+import "../KeyBoard/Remap/Macro/Phrases.js" as Phrases
 
 // The mouse's macro editor: in one row the ignore-delays switch, the playback mode with its cycle
 // count, and the icon buttons record, clear, undo and save; the recorded events below. A text the
@@ -41,6 +42,15 @@ Item {
         Accessible.role: Accessible.Button
         Accessible.name: tip
         Accessible.focusable: true
+        // Greyed while it has the focus (Save once saved), it hands the focus on: Qt drops the
+        // focus of a greyed item, and Tab would start over from the window's first control.
+        onActiveFocusChanged: {
+            if (!activeFocus && !enabled) {
+                var next = nextItemInFocusChain(true)
+                if (next)
+                    next.forceActiveFocus(Qt.TabFocusReason)
+            }
+        }
         Accessible.onPressAction: if (iconButton.enabled) iconButton.clicked()
         Keys.onSpacePressed: if (iconButton.spaceClicks && iconButton.enabled) iconButton.clicked()
         Keys.onReturnPressed: if (iconButton.enabled) iconButton.clicked()
@@ -94,11 +104,21 @@ Item {
         height: 36 * scaleFactor
         spacing: 8 * scaleFactor
 
-        // The least room a text of natural width w gets: a short one keeps its line, a long one
-        // may take two lines. Short of room, the row narrows each text in proportion to how far it
-        // may go.
-        function narrowest(w) {
-            return Math.max(Math.min(w, 90 * scaleFactor), Math.ceil(w / 2))
+        // The room a text of natural width w keeps whole: a short one its line, a long one two
+        // lines broken between words (the least room for that is two).
+        function whole(w, two) {
+            return w <= 120 * scaleFactor ? w : Math.min(w, two)
+        }
+        // The row's least width with every text whole, its controls and gaps.
+        readonly property real wholeWidth: (46 + 104 + 4 * 32 + 4 + 10 * 8) * scaleFactor
+                                           + whole(ignoreText.Layout.preferredWidth, ignoreText.twoLineWidth)
+                                           + [timesMode, keyMode, pressMode].reduce(function(sum, mode) {
+                                               return sum + mode.checkWidth + whole(mode.textWidth, mode.twoLineWidth)
+                                           }, 0)
+        // The least room a text gets: whole while the row has room for that; else, short of room,
+        // the row narrows each text in proportion to how far it may go.
+        function narrowest(w, two) {
+            return width >= wholeWidth ? whole(w, two) : Math.max(Math.min(w, 90 * scaleFactor), Math.ceil(w / 2))
         }
 
         CustomToggleButton {
@@ -118,7 +138,7 @@ Item {
             id: ignoreText
             objectName: "ignoreDelayText"
             Layout.fillWidth: true
-            Layout.minimumWidth: controls.narrowest(Layout.preferredWidth)
+            Layout.minimumWidth: controls.narrowest(Layout.preferredWidth, twoLineWidth)
             Layout.preferredWidth: Math.ceil(ignoreMetrics.advanceWidth)
             Layout.maximumWidth: Layout.preferredWidth
             // Its height is the row's whatever its lines, so its lines never move the row.
@@ -127,7 +147,9 @@ Item {
             wrapMode: Text.WordWrap
             maximumLineCount: 2
             lineHeight: 0.9
-            text: qsTr("Ignore delay between events")
+            readonly property string words: qsTr("Ignore delay between events")
+            readonly property real twoLineWidth: Math.ceil(Phrases.twoLineWidth(words, ignoreLines)) + 1
+            text: Phrases.keepWords(words)
             font.family: fontManager.item.oppoSansR.name
             font.pixelSize: 13 * scaleFactor
             color: Theme.color2
@@ -136,11 +158,16 @@ Item {
                 font: ignoreText.font
                 text: ignoreText.text
             }
+            FontMetrics {
+                id: ignoreLines
+                font: ignoreText.font
+            }
         }
 
         PlaybackModeButton {
+            id: timesMode
             Layout.fillWidth: true
-            Layout.minimumWidth: checkWidth + controls.narrowest(textWidth)
+            Layout.minimumWidth: checkWidth + controls.narrowest(textWidth, twoLineWidth)
             Layout.maximumWidth: naturalWidth
             Layout.leftMargin: 4 * scaleFactor
             editor: bar.editor ? bar.editor.playback : null
@@ -154,8 +181,9 @@ Item {
             editor: bar.editor ? bar.editor.playback : null
         }
         PlaybackModeButton {
+            id: keyMode
             Layout.fillWidth: true
-            Layout.minimumWidth: checkWidth + controls.narrowest(textWidth)
+            Layout.minimumWidth: checkWidth + controls.narrowest(textWidth, twoLineWidth)
             Layout.maximumWidth: naturalWidth
             editor: bar.editor ? bar.editor.playback : null
             group: modes
@@ -163,8 +191,9 @@ Item {
             text: qsTranslate("PlaybackSettings", "Use the assigned key to switch playback on / off")
         }
         PlaybackModeButton {
+            id: pressMode
             Layout.fillWidth: true
-            Layout.minimumWidth: checkWidth + controls.narrowest(textWidth)
+            Layout.minimumWidth: checkWidth + controls.narrowest(textWidth, twoLineWidth)
             Layout.maximumWidth: naturalWidth
             editor: bar.editor ? bar.editor.playback : null
             group: modes

@@ -99,6 +99,10 @@ Popup {
             height: 48 * scaleFactor
             padding: 0
             enabled: popup.ended
+            // Its words name it to a screen reader too.
+            text: !popup.ended ? qsTr("Pairing..")
+                               : pairmanager && pairmanager.pairingResult ? qsTr("Pairing successful!")
+                                                                          : qsTr("Pairing failed, please try again")
             background: Rectangle {
                 radius: 61 * scaleFactor
                 color: popup.ended ? Theme.auxiliaryColor : Theme.backgroundColor
@@ -107,9 +111,7 @@ Popup {
                 id: status
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
-                text: !popup.ended ? qsTr("Pairing..")
-                                   : pairmanager && pairmanager.pairingResult ? qsTr("Pairing successful!")
-                                                                              : qsTr("Pairing failed, please try again")
+                text: button.text
                 font.family: fontManager.item.oppoSansM.name
                 font.pixelSize: 16 * scaleFactor
                 color: popup.ended ? Theme.universalWhite : Theme.color5

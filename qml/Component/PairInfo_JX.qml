@@ -65,6 +65,8 @@ Popup {
             width: 328 * scaleFactor
             height: 48 * scaleFactor
             padding: 0
+            // Its words name it to a screen reader too.
+            text: outcome.text
             background: Rectangle {
                 radius: 61 * scaleFactor
                 color: popup.succeeded ? Theme.auxiliaryColor : Theme.red1
@@ -72,7 +74,7 @@ Popup {
             contentItem: Text {
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
-                text: popup.succeeded ? qsTr("Pairing successful!") : qsTr("Pairing failed, please try again")
+                text: button.text
                 font.family: fontManager.item.oppoSansM.name
                 font.pixelSize: 16 * scaleFactor
                 color: popup.succeeded ? Theme.universalWhite : Theme.neutral0

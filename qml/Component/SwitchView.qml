@@ -101,24 +101,38 @@ Item {
         easing.type: Easing.InQuint
     }
 
+    // The page shown goes, and its script objects with it, before the next is made: made first, the
+    // next would sit beside it until the event loop deleted it, and the heaps and the bindings' pool
+    // would keep the mark of both. The event loop deletes it, never a call from here: a screen
+    // reader's bridge may still be reading its items.
+    property Item leaving: null
+    property string nextPage: ""
+
+    function showNext() {
+        if (leaving)
+            return
+        gc()
+        loader.source = nextPage
+        fadeIn.stop()
+        fadeOut.restart()
+    }
+
+    // Cleared as the page is deleted: the next one is made on a later turn of the event loop.
+    onLeavingChanged: if (!leaving)
+                          Qt.callLater(showNext)
+
     Timer {
         id: swapTimer
         interval: 350
         onTriggered: {
             var page = switcher.pages[switcher.currentIndexID]
-            var next = page !== undefined ? page : ""
-            // The page shown goes, and its script objects with it, before the next is made: made
-            // first, the next would sit beside it until the event loop deleted it, and the heaps and
-            // the bindings' pool would keep the mark of both.
-            if (loader.item && String(loader.source) !== next) {
-                var shown = loader.item
+            switcher.nextPage = page !== undefined ? page : ""
+            if (loader.item && String(loader.source) !== switcher.nextPage) {
+                switcher.leaving = loader.item
                 loader.source = ""
-                window.deleteNow(shown)
-                gc()
+            } else {
+                switcher.showNext()
             }
-            loader.source = next
-            fadeIn.stop()
-            fadeOut.restart()
         }
     }
 }

@@ -69,8 +69,10 @@ Item {
         }
     }
 
-    // Tab goes round the panel's own controls while it is open.
-    FocusTrap {}
+    // Tab goes round the panel's own controls while it is open; it opens on the account field.
+    FocusTrap {
+        initial: loginAccount.visible ? loginAccount.input : null
+    }
 
     Rectangle {
         id: card

@@ -117,8 +117,18 @@ Item {
         }
     }
 
-    // Tab goes round the panel's own controls while it is open.
-    FocusTrap {}
+    // Tab goes round the panel's own controls while it is open; it opens on the tab of the device
+    // whose profiles it shows.
+    FocusTrap {
+        initial: {
+            for (var i = 0; i < deviceTabList.count; ++i) {
+                var tab = deviceTabList.itemAt(i)
+                if (tab && tab.current && tab.shown)
+                    return tab.area
+            }
+            return null
+        }
+    }
 
     Rectangle {
         id: card
@@ -155,11 +165,13 @@ Item {
             spacing: 28 * scaleFactor
 
             Repeater {
+                id: deviceTabList
                 model: device_list_HL ? device_list_HL.deviceModel : null
 
                 delegate: Item {
                     readonly property bool shown: model._deviceType !== 99 && model._deviceType !== 3
                     readonly property bool current: configure_Manager && index === configure_Manager.device.currentDeviceID
+                    property alias area: tabArea
 
                     objectName: "deviceTab" + index
                     visible: shown

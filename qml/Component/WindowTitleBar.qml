@@ -189,10 +189,10 @@ Item {
             imageView.source: titleBar.loginSuccess
                               ? (clicked ? "qrc:/Image/TitleView/user_loggedin_clicked.svg"
                                          : hoverd ? "qrc:/Image/TitleView/user_loggedin_hover.svg"
-                                                  : "qrc:/Image/TitleView/user_loggedin_normal.svg")
+                                                  : Theme.user_loggedin_normal)
                               : (clicked ? "qrc:/Image/TitleView/user_loggedout_clicked.svg"
                                          : hoverd ? "qrc:/Image/TitleView/user_loggedout_hover.svg"
-                                                  : "qrc:/Image/TitleView/user_loggedout_normal.svg")
+                                                  : Theme.user_loggedout_normal)
             mouseArea.anchors.margins: 4 * scaleFactor
             toolTipText: qsTr("user")
             toolTipDelay: 600
@@ -227,6 +227,8 @@ Item {
                                       : hoverd ? Theme.setting_hover : Theme.setting_normal
             mouseArea.anchors.margins: 4 * scaleFactor
             toolTipText: qsTr("Setting")
+            // The device page's module tab is "Settings" too: this one changes the program's.
+            accessibleName: qsTr("Software settings")
             mouseArea.onClicked: {
                 titleBar.myConfigSet()
                 if (pairmanager)

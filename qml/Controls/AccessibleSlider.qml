@@ -18,6 +18,10 @@ Slider {
     // delays); empty: every stepSize.
     property var stops: []
 
+    // A key that leads where the slider already is (End at its end): owners that write a step that
+    // changes nothing hear it here, as they hear a release.
+    signal keptByKey()
+
     // Qt's own track and handle, in theme colours: its light grey and pale handle fade into the card.
     background: SliderTrack {
         x: slider.leftPadding + (slider.horizontal ? 0 : (slider.availableWidth - width) / 2)
@@ -78,19 +82,29 @@ Slider {
             if (stop === undefined)
                 return
             event.accepted = true
-            moveBy(stop - value)
+            if (stop === value)
+                keptByKey()
+            else
+                moveBy(stop - value)
             return
         }
-        // The arrows along it are the Slider's own.
+        // The arrows along it are the Slider's own, unless it counts down from its start: Qt's would
+        // then move the handle against them. The keys go by where the handle is, from the start
+        // (left, bottom) to the end.
+        var reversed = slider.from > slider.to
         var along = orientation === Qt.Horizontal ? [Qt.Key_Left, Qt.Key_Right] : [Qt.Key_Up, Qt.Key_Down]
-        if (along.indexOf(event.key) >= 0)
+        if (!reversed && along.indexOf(event.key) >= 0)
             return
         var step = stepSize > 0 ? stepSize : (maximumValue - minimumValue) / 100
         var page = Math.max(1, Math.round((maximumValue - minimumValue) / 10 / step))
-        var to = SliderKeys.target(event.key, value, minimumValue, maximumValue, step, page)
-        if (to === undefined)
+        var target = reversed ? -SliderKeys.target(event.key, -value, -maximumValue, -minimumValue, step, page)
+                              : SliderKeys.target(event.key, value, minimumValue, maximumValue, step, page)
+        if (isNaN(target))
             return
         event.accepted = true
-        moveBy(to - value)
+        if (target === value)
+            keptByKey()
+        else
+            moveBy(target - value)
     }
 }

@@ -1,8 +1,10 @@
 import QtQuick 2.15
 import "../Theme"
 
-// Three equal segments with a highlight that slides to the selected one. Tab reaches the row, the
-// arrows choose the segment beside the selected one, and a screen reader hears a tab bar.
+// Three equal segments with a highlight that slides to the selected one. The segments are radio
+// buttons of one group named accessibleName: a screen reader hears each with whether it is the one
+// chosen; Tab reaches them, the arrows take the one beside (round at the ends) and choose it, Space
+// or Enter chooses the focused one, the chosen one too.
 Rectangle {
     id: control
 
@@ -31,17 +33,11 @@ Rectangle {
     radius: height / 2
     color: Theme.color6
 
-    // What the segments choose, as a screen reader names the row.
+    // What the segments choose, as a screen reader names the group.
     property string accessibleName
 
-    activeFocusOnTab: true
-    Accessible.role: Accessible.PageTabList
+    Accessible.role: Accessible.Grouping
     Accessible.name: accessibleName
-    Accessible.focusable: true
-    Keys.onLeftPressed: if (shownIndex > 0) choose(shownIndex - 1)
-    Keys.onRightPressed: if (shownIndex < 2) choose(shownIndex + 1)
-
-    FocusRing {}
 
     Rectangle {
         x: control.shownIndex * control.width / 3
@@ -53,28 +49,26 @@ Rectangle {
     }
 
     Row {
+        id: segments
         anchors.fill: parent
         Repeater {
             model: [control.title1_, control.title2_, control.title3_]
-            delegate: Item {
+            delegate: ClickArea {
                 objectName: "segment_" + index
                 width: control.width / 3
                 height: control.height
-                Accessible.role: Accessible.PageTab
-                Accessible.name: modelData
-                Accessible.checkable: true
-                Accessible.checked: index === control.shownIndex
-                Accessible.onPressAction: control.choose(index)
+                accessibleRole: Accessible.RadioButton
+                accessibleName: modelData
+                current: index === control.shownIndex
+                ringRadius: control.radius
+                group: segments
+                onClicked: control.choose(index)
                 Text {
                     anchors.centerIn: parent
                     text: modelData
                     color: index === control.shownIndex ? Theme.inkOnPrimary : Theme.color1
                     font.family: control.chinese ? fontManager.item.oppoSansM.name : fontManager.item.barlowMedium.name
                     font.pixelSize: 13 * scaleFactor
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: control.choose(index)
                 }
             }
         }

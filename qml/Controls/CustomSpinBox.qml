@@ -3,7 +3,8 @@ import "../Theme"
 
 // A whole number from `from` to `to` with minus and plus buttons and a field of at most five digits.
 // Text that is no number (an emptied field) falls back to the last number that was valid. Tab reaches
-// the field; Up and Down step the number as the buttons do.
+// the field; Up and Down step the number as the buttons do. A screen reader hears the field as a
+// spin box with its number and range, and steps it with its increase and decrease.
 Item {
     id: box
 
@@ -93,8 +94,16 @@ Item {
         color: Theme.color2
         inputMethodHints: Qt.ImhDigitsOnly
         activeFocusOnTab: true
+        // What Qt's accessibility bridge reads of a spin box.
+        readonly property int value: box.value
+        readonly property int minimumValue: box.from
+        readonly property int maximumValue: box.to
+        readonly property int stepSize: 1
+        Accessible.role: Accessible.SpinBox
         Accessible.name: box.accessibleName
         Accessible.focusable: true
+        Accessible.onIncreaseAction: box.step(1)
+        Accessible.onDecreaseAction: box.step(-1)
         Keys.onUpPressed: box.step(1)
         Keys.onDownPressed: box.step(-1)
         onTextEdited: box.take(text)

@@ -23,17 +23,49 @@ Button {
     focusPolicy: Qt.TabFocus
     background: null
     // A switch: a screen reader hears a check box, on or off, whether the click flips `checked` or
-    // the owner's binding does.
+    // the owner's binding does. Qt tells a screen reader a check box only while the button is
+    // checkable (a push button with no state otherwise, until its first toggle), so it always is:
+    // an owner that sets checkable false keeps the state itself, and the switch puts back at once a
+    // state the click flipped on its own.
     Accessible.role: Accessible.CheckBox
     Accessible.name: accessibleName
     Accessible.checkable: true
     Accessible.checked: checked
     // A screen reader's press or toggle switches it as a click does: the button's own press only
     // reports a click, and the owners follow toggled.
-    Accessible.onPressAction: ButtonKeys.activate(control)
-    Accessible.onToggleAction: ButtonKeys.activate(control)
-    Keys.onReturnPressed: ButtonKeys.activate(control)
-    Keys.onEnterPressed: ButtonKeys.activate(control)
+    Accessible.onPressAction: activate()
+    Accessible.onToggleAction: activate()
+    Keys.onReturnPressed: activate()
+    Keys.onEnterPressed: activate()
+
+    QtObject {
+        id: d
+        property bool ownerKeepsState: false
+        property bool restoring: false
+    }
+    Component.onCompleted: {
+        if (!checkable) {
+            d.ownerKeepsState = true
+            checkable = true
+        }
+    }
+    // The button's own toggle() keeps the owner's binding of `checked`.
+    onToggled: {
+        if (!d.ownerKeepsState || d.restoring)
+            return
+        d.restoring = true
+        toggle()
+        d.restoring = false
+    }
+
+    function activate() {
+        if (!enabled)
+            return
+        if (d.ownerKeepsState)
+            clicked()
+        else
+            ButtonKeys.activate(control)
+    }
 
     FocusRing { controlRadius: control.height / 2 }
 

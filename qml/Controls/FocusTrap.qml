@@ -4,10 +4,11 @@ import Tolvo.Accessibility 1.0
 
 // One edge of an overlay's Tab ring. An overlay puts one at the start of its children and one (atEnd)
 // at the end: Tab past its last control comes round to its first, Backtab past its first to its
-// last, never to the page under its mask. When the overlay shows, the start edge takes the focus
-// quietly, so the next Tab lands on the overlay's first control; when it hides with the focus
-// inside, the focus goes back to the control that had it before (the one that opened it). While the
-// overlay shows, a screen reader reads only the overlay, not the page under its mask.
+// last, never to the page under its mask. When the overlay shows, the focus goes to `initial` (the
+// start edge's), or else to the overlay's first control, so a screen reader says where it landed;
+// when it hides with the focus inside, the focus goes back to the control that had it before (the
+// one that opened it). While the overlay shows, a screen reader reads only the overlay, not the page
+// under its mask.
 Item {
     id: edge
 
@@ -15,6 +16,8 @@ Item {
     property bool atEnd: false
     property bool entering: false
     property Item before: null
+    // The control the focus starts on as the overlay shows; null for its first.
+    property Item initial: null
 
     function inside(item) {
         for (var i = item; i; i = i.parent) {
@@ -67,8 +70,13 @@ Item {
                 return
             }
             edge.before = shown && !edge.inside(shown) ? shown : null
+            var first = edge.initial && edge.initial.visible && edge.initial.enabled ? edge.initial
+                                                                                    : edge.nextControl(true)
             edge.entering = true
-            edge.forceActiveFocus()
+            if (first)
+                first.forceActiveFocus(Qt.TabFocusReason)
+            else
+                edge.forceActiveFocus()
             edge.entering = false
         }
     }

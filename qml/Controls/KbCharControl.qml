@@ -67,6 +67,18 @@ Button {
     readonly property var shortNames: ({ "NumLk": "Num" })
     readonly property string legend: shortNames[name] !== undefined ? shortNames[name] : name
 
+    // An arrow legend ("↑", or "8\n↑" on a number-pad plate) is drawn in strokes of its own: the font's
+    // arrow at 9 px is a 1-px hairline that the plate's colour all but swallows. Whole pixels wide,
+    // never under 2, so a stroke always covers at least one pixel in full wherever the plate falls.
+    readonly property var arrowTurns: ({ "\u2191": 0, "\u2192": 90, "\u2193": 180, "\u2190": 270 })
+    readonly property string arrow: {
+        var last = legend.slice(-1)
+        return arrowTurns[last] !== undefined && (legend.length === 1 || legend.charAt(legend.length - 2) === "\n")
+               ? last : ""
+    }
+    readonly property string textLegend: arrow === "" ? legend : legend.slice(0, -2)
+    readonly property real arrowStroke: Math.max(2, Math.round(1.8 * ui))
+
     // The multimedia characters have a tip of their own.
     ToolTip.visible: hovered && !multimedia && (legend !== name || label.truncated)
     ToolTip.delay: 500
@@ -77,8 +89,10 @@ Button {
             id: label
             anchors.fill: parent
             anchors.margins: 1 * control.ui
-            visible: control.url === ""
-            text: control.legend
+            // Over the arrow on a two-legend plate.
+            anchors.bottomMargin: control.arrow !== "" ? parent.height / 2 : 1 * control.ui
+            visible: control.url === "" && text !== ""
+            text: control.textLegend
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
@@ -93,7 +107,47 @@ Button {
                                                                               : control.fonts.barlowMedium.name) : ""
             color: Theme.color2
         }
+        // Made only on the few plates with an arrow: the palette holds a hundred plates.
+        Loader {
+            objectName: "kbCharArrow"
+            readonly property real size: Math.round((control.textLegend === "" ? 12 : 9) * control.ui)
+            active: control.url === "" && control.arrow !== ""
+            width: size
+            height: size
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.verticalCenter: parent.verticalCenter
+            // Under the number on a two-legend plate.
+            anchors.verticalCenterOffset: control.textLegend === "" ? 0 : parent.height / 4 - 0.5 * control.ui
+            rotation: control.arrow !== "" ? control.arrowTurns[control.arrow] : 0
+            // Drawn pointing up, then turned.
+            sourceComponent: Item {
+                id: arrow_legend
+                readonly property real stroke: control.arrowStroke
+                readonly property real head: Math.round(width * 0.42)
+                Rectangle {
+                    x: (parent.width - width) / 2
+                    y: parent.stroke / 2
+                    width: parent.stroke
+                    height: parent.height - y
+                    color: label.color
+                }
+                Repeater {
+                    model: [45, -45]
+                    Rectangle {
+                        x: (arrow_legend.width - width) / 2
+                        y: 0
+                        width: arrow_legend.stroke
+                        height: arrow_legend.head + arrow_legend.stroke / 2
+                        transformOrigin: Item.Top
+                        rotation: modelData
+                        antialiasing: true
+                        color: label.color
+                    }
+                }
+            }
+        }
         Image {
+            objectName: "kbCharPicture"
             anchors.centerIn: parent
             visible: control.url !== ""
             width: 24 * control.ui

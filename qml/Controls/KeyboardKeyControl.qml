@@ -181,15 +181,20 @@ Button {
     // Both sensitivities over the legend and the travel under it: three lines on the cap, the
     // legend in the room between the other two, so a small cap draws none over another.
     readonly property bool rtShown: state === "travel" && crtSwitch === "1"
+    // Two equal sensitivities are one value; two others share the row and may end in "…".
+    readonly property bool rtSame: pSensitivitytext === rSensitivitytext
+    readonly property bool rtCut: rtShown && !rtSame && (press_value.truncated || reset_value.truncated)
     // A label under the legend or in its lower corner: the legend moves up to leave it room.
     readonly property bool labelBelow: state === "travel"
                                        || (rightBottomText !== "" && ["remap", "macro", "multimedia"].indexOf(state) >= 0)
                                        || (bottomText !== "" && ["MT", "TGL", "DKS", "RS", "SOCD"].indexOf(state) >= 0)
 
     // Not over the cap's own pop-ups, which show what the key does.
-    ToolTip.visible: legend.truncated && key.hovered && !(popups.item !== null && popups.item.shown)
+    ToolTip.visible: (legend.truncated || rtCut) && key.hovered && !(popups.item !== null && popups.item.shown)
     ToolTip.delay: 500
-    ToolTip.text: centerText
+    ToolTip.text: rtCut ? qsTr("%1, rapid trigger %2 mm, reset %3 mm").arg(centerText).arg(pSensitivitytext)
+                              .arg(rSensitivitytext)
+                        : centerText
 
     contentItem: Item {
         // A legend too long for the cap even at 9 px ends in "…", whole in the cap's tool tip.
@@ -255,7 +260,8 @@ Button {
             objectName: "keyTravelText"
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: (rtShown ? 1 : 3) * keyScale
+            // Inside the cap's face, which stands 2 px in from the key's edge.
+            anchors.bottomMargin: (rtShown ? 2 : 3) * keyScale
             visible: key.state === "travel"
             text: traveltext
             font.family: keyFont
@@ -265,27 +271,21 @@ Button {
             color: selected ? Theme.inkOnPrimary : Theme.accentText
         }
 
-        // Both sensitivities are wider than a small cap: a tab of the cap's colour under them keeps
-        // them on that colour where they pass its edge, under the legend too.
-        Rectangle {
-            z: -1
-            anchors.centerIn: rt_values
-            width: rt_values.width + 2 * keyScale
-            height: rt_values.height
-            radius: 2 * keyScale
-            visible: rt_values.visible
-            color: capFill
-        }
-
+        // Inside the cap's face: one value when both are equal, otherwise each in half the row.
         Row {
             id: rt_values
             objectName: "keyRtValues"
+            readonly property real room: parent.width - 6 * keyScale
             anchors.top: parent.top
-            anchors.topMargin: keyScale
+            anchors.topMargin: 2 * keyScale
             anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 4 * keyScale
+            spacing: rtSame ? 0 : 2 * keyScale
             visible: rtShown
             Text {
+                id: press_value
+                objectName: "keyPressSensitivity"
+                width: Math.min(implicitWidth, rtSame ? rt_values.room : (rt_values.room - rt_values.spacing) / 2)
+                elide: Text.ElideRight
                 text: pSensitivitytext
                 font.family: keyFont
                 font.pixelSize: legendSize(8)
@@ -293,6 +293,11 @@ Button {
                 color: selected ? Theme.keySensitivityOnSelected : Theme.keySensitivityText
             }
             Text {
+                id: reset_value
+                objectName: "keyResetSensitivity"
+                visible: !rtSame
+                width: Math.min(implicitWidth, (rt_values.room - rt_values.spacing) / 2)
+                elide: Text.ElideRight
                 text: rSensitivitytext
                 font.family: keyFont
                 font.pixelSize: legendSize(8)

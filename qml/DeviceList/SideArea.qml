@@ -43,9 +43,10 @@ Item {
         anchors.right: side.mirrored ? parent.right : undefined
         fillMode: Image.PreserveAspectFit
         sourceSize.width: width
-        // Home pictures carry the model's name under the drawing; this small it is a smudge.
+        // The drawing alone, without the empty band under it.
         sourceClipRect: homePage.pictureClip(width)
-        source: side.visible && !side.isAd ? homePage.devicePicture(side.row.deviceName) : ""
+        // The preview drawn for a place this small, whose edge stays a line on the page.
+        source: side.visible && !side.isAd ? homePage.devicePicture(side.row.deviceName, true) : ""
     }
 
     Rectangle {

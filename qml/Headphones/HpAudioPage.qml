@@ -118,6 +118,7 @@ Item {
                                         font.pixelSize: 13 * scaleFactor
                                     }
                                     ClickArea {
+                                        objectName: modelData.name + "Area"
                                         anchors.fill: parent
                                         accessibleName: modelData.text
                                         accessibleRole: Accessible.Button
@@ -197,6 +198,14 @@ Item {
                 objectName: "nameMask"
                 parent: dialogs
                 onDismissed: visible = false
+                // The dialog opens on its name field, once its Tab ring has taken the focus in. A
+                // method of the mask: a call left when the page goes is dropped with it.
+                function focusName() {
+                    if (visible)
+                        namePopup.nameField.forceActiveFocus(Qt.TabFocusReason)
+                }
+                onVisibleChanged: if (visible)
+                                      Qt.callLater(focusName)
                 RenamePopup {
                     id: namePopup
                     objectName: "nameDialog"

@@ -93,13 +93,15 @@ Item {
                         anchors.right: parent.right
                         spacing: 12 * scaleFactor
                         Text {
+                            id: noiseTitle
                             text: qsTr("Noise reduction")
                             color: Theme.color1
                             font.pixelSize: 16 * scaleFactor
                         }
                         CustomToggleButton {
                             objectName: "noiseSwitch"
-                            accessibleName: qsTr("Noise reduction")
+                            // The ZW5 has the switch alone; elsewhere the slider below shares its title.
+                            accessibleName: body.isZw5 ? noiseTitle.text : qsTr("%1 on/off").arg(noiseTitle.text)
                             headphoneToggle: true
                             checked: hp_microphone_manager.ENCState === 1
                             onClicked: hp_microphone_manager.setENCStateValue(checked ? 1 : 0)
@@ -119,17 +121,21 @@ Item {
                         AccessibleSlider {
                             id: strength
                             objectName: "noiseStrength"
+                            // Noise reduction off, the strength can still be set: only its
+                            // colours leave the active ones.
+                            readonly property color ink: hp_microphone_manager.ENCState === 1 ? Theme.sliderFill
+                                                                                             : Theme.color5
                             FocusRing {}
-                            Accessible.name: qsTr("Noise reduction")
+                            Accessible.name: qsTr("%1 level").arg(noiseTitle.text)
                             width: 220 * scaleFactor
                             from: 1
                             to: 100
                             stepSize: 1
+                            // Whole steps: a click is one write, not a second one at the release.
+                            snapMode: Slider.SnapAlways
                             value: hp_microphone_manager.encVal
-                            // Noise reduction off: the strength waits, drawn faded as a disabled
-                            // control is (a faded one that still moved was told usable).
-                            enabled: hp_microphone_manager.ENCState === 1
-                            opacity: enabled ? 1 : 0.5
+                            Binding { target: strength.background; property: "fill"; value: strength.ink }
+                            Binding { target: strength.handle.border; property: "color"; value: strength.ink }
                             onMoved: {
                                 console.debug("Slider value:", Math.round(value))
                                 hp_microphone_manager.setENCIntensityValue(Math.round(value))

@@ -318,7 +318,8 @@ Item {
             Text {
                 id: tab_text
                 anchors.centerIn: parent
-                text: qsTranslate("KBRemapManager", model.name)
+                // A language change evaluates a tab on its way out too, when its row has no name.
+                text: typeof model.name === "string" ? qsTranslate("KBRemapManager", model.name) : ""
                 font.pixelSize: 14 * page.ui
                 color: parent.checked ? Theme.inkOnPrimary : Theme.color2
             }

@@ -141,6 +141,8 @@ Item {
         ui: page.ui
         travel: page.travel
         zizivivaz: page.zizivivaz
+        // A preset takes the values itself; otherwise they go to the selected keys.
+        keysChosen: page.presetActive || (page.service !== null && page.service.selectedCount > 0)
         onCalibrationBtnClicked: {
             travel_page.visible = false
             calibration_page.visible = true

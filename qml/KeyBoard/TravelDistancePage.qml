@@ -19,6 +19,9 @@ Item {
     readonly property bool rtOn: travel !== null && travel.conRTriggerSwitch
     readonly property bool customize: travel === null || travel.globalRTConfigID === 3
     readonly property real travelMm: travel ? travel.travel / 100 : 0.3
+    // The keys' own settings take effect on the selected keys: with none, and no preset edited,
+    // they would change nothing, so they wait, and the page says why.
+    property bool keysChosen: true
 
     signal calibrationBtnClicked()
 
@@ -208,6 +211,8 @@ Item {
                     from: page.travel ? page.travel.minimumSensitivity / 10 : 0.05
                     to: page.travel ? page.travel.maximumSensitivity / 100 : 3.3
                     value: page.travelMm
+                    enabled: page.keysChosen
+                    opacity: enabled ? 1 : 0.4
                     onMoved: function(value) {
                         if (page.travel)
                             page.travel.setTriggerTravel(page.send(value))
@@ -246,10 +251,13 @@ Item {
                     maxMm: 0.3
                     stepMm: 0.01
                     mmDecimals: 2
+                    markMm: 0.15
                     mm: Math.max(minMm, Math.min(0.3, travel_slider.shownValue))
+                    // A travel beyond its scale has no place on it.
+                    handleShown: travel_slider.shownValue <= 0.3 + 1e-6
                     // Under the cover of the "Zizivivaz" keyboards it takes nothing.
-                    enabled: !page.zizivivaz && travel_slider.shownValue <= 0.3
-                    opacity: enabled ? 1 : 0.4
+                    enabled: !page.zizivivaz && handleShown && page.keysChosen
+                    opacity: page.keysChosen || page.zizivivaz ? 1 : 0.4
                     onCommitted: function(value) {
                         if (page.travel)
                             page.travel.setTriggerTravel(page.send(value))
@@ -322,7 +330,8 @@ Item {
         Column {
             id: dead_zone_column
             // Inactive, under the cover, while RT mode is off.
-            enabled: page.rtOn
+            enabled: page.rtOn && page.keysChosen
+            opacity: page.keysChosen || !page.rtOn ? 1 : 0.4
             x: 16 * page.ui
             y: 14 * page.ui
             width: 150 * page.ui
@@ -392,6 +401,10 @@ Item {
                 millimetreMode: page.zizivivaz
                 minLevel: page.allowSmall ? 1 : 7
                 maxLevel: 100
+                lowLabel: page.zizivivaz ? "0.1" : String(minLevel)
+                highLabel: page.zizivivaz ? "3.3" : String(maxLevel)
+                enabled: page.keysChosen
+                opacity: page.keysChosen || !page.rtOn ? 1 : 0.4
                 physicalTravel: page.physical
                 // With "symmetric" it shows where the other slider is being dragged.
                 readonly property bool mirrors: page.travel !== null && page.travel.symmetric && reset_slider.dragging
@@ -418,6 +431,10 @@ Item {
                 millimetreMode: page.zizivivaz
                 minLevel: page.allowSmall ? 1 : 7
                 maxLevel: 100
+                lowLabel: page.zizivivaz ? "0.1" : String(minLevel)
+                highLabel: page.zizivivaz ? "3.3" : String(maxLevel)
+                enabled: page.keysChosen
+                opacity: page.keysChosen || !page.rtOn ? 1 : 0.4
                 physicalTravel: page.physical
                 readonly property bool mirrors: page.travel !== null && page.travel.symmetric && trigger_slider.dragging
                 level: mirrors ? trigger_slider.shownLevel
@@ -506,24 +523,44 @@ Item {
         }
     }
 
-    Text {
-        objectName: "smallStrokeTip"
+    // The notes over the panels, one under the other, each wrapped inside the page.
+    Column {
+        objectName: "travelTips"
         anchors.bottom: parent.top
+        anchors.bottomMargin: 2 * page.ui
         anchors.left: stroke_panel.left
-        visible: travel_slider.shownValue < 0.15
-        text: qsTr("When the initial trigger value is less than 0.15mm,false triggering and automatic triggering may occur.Please set it carefully; it is recommended to be greater than 0.15mm.")
-        font.pixelSize: TextSize.scaled(11, page.ui)
-        color: Theme.warnText
-    }
+        anchors.right: parent.right
+        spacing: 2 * page.ui
 
-    Text {
-        objectName: "smallRtTip"
-        anchors.bottom: parent.top
-        anchors.left: rapid_panel.left
-        visible: page.rtOn && !page.zizivivaz
-                 && (trigger_slider.levelMm < 0.096 || reset_slider.levelMm < 0.096)
-        text: qsTr("When the RT value is less than 0.1mm, your finger may vibrate slightly causing continuous failure to trigger. Please set it carefully; it is recommended to be greater than 0.1mm.")
-        font.pixelSize: TextSize.scaled(11, page.ui)
-        color: Theme.warnText
+        Text {
+            objectName: "chooseKeysTip"
+            width: parent.width
+            visible: !page.keysChosen
+            wrapMode: Text.WordWrap
+            text: qsTr("Select keys on the keyboard above to set their travel")
+            font.pixelSize: TextSize.scaled(11, page.ui)
+            color: Theme.color5
+        }
+
+        Text {
+            objectName: "smallStrokeTip"
+            width: parent.width
+            visible: travel_slider.shownValue < 0.15
+            wrapMode: Text.WordWrap
+            text: qsTr("When the initial trigger value is less than 0.15mm,false triggering and automatic triggering may occur.Please set it carefully; it is recommended to be greater than 0.15mm.")
+            font.pixelSize: TextSize.scaled(11, page.ui)
+            color: Theme.warnText
+        }
+
+        Text {
+            objectName: "smallRtTip"
+            width: parent.width
+            visible: page.rtOn && !page.zizivivaz
+                     && (trigger_slider.levelMm < 0.096 || reset_slider.levelMm < 0.096)
+            wrapMode: Text.WordWrap
+            text: qsTr("When the RT value is less than 0.1mm, your finger may vibrate slightly causing continuous failure to trigger. Please set it carefully; it is recommended to be greater than 0.1mm.")
+            font.pixelSize: TextSize.scaled(11, page.ui)
+            color: Theme.warnText
+        }
     }
 }

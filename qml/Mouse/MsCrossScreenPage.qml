@@ -130,6 +130,20 @@ Item {
         pairingPop.open()
     }
 
+    // The guide's two pages open one from the other: once neither shows (Escape, confirm, a click
+    // beside), the keyboard goes back to the button that opened the guide, not to whatever the
+    // page it left had last.
+    function guideClosed() {
+        Qt.callLater(function() {
+            if (guideFirst.opened || guideSecond.opened || !instructionsArea.visible)
+                return
+            var window = page.Window.window
+            var focused = window ? window.activeFocusItem : null
+            if (!focused || focused === window.contentItem || !focused.visible)
+                instructionsArea.forceActiveFocus(Qt.OtherFocusReason)
+        })
+    }
+
     // "Pair…": an attempt starts, and the pop-up follows it.
     function startPairing(fingerprint) {
         if (hasManager)
@@ -600,6 +614,7 @@ Item {
             id: guideFirst
             x: (panel.width - width) / 2
             y: (panel.height - height) / 2 - 5 * scaleFactor
+            onClosed: page.guideClosed()
             onNextClicked: {
                 close()
                 guideSecond.open()
@@ -613,6 +628,7 @@ Item {
             id: guideSecond
             x: (panel.width - width) / 2
             y: (panel.height - height) / 2 - 5 * scaleFactor
+            onClosed: page.guideClosed()
             onPrevClicked: {
                 close()
                 guideFirst.open()

@@ -62,7 +62,7 @@ Rectangle {
                 stack.push(page.isMultiDevice() ? multiStepsPage : stepsPage)
             }
 
-            focus: true
+            // Enter continues from any control of the page.
             Keys.onReturnPressed: proceed()
             Keys.onEnterPressed: proceed()
 
@@ -86,10 +86,7 @@ Rectangle {
             }
 
             onSelectedChanged: selectedPath = rows > 0 ? row(selected).devicePath : ""
-            Component.onCompleted: {
-                selectedPath = rows > 0 ? row(0).devicePath : ""
-                forceActiveFocus()
-            }
+            Component.onCompleted: selectedPath = rows > 0 ? row(0).devicePath : ""
 
             Row {
                 x: 40 * scaleFactor
@@ -164,6 +161,9 @@ Rectangle {
                                 current: choice.selected === index
                                 ringRadius: parent.radius
                                 onClicked: choice.selected = index
+                                // Enter takes the card it is on and continues.
+                                Keys.onReturnPressed: choice.proceed()
+                                Keys.onEnterPressed: choice.proceed()
                             }
                         }
                         Text {

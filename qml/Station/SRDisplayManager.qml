@@ -24,11 +24,52 @@ Item {
     function showPopup(popup) {
         mask.visible = true
         popup.visible = true
+        focusFirst(popup)
     }
     function closePopups() {
         mask.visible = false
         for (var i = 0; i < popups.children.length; ++i)
             popups.children[i].visible = false
+    }
+    function popupShown() {
+        for (var i = 0; i < popups.children.length; ++i) {
+            if (popups.children[i].visible)
+                return true
+        }
+        return false
+    }
+    // Escape: the pop-up on top goes as its cancel would take it, its name emptied.
+    function cancelPopups() {
+        rename_popup.m_name = ""
+        upload_popup.m_name = ""
+        closePopups()
+    }
+    // A pop-up opens with the focus on its first control in reading order (a name card's field, a
+    // confirmation's left button); the card's edge gives it back to the opener when it closes.
+    function focusFirst(popup) {
+        var inside = function (item) {
+            for (var i = item; i; i = i.parent) {
+                if (i === popup)
+                    return true
+            }
+            return false
+        }
+        var best = null, bestAt = null
+        var item = popup.nextItemInFocusChain(true)
+        for (var guard = 0; item && guard < 200; ++guard) {
+            if (inside(item) && item.objectName !== "focusTrap" && item.visible && item.enabled) {
+                var at = item.mapToItem(popup, 0, 0)
+                if (best === null || at.y < bestAt.y - 1 || (Math.abs(at.y - bestAt.y) <= 1 && at.x < bestAt.x)) {
+                    best = item
+                    bestAt = at
+                }
+            } else if (best !== null) {
+                break
+            }
+            item = item.nextItemInFocusChain(true)
+        }
+        if (best)
+            best.forceActiveFocus(Qt.TabFocusReason)
     }
     function switchTab(index) {
         if (index !== 2 && currentTab === 2 && hasText) {
@@ -125,6 +166,9 @@ Item {
                     width: 660 * page.ui
                     height: 200 * page.ui
                     manager: page.manager
+                    previewLayer: popups
+                    onPreviewRequested: page.showPopup(previewCard)
+                    onReduceRequested: page.closePopups()
                 }
                 SrRGBPanel {
                     id: rgb_panel
@@ -141,11 +185,18 @@ Item {
         anchors.fill: parent
         visible: false
         z: 5
+        // Escape closes what is on it (the window's Escape finds it by this).
+        readonly property bool dismissesOnEscape: visible
+        signal dismissed
+        onDismissed: page.cancelPopups()
+        // A click beside the cards closes the name card, the limit notice and the enlarged
+        // preview; the mask stays under a card that waits for an answer.
         onClicked: {
-            mask.visible = false
             rename_popup.visible = false
             rename_popup.m_name = ""
             limit_popup.visible = false
+            text_panel.previewCard.visible = false
+            mask.visible = page.popupShown()
         }
         Rectangle { anchors.fill: parent; color: Theme.universalBlack; opacity: 0.5 }
     }
@@ -154,6 +205,8 @@ Item {
         id: popups
         anchors.fill: parent
         z: 6
+        // Escape from a card that has the focus, where the window's own shortcut does not see it.
+        Keys.onEscapePressed: page.cancelPopups()
 
         CustomPopup {
             id: zero_popup
@@ -217,7 +270,7 @@ Item {
             onRightBtnClicked: {
                 unsaved_popup.visible = false
                 upload_popup.m_name = ""
-                upload_popup.visible = true
+                page.showPopup(upload_popup)
             }
         }
         RenamePopup {

@@ -143,8 +143,13 @@ QtObject {
     // Tiles and fields set into a card
     property color insetPlate: "#222428"
     // The lit part of a brightness slider, from its dim end to full light; card texts lie on it
-    property color brightnessFrom: "#2A2D33"
-    property color brightnessTo: "#5C6B00"
+    property color brightnessFrom: "#FFFFFF"
+    property color brightnessTo: "#E1FF01"
+    // The ink of what lies on that light: it is pale in both themes
+    property color brightnessInk: "#1E2024"
+    // A station screen's text picture as it starts: light text on a near-black screen in both themes
+    property color screenTextInk: "#FFFFFF"
+    property color screenTextGround: "#0A0A0A"
     // Text and links in the accent colour, readable on the theme's cards
     property color accentText: "#8FB0FF"
     // Warnings and errors as text
@@ -276,6 +281,8 @@ QtObject {
     property string setting_normal: "qrc:/Image/TitleView/setting_normal_dark.svg"
     property string setting_hover: "qrc:/Image/TitleView/setting_hover_dark.svg"
     property string setting_clicked: "qrc:/Image/TitleView/setting_clicked_dark.svg"
+    property string user_loggedout_normal: "qrc:/Image/TitleView/user_loggedout_normal_dark.svg"
+    property string user_loggedin_normal: "qrc:/Image/TitleView/user_loggedin_normal_dark.svg"
     property string homePage_normal: "qrc:/Image/TitleView/homePage_normal_dark.svg"
     property string homePage_hover: "qrc:/Image/TitleView/homePage_hover_dark.svg"
     property string homePage_clicked: "qrc:/Image/TitleView/homePage_clicked_dark.svg"

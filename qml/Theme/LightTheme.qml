@@ -145,6 +145,11 @@ QtObject {
     // The lit part of a brightness slider, from its dim end to full light; card texts lie on it
     property color brightnessFrom: "#FFFFFF"
     property color brightnessTo: "#E1FF01"
+    // The ink of what lies on that light: it is pale in both themes
+    property color brightnessInk: "#1E2024"
+    // A station screen's text picture as it starts: light text on a near-black screen in both themes
+    property color screenTextInk: "#FFFFFF"
+    property color screenTextGround: "#0A0A0A"
     // Text and links in the accent colour, readable on the theme's cards
     property color accentText: "#1A55E8"
     // Warnings and errors as text
@@ -276,6 +281,8 @@ QtObject {
     property string setting_normal: "qrc:/Image/TitleView/setting_normal_day.svg"
     property string setting_hover: "qrc:/Image/TitleView/setting_hover_day.svg"
     property string setting_clicked: "qrc:/Image/TitleView/setting_clicked_day.svg"
+    property string user_loggedout_normal: "qrc:/Image/TitleView/user_loggedout_normal_day.svg"
+    property string user_loggedin_normal: "qrc:/Image/TitleView/user_loggedin_normal_day.svg"
     property string homePage_normal: "qrc:/Image/TitleView/homePage_normal_day.svg"
     property string homePage_hover: "qrc:/Image/TitleView/homePage_hover_day.svg"
     property string homePage_clicked: "qrc:/Image/TitleView/homePage_clicked_day.svg"

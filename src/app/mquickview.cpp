@@ -109,13 +109,6 @@ void MQuickView::showMinimized()
     QQuickView::showMinimized();
 }
 
-void MQuickView::deleteNow(QObject *object)
-{
-    // The deletion the object already waits for, under the same rules as the event loop's.
-    if (object)
-        QCoreApplication::sendPostedEvents(object, QEvent::DeferredDelete);
-}
-
 void MQuickView::releaseCaches()
 {
     // The collector deletes the objects it frees later: the types they used are unused only once

@@ -30,9 +30,6 @@ public:
 
     // Remembers state and geometry so the window comes back as it was.
     Q_INVOKABLE void showMinimized();
-    // Deletes at once an object already handed to deleteLater, as a Loader does with the page it lets
-    // go; an object not queued for deletion stays.
-    Q_INVOKABLE void deleteNow(QObject *object);
 
     // The settings store of the window's pages; none unless set.
     virtual ConfigEngine *configEngine() const { return m_configEngine; }

@@ -17,7 +17,9 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlError>
+#include <QResizeEvent>
 #include <QScreen>
+#include <QTimer>
 
 #include <cmath>
 #include <optional>
@@ -63,6 +65,7 @@ ViewHandler::ViewHandler(ConfigEngine *settings, const LoginState *login, ThemeM
     m_geometry.base = QSize(designWidth + 2 * shadowWeight(), designHeight + 2 * shadowWeight());
     m_geometry.current = m_geometry.base;
     setResizeMode(QQuickView::SizeRootObjectToView);
+    keepSize(m_geometry.current);
     resize(m_geometry.current);
 
     connect(this, &ViewHandler::skinModeChanged, this, &ViewHandler::applySkin);
@@ -171,6 +174,8 @@ void ViewHandler::setScale(float x)
 
     emit scaleFactorChanged(m_geometry.scale);
     emit scaleChanged();
+    keepSize(m_geometry.current);
+    m_geometry.nudged = QSize();
     resize(m_geometry.current);
 
     if (m_geometry.recentre) {
@@ -277,7 +282,8 @@ void ViewHandler::onLanguageChanged(const QString &langName)
 {
     emit languageChanged();
     const int delta = langName == QLatin1String("zh_CN") ? 1 : -1;
-    resize(m_geometry.current.width() + delta, m_geometry.current.height() + delta);
+    m_geometry.nudged = m_geometry.current + QSize(delta, delta);
+    resize(m_geometry.nudged);
 }
 
 void ViewHandler::applyStoredScale()
@@ -348,6 +354,48 @@ void ViewHandler::moveEvent(QMoveEvent *)
     // A maximised window's size belongs to the window manager.
     if (windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen))
         return;
+    m_geometry.nudged = QSize();
+    resize(m_geometry.current);
+}
+
+// The pages are laid out for the scale, in design pixels times the scale: a window of another size
+// cuts them or leaves them short of its edges. A window manager is told the one size the window has
+// (its least and its most), and offers no resizing then.
+void ViewHandler::keepSize(const QSize &size)
+{
+    setMinimumSize(size);
+    setMaximumSize(size);
+}
+
+void ViewHandler::resizeEvent(QResizeEvent *event)
+{
+    MQuickView::resizeEvent(event);
+    if (event->size() == m_geometry.current) {
+        m_geometry.takeBacks = 0;
+        return;
+    }
+    if (event->size() == m_geometry.nudged || m_geometry.takeBackQueued ||
+        (windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    // A size set from outside (a program that resizes the window directly, a tiling window manager)
+    // is taken back once the event loop is free, as a move between screens is.
+    m_geometry.takeBackQueued = true;
+    QTimer::singleShot(0, this, &ViewHandler::takeBackSize);
+}
+
+void ViewHandler::takeBackSize()
+{
+    m_geometry.takeBackQueued = false;
+    if (size() == m_geometry.current || size() == m_geometry.nudged ||
+        (windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    // A window manager that insists on its own size is not fought for ever.
+    if (++m_geometry.takeBacks > 3) {
+        if (m_geometry.takeBacks == 4)
+            qCInfo(lcApp) << "ViewHandler: the window manager keeps the window at" << size() << "not"
+                          << m_geometry.current << "- its pages are laid out for the latter";
+        return;
+    }
     resize(m_geometry.current);
 }
 

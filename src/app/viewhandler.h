@@ -113,6 +113,7 @@ signals:
 
 protected:
     void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -120,6 +121,10 @@ protected:
 private:
     void applySkin();
     int systemDarkFlag() const;
+    // The window's size is the scale's: the size hints say so to the window manager, and a size set
+    // from outside anyway is taken back.
+    void keepSize(const QSize &size);
+    void takeBackSize();
 
     ConfigEngine *m_configEngine = nullptr;
     ThemeManager *m_themeManager = nullptr;
@@ -135,6 +140,9 @@ private:
         float previousScale = 1.0f;
         bool recentre = false; // the next scaling centres the window on its screen
         bool storedScaleRead = false;
+        QSize nudged; // the one-pixel change of a language change, kept until the next move
+        bool takeBackQueued = false;
+        int takeBacks = 0; // sizes taken back since the window last had its own
     } m_geometry;
     // A press in the title band drags the window.
     struct Drag {

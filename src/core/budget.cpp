@@ -337,77 +337,118 @@ struct Container {
 };
 } // namespace
 
-Check checkJson(const QByteArray &data, const Limits &limits)
-{
-    const Check size = checkBytes(limits, data.size());
-    if (!size.ok())
-        return size;
+// Where the scan stands between two parts of the text: a string or a member name may go on in the next
+// part, and an escape may be cut from the character it escapes.
+struct JsonScan::State {
+    explicit State(const Limits &limits) : limits(limits) {}
+
+    Limits limits;
+    qint64 bytes = 0;
     // Every value but the first begins after a "," or ":" or an opening bracket; counting those
     // outside strings gives an upper bound of the values, and the brackets give the depth.
-    // A member name twice in one object is refused: the parser keeps the last value, and it leaks
-    // an earlier object or array (Qt 5.15), which a peer could repeat without end.
     qint64 elements = 1;
     int depth = 0;
     bool inString = false;
-    const char *stringBegin = nullptr;
+    bool escaped = false;
+    // The member name read so far, when the string is one.
+    QByteArray name;
     std::vector<Container> open;
-    const char *p = data.constData();
-    const char *const end = p + data.size();
+    Check result;
+};
+
+JsonScan::JsonScan(const Limits &limits) : m_state(std::make_unique<State>(limits)) {}
+
+JsonScan::~JsonScan() = default;
+
+Check JsonScan::check() const
+{
+    return m_state->result;
+}
+
+Check JsonScan::feed(const char *data, qint64 size)
+{
+    State &s = *m_state;
+    if (!s.result.ok())
+        return s.result;
+    s.bytes += size;
+    if (s.limits.bytes >= 0 && s.bytes > s.limits.bytes)
+        return s.result = Check::over(s.limits.input, Measure::Bytes, s.bytes, s.limits.bytes);
+    const auto takeName = [&s] { return !s.open.empty() && s.open.back().expectName; };
+    const char *p = data;
+    const char *const end = data + size;
+    const char *stringBegin = s.inString ? p : nullptr;
     for (; p != end; ++p) {
         const char c = *p;
-        if (inString) {
-            if (c == '\\') {
-                if (p + 1 != end)
-                    ++p;
+        if (s.inString) {
+            if (s.escaped) {
+                s.escaped = false;
+            } else if (c == '\\') {
+                s.escaped = true;
             } else if (c == '"') {
-                inString = false;
-                if (!open.empty() && open.back().expectName) {
-                    open.back().expectName = false;
-                    const QString name = memberName(stringBegin, p);
-                    if (open.back().names.contains(name))
-                        return Check::failed(limits.input, QStringLiteral("member name repeated"));
-                    open.back().names.insert(name);
+                s.inString = false;
+                // A member name twice in one object is refused: the parser keeps the last value, and it
+                // leaks an earlier object or array (Qt 5.15), which a peer could repeat without end.
+                if (takeName()) {
+                    s.name.append(stringBegin, int(p - stringBegin));
+                    s.open.back().expectName = false;
+                    const QString name = memberName(s.name.constData(), s.name.constData() + s.name.size());
+                    s.name.clear();
+                    if (s.open.back().names.contains(name))
+                        return s.result =
+                                   Check::failed(s.limits.input, QStringLiteral("member name repeated"));
+                    s.open.back().names.insert(name);
                 }
             }
             continue;
         }
         // The first non-blank character inside an array starts its first item; each ',' one more.
-        if (!open.empty() && !open.back().object && open.back().items == 0 && c != ']' && c != ' ' &&
+        if (!s.open.empty() && !s.open.back().object && s.open.back().items == 0 && c != ']' && c != ' ' &&
             c != '\t' && c != '\n' && c != '\r')
-            open.back().items = 1;
+            s.open.back().items = 1;
         switch (c) {
         case '"':
-            inString = true;
+            s.inString = true;
             stringBegin = p + 1;
             break;
         case '[':
         case '{':
-            ++elements;
-            if (++depth > limits.nesting && limits.nesting >= 0)
-                return Check::over(limits.input, Measure::Nesting, depth, limits.nesting);
-            open.push_back(Container{c == '{', c == '{', {}, 0});
+            ++s.elements;
+            if (++s.depth > s.limits.nesting && s.limits.nesting >= 0)
+                return s.result = Check::over(s.limits.input, Measure::Nesting, s.depth, s.limits.nesting);
+            s.open.push_back(Container{c == '{', c == '{', {}, 0});
             break;
         case ']':
         case '}':
-            --depth;
-            if (!open.empty())
-                open.pop_back();
+            --s.depth;
+            if (!s.open.empty())
+                s.open.pop_back();
             break;
         case ',':
-            ++elements;
-            if (!open.empty() && open.back().object)
-                open.back().expectName = true;
-            if (!open.empty() && !open.back().object && ++open.back().items > limits.listItems &&
-                limits.listItems >= 0)
-                return Check::over(limits.input, Measure::Entries, -1, limits.listItems);
+            ++s.elements;
+            if (!s.open.empty() && s.open.back().object)
+                s.open.back().expectName = true;
+            if (!s.open.empty() && !s.open.back().object && ++s.open.back().items > s.limits.listItems &&
+                s.limits.listItems >= 0)
+                return s.result = Check::over(s.limits.input, Measure::Entries, -1, s.limits.listItems);
             break;
         default:
             continue;
         }
-        if (limits.elements >= 0 && elements > limits.elements)
-            return Check::over(limits.input, Measure::Elements, -1, limits.elements);
+        if (s.limits.elements >= 0 && s.elements > s.limits.elements)
+            return s.result = Check::over(s.limits.input, Measure::Elements, -1, s.limits.elements);
     }
-    return {};
+    // A member name that goes on in the next part.
+    if (s.inString && takeName())
+        s.name.append(stringBegin, int(end - stringBegin));
+    return s.result;
+}
+
+Check checkJson(const QByteArray &data, const Limits &limits)
+{
+    const Check size = checkBytes(limits, data.size());
+    if (!size.ok())
+        return size;
+    return JsonScan(limits).feed(data.constData(), data.size());
 }
 
 QJsonDocument parseJson(const QByteArray &data, const Limits &limits, Check *check, QJsonParseError *error)

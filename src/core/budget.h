@@ -101,6 +101,26 @@ Check checkEntries(const Limits &limits, qint64 found);
 // Size, element count and nesting of JSON text, counted without building anything.
 Check checkJson(const QByteArray &data, const Limits &limits);
 
+// The same scan over text that arrives in parts (a peer's message in pieces): each part is counted on
+// from where the last one ended, and the text is over budget as soon as what came so far is, before
+// the rest has come. A scan that failed stays failed.
+class JsonScan
+{
+public:
+    explicit JsonScan(const Limits &limits);
+    ~JsonScan();
+    JsonScan(const JsonScan &) = delete;
+    JsonScan &operator=(const JsonScan &) = delete;
+
+    // The check of everything fed so far, this part included.
+    Check feed(const char *data, qint64 size);
+    Check check() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
+
 // The JSON text parsed once checkJson passed; a null document and *check telling why otherwise (over
 // budget, or no valid JSON with *error set). Parsed on the calling thread: large text from the
 // network is handed to a pool thread first (runOffThread).

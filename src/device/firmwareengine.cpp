@@ -99,6 +99,7 @@ FirmwareEngine::FirmwareEngine(const FirmwareRules &rules, FirmwareHost *host, B
     connect(m_updater, &UpdateManager::downloadRefused, this, &FirmwareEngine::downloadRefused);
     connect(m_transfers, &FirmwareTransferRunner::progressNum, this, &FirmwareEngine::progressNum);
     connect(m_transfers, &FirmwareTransferRunner::updateError, this, [this] {
+        discardRunFiles();
         dropRun();
         m_stage = Idle;
         m_archives.clear();
@@ -150,6 +151,7 @@ void FirmwareEngine::check(bool receiver)
     m_stage = VersionFile;
     m_logKind = 0;
     m_localFile = path;
+    m_runFiles = QStringList{path};
     const QString url = Firmware::versionFileAddress(firmwareBase(), m_host->firmwareFolder(receiver));
     if (url.isEmpty()) {
         qCInfo(lcDevice) << "FirmwareEngine: firmware service unavailable (no"
@@ -354,6 +356,7 @@ void FirmwareEngine::downloadArchives(bool receiverFiles)
         m_localFile = dataPath((ownFolder ? QStringLiteral("/Dongle/") : QStringLiteral("/fw/")) + part +
                                QStringLiteral(".zip"));
         const QString url = m_archives.value(part);
+        m_runFiles.append(m_localFile);
         if (Firmware::prepareLocalFile(m_localFile).isEmpty() || url.isEmpty()) {
             qCInfo(lcDevice) << "FirmwareEngine: firmware archive not fetched" << part;
             failUpdate();
@@ -386,16 +389,18 @@ void FirmwareEngine::onArchiveArrived(bool success)
     const QString target = m_updateFolder + QLatin1Char('/') + part;
     runOffThread(
         this, [part, zip, target] { return Firmware::unpackPart(part, zip, target); },
-        [this, run, part](bool unpacked) {
+        [this, run, part](const QString &refusal) {
             if (m_run == run)
-                onArchiveUnpacked(part, unpacked);
+                onArchiveUnpacked(part, refusal);
         });
 }
 
-void FirmwareEngine::onArchiveUnpacked(const QString &part, bool unpacked)
+void FirmwareEngine::onArchiveUnpacked(const QString &part, const QString &refusal)
 {
     m_unpacking = false;
-    if (!unpacked) {
+    if (!refusal.isEmpty()) {
+        // The progress pop-up's failure line says why.
+        emit downloadRefused(refusal);
         failUpdate();
         return;
     }
@@ -420,6 +425,21 @@ void FirmwareEngine::dropRun()
 void FirmwareEngine::failUpdate()
 {
     m_transfers->fail();
+}
+
+// A failed run leaves nothing of itself: neither the version file that offered it, nor its archives,
+// nor what was unpacked of them; the update logs stay. An unpacking still under way finishes into the
+// staging folder, which the next update empties.
+void FirmwareEngine::discardRunFiles()
+{
+    for (const QString &file : qAsConst(m_runFiles))
+        QFile::remove(file);
+    m_runFiles.clear();
+    if (!m_unpacking && !m_updateFolder.isEmpty()) {
+        const QString relative =
+            m_receiver ? QStringLiteral("/Dongle/firmwareUpgrade") : QStringLiteral("/fw/firmwareUpgrade");
+        Firmware::removeStagingFolder(ConfigEngine::appDataPath(), relative);
+    }
 }
 
 // --- Logs ---------------------------------------------------------------------------------------

@@ -179,9 +179,10 @@ private:
     bool newer(const QString &remote, const QString &current) const;
     void prepareUpdate();
     void onArchiveArrived(bool success);
-    void onArchiveUnpacked(const QString &part, bool unpacked);
+    void onArchiveUnpacked(const QString &part, const QString &refusal);
     void dropRun();
     void failUpdate();
+    void discardRunFiles();
     void onLogFile(bool success);
     // Sending (firmwaresend.cpp).
     void sendNextPart();
@@ -206,6 +207,8 @@ private:
 
     QString m_localFile;
     QString m_updateFolder;
+    // The version file and the archives the run fetched.
+    QStringList m_runFiles;
     // Archive URLs by part.
     QMap<QString, QString> m_archives;
     int m_logKind = 0;

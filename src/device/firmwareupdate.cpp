@@ -91,34 +91,56 @@ QString prepareLocalFile(const QString &path)
     return path;
 }
 
-bool resetStagingFolder(const QString &appData, const QString &relative)
+namespace
+{
+// appData + relative when it lies strictly below appData; empty (and logged) otherwise.
+QString stagingFolder(const QString &appData, const QString &relative)
 {
     if (appData.isEmpty()) {
         qCCritical(lcDevice) << "Firmware: no data folder; the staging folder is left alone";
-        return false;
+        return QString();
     }
     const QString base = QDir::cleanPath(appData);
     const QString folder = QDir::cleanPath(base + QLatin1Char('/') + relative);
     if (!folder.startsWith(base + QLatin1Char('/'))) {
         qCCritical(lcDevice) << "Firmware: refused to empty" << folder << "outside" << base;
-        return false;
+        return QString();
     }
+    return folder;
+}
+} // namespace
+
+bool resetStagingFolder(const QString &appData, const QString &relative)
+{
+    const QString folder = stagingFolder(appData, relative);
+    if (folder.isEmpty())
+        return false;
     QDir dir(folder);
     if (dir.exists() && !dir.removeRecursively())
         qCInfo(lcDevice) << "Error deleting directory:" << folder;
     return QDir().mkpath(folder);
 }
 
-bool unpackPart(const QString &part, const QString &zipFile, const QString &target)
+void removeStagingFolder(const QString &appData, const QString &relative)
+{
+    const QString folder = stagingFolder(appData, relative);
+    QDir dir(folder);
+    if (!folder.isEmpty() && dir.exists() && !dir.removeRecursively())
+        qCInfo(lcDevice) << "Error deleting directory:" << folder;
+}
+
+QString unpackPart(const QString &part, const QString &zipFile, const QString &target)
 {
     if (!QFileInfo::exists(zipFile))
-        return true;
-    if (Archive::extractDir(zipFile, target).isEmpty()) {
+        return QString();
+    Archive::Refusal refusal;
+    if (Archive::extractDir(zipFile, target, Archive::Limits(), &refusal).isEmpty()) {
+        // The reason is in the line before, logged by the unzip.
         qCInfo(lcDevice).noquote() << partLabel(part) + QStringLiteral(" extraction failed!");
-        return false;
+        return refusal.user;
     }
     qCInfo(lcDevice).noquote() << partLabel(part) + QStringLiteral(" extraction successful!");
-    return true;
+    return QString();
 }
 
 QString logHeadingStart(double scale)

@@ -30,9 +30,14 @@ QString prepareLocalFile(const QString &path);
 bool resetStagingFolder(const QString &appData, const QString &relative);
 
 // Unpacks one downloaded part ("stack", "app" or "transparent") into target through the safe
-// unzip, logging "Stack extraction successful!" or "... failed!" as the update flow does. False
-// when the archive does not unpack; a zip file that does not exist is skipped (true). Any thread.
-bool unpackPart(const QString &part, const QString &zipFile, const QString &target);
+// unzip, logging "Stack extraction successful!" or "... failed!" as the update flow does. Why the
+// archive was refused, for the user (the log has it too); empty when it unpacked, or when the zip file
+// does not exist (it is skipped). Any thread.
+QString unpackPart(const QString &part, const QString &zipFile, const QString &target);
+
+// Removes the staging folder appData + relative with its content, under the same checks as
+// resetStagingFolder().
+void removeStagingFolder(const QString &appData, const QString &relative);
 
 // "<span style=\"font-size: 14px;\">" for a heading at that window scale (17.5px at 1.25).
 QString logHeadingStart(double scale);

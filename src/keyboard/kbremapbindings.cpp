@@ -25,6 +25,9 @@ namespace
 constexpr int kMacro = 8;
 constexpr int kFunction = 9;
 
+// The name the keyboards give their first profile, translated as the title bar translates it.
+[[maybe_unused]] const char *const kDeviceProfileNames[] = {QT_TRANSLATE_NOOP("KBRemapManager", "Default")};
+
 // The keyboard's key layers, by id, named as its profile names them (and the page shows them).
 QStringList layerNames(const QString &deviceName)
 {

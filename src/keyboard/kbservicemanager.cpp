@@ -137,6 +137,14 @@ void KBServiceManager::setSelected(int cap, bool selected)
     m_caps->setValue(cap, kSelected, selected);
 }
 
+void KBServiceManager::settleSelection()
+{
+    if (m_selection.size() == m_reportedCount)
+        return;
+    m_reportedCount = m_selection.size();
+    emit selectedCountChanged();
+}
+
 void KBServiceManager::showTip()
 {
     if (m_prompt)
@@ -155,6 +163,7 @@ void KBServiceManager::selectSingleKey(int cap)
             setSelected(key, false);
         }
     }
+    settleSelection();
 }
 
 void KBServiceManager::selectAllKeys()
@@ -165,6 +174,7 @@ void KBServiceManager::selectAllKeys()
         m_selection.append(key);
         showTip();
     }
+    settleSelection();
 }
 
 void KBServiceManager::invertKeys()
@@ -177,6 +187,7 @@ void KBServiceManager::invertKeys()
             inverted.append(key);
     }
     m_selection = inverted;
+    settleSelection();
 }
 
 void KBServiceManager::selectByKeywords(const QStringList &keywords)
@@ -189,6 +200,7 @@ void KBServiceManager::selectByKeywords(const QStringList &keywords)
             m_selection.append(key);
         showTip();
     }
+    settleSelection();
 }
 
 void KBServiceManager::selectWASD()
@@ -210,6 +222,7 @@ void KBServiceManager::unselectAllKeys()
         setSelected(key, false);
     m_selection.clear();
     emit clearSelectedKey(true);
+    settleSelection();
 }
 
 void KBServiceManager::pressKey(int cap)
@@ -290,6 +303,7 @@ void KBServiceManager::slotTopItemDown(bool isDown)
         pressKey(m_selection.last());
     if (m_selection.isEmpty())
         unselectAllKeys();
+    settleSelection();
 }
 
 void KBServiceManager::onScaleFactorChanged(float scaleFactor)

@@ -23,6 +23,8 @@ class KBServiceManager : public QObject
     Q_PROPERTY(int height READ height NOTIFY heightChanged)
     Q_PROPERTY(QString productSeries READ productSeries NOTIFY productSeriesChanged)
     Q_PROPERTY(KeyCapModel *caps READ caps CONSTANT)
+    // How many keys are selected: the travel page offers its per-key settings only with some.
+    Q_PROPERTY(int selectedCount READ selectedCount NOTIFY selectedCountChanged)
 public:
     static constexpr int keyUnitSize = 45;
 
@@ -35,6 +37,7 @@ public:
     QString productSeries() const { return m_productSeries; }
     QString deviceName() const { return m_deviceName; }
     KeyCapModel *caps() const { return m_caps; }
+    int selectedCount() const { return m_selection.size(); }
 
     // 1: press-and-drag selection on the pane; 0: the key caps take clicks themselves.
     void setDisplayMode(int mode);
@@ -70,6 +73,7 @@ signals:
     void deviceKeyClicked(int cap);
     void deviceKeyHovered(int cap);
     void clearSelectedKey(bool);
+    void selectedCountChanged();
 
 private:
     void loadKeys();
@@ -81,6 +85,8 @@ private:
     void loadProductSeries();
     void selectByKeywords(const QStringList &keywords);
     void showTip();
+    // Tells of a new selection size once the selection has settled.
+    void settleSelection();
 
     QPointer<QQuickView> m_view;
     QPointer<PromptManager> m_prompt;
@@ -88,6 +94,7 @@ private:
     float m_scale = 1.0f;
     KeyCapModel *m_caps;
     QList<int> m_selection;
+    int m_reportedCount = 0;
     // The caps a press-and-drag has crossed so far; dragging while it is set.
     QList<int> m_visited;
     bool m_dragging = false;

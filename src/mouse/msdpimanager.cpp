@@ -107,11 +107,9 @@ void MSDpiManager::slot_curDPIInfoListChanged(QVariantMap map)
             rows.append({i, dpiX, dpiY, dpiX != dpiY});
         }
         m_dpiModel->setList(rows);
-        m_levelsFromDevice = true;
         setGridViewIndex(data.value(kGear).toInt());
     } else {
         m_dpiModel->setList(defaultLevels());
-        m_levelsFromDevice = false;
         setGridViewIndex(3);
         prompt(QStringLiteral("error"), tr("Failed to get DPI information"));
     }
@@ -301,19 +299,14 @@ bool MSDpiManager::addDpiInfo()
 
 bool MSDpiManager::writeLevels(const QVariantMap &map)
 {
-    // The whole list goes: once written, the mouse holds the levels shown.
-    if (!m_device->setDPIListInfo(map))
-        return false;
-    m_levelsFromDevice = true;
-    return true;
+    return m_device->setDPIListInfo(map);
 }
 
 bool MSDpiManager::writeDpiValue(int level, int x, int y)
 {
+    // A value the level has already is written too: a step at the end of the list is one the
+    // user asked for.
     QVector<DpiInfo> levels = m_dpiModel->list();
-    // What the mouse already holds is not written again (a field left without a change).
-    if (m_levelsFromDevice && levels.at(level).dpiX == x && levels.at(level).dpiY == y)
-        return true;
     levels[level].dpiX = x;
     levels[level].dpiY = y;
     QVariantMap map = levelMap(levels, m_gridViewIndex);

@@ -100,7 +100,4 @@ private:
     QString m_connectType;
     KeyModel *m_keyModel = nullptr;
     bool m_isFirmUpgrade = false;
-    // The levels shown are the mouse's own: read from it or written to it whole (not the defaults
-    // shown when it could not tell them).
-    bool m_levelsFromDevice = false;
 };

@@ -513,6 +513,21 @@ def station_home_pictures():
             write(IMAGES / "Device" / ("%s_%d.png.svg" % (model, colour["key"])), picture)
             if colour["key"] == 1:
                 write(IMAGES / "Device" / ("%s.png.svg" % model), picture)
+            # The preview: the body outlined in the home pictures' edge, wide enough to stay a line.
+            small = ['<g transform="translate(144 53)">\n']
+            for d, role, _ in parts:
+                if role.startswith("band:"):
+                    small.append('<path d="%s" fill="none" stroke="%s" stroke-width="%d" stroke-linecap="round"/>\n'
+                                 % (d, body, int(role[5:])))
+                elif role == "screen":
+                    small.append('<path d="%s" fill="#05070A"/>\n' % d)
+                else:
+                    small.append('<path d="%s" fill="%s" %s/>\n' % (d, body, edge(PREVIEW_EDGE)))
+            for d in lights:
+                small.append('<path fill-rule="evenodd" d="%s" fill="%s"/>\n' % (d, accent))
+            small.append('</g>\n')
+            write(IMAGES / "Device" / ("%s_%d_preview.png.svg" % (model, colour["key"])),
+                  preview(940, 456, "".join(small)))
 
 
 def spatial_rooms():
@@ -646,6 +661,21 @@ def performance_backgrounds():
 
 # The edge of every home picture: a mid grey that stands apart from the light and the dark card.
 HOME_EDGE = "#8A8D94"
+# The pictures are drawn to PNG at their own size and scaled down where they are shown. Beside the
+# centre card, where a neighbour's preview is a button 120 to 250 px wide, a 3-unit edge shrinks to
+# a blur that the dark page swallows (1.9:1): the previews are pictures of their own, 320 px wide,
+# whose edge (14 units) stays about 2 px at the smallest.
+PREVIEW_WIDTH, PREVIEW_EDGE = 320, 14
+
+
+def edge(width):
+    return 'stroke="%s" stroke-width="%g"' % (HOME_EDGE, width)
+
+
+def preview(width, height, body):
+    """A picture drawn on the same canvas as the full one, written at PREVIEW_WIDTH."""
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n%s</svg>\n'
+            % (PREVIEW_WIDTH, round(height * PREVIEW_WIDTH / width), width, height, body))
 
 
 def kind(profile):
@@ -663,28 +693,71 @@ def kind(profile):
     return "station"
 
 
-def keyboard_home(profile, body):
-    """A keyboard seen from above: full size with a number pad, or compact, by its model."""
-    name = profile["deviceName"]
-    compact = any(tag in name for tag in ("75", "83", "T32", "Z40", "U32"))
-    columns = 15 if compact else 22
-    width = 600 if compact else 800
-    x0, y0, height = (940 - width) / 2, 120, 250
+def keyboard_home(profile, body, line=3):
+    """A keyboard seen from above, its keys where the profile's layout puts them (rows of keys one unit
+    high; "x" a gap before a key and "w" its width, in key units; "y" a gap before a row; "h" a key's
+    height), so each model is its own drawing."""
+    caps = []
+    top = 0.0
+    for row in profile["layout"]:
+        if row:
+            top += row[0].get("y", 0)
+        left = 0.0
+        for key in row:
+            left += key.get("x", 0)
+            caps.append((left, top, key.get("w", 1), key.get("h", 1)))
+            left += key.get("w", 1)
+        top += 1
+    across = max(c[0] + c[2] for c in caps)
+    down = max(c[1] + c[3] for c in caps)
+    # The body is 800 wide at most and 250 high at most, the keys 20 in from its edges.
+    unit = min((800 - 40) / across, (250 - 40) / down)
+    width, height = across * unit + 40, down * unit + 40
+    x0, y0 = (940 - width) / 2, 245 - height / 2
     keys = mix(body, "#FFFFFF" if luminance(body) < 0.5 else "#000000", 0.18)
-    out = ['<rect x="%.1f" y="%.1f" width="%d" height="%d" rx="18" fill="%s" stroke="%s" stroke-width="3"/>\n'
-           % (x0, y0, width, height, rgb(body), HOME_EDGE)]
-    pitch = (width - 40) / columns
-    for row in range(6):
-        y = y0 + 24 + row * 36
-        for c in range(columns):
-            if row == 0 and c % 5 == 4:
-                continue
-            out.append('<rect x="%.1f" y="%.1f" width="%.1f" height="28" rx="4" fill="%s"/>\n'
-                       % (x0 + 20 + c * pitch, y, pitch - 6, keys))
+    out = ['<rect x="%.1f" y="%.1f" width="%.1f" height="%.1f" rx="18" fill="%s" %s/>\n'
+           % (x0, y0, width, height, rgb(body), edge(line))]
+    gap = unit * 0.16
+    for left, top, w, h in caps:
+        out.append('<rect x="%.1f" y="%.1f" width="%.1f" height="%.1f" rx="4" fill="%s"/>\n'
+                   % (x0 + 20 + left * unit + gap / 2, y0 + 20 + top * unit + gap / 2, w * unit - gap,
+                      h * unit - gap, keys))
     if "isSupport" in profile:  # a knob in the top right corner
-        out.append('<circle cx="%.1f" cy="%.1f" r="22" fill="%s" stroke="%s" stroke-width="3"/>\n'
-                   % (x0 + width - 40, y0 - 4, keys, HOME_EDGE))
+        out.append('<circle cx="%.1f" cy="%.1f" r="22" fill="%s" %s/>\n'
+                   % (x0 + width - 40, y0 - 4, keys, edge(line)))
     return "".join(out)
+
+
+def home_drawing(profile, what, src, body, line):
+    """One colour of a model as the home page shows it, its outline `line` units wide."""
+    if what == "keyboard":
+        return keyboard_home(profile, body, line)
+    if what == "mouse":
+        shape = MouseShape(src)
+        return ('<path d="%s" fill="%s" %s/>\n' % (shape.outline(), body, edge(line))
+                + '<path d="M%.1f %.1f V%.1f" stroke="%s" stroke-width="2"/>\n' % (shape.cx, shape.top + 3, shape.split, HOME_EDGE)
+                + '<rect x="%.1f" y="%.1f" width="20" height="%.1f" rx="10" fill="%s" stroke="%s" stroke-width="2"/>\n'
+                % (shape.cx - 10, shape.y(0.1), shape.y(0.25) - shape.y(0.1), mix(body, "#808080", 0.3), HOME_EDGE))
+    if what == "receiver":
+        return ('<rect x="380" y="170" width="180" height="110" rx="16" fill="%s" %s/>\n'
+                '<rect x="560" y="196" width="90" height="58" rx="4" fill="#B8BBC2" %s/>\n'
+                % (body, edge(line), edge(line)))
+    parts, lights, name, label_y, _ = lighting_devices()[src] if src in lighting_devices() else \
+        lighting_devices()["NQF4-PLUS" if what == "station" else ("ZW1" if what == "headset" else "H1-PLUS")]
+    inner = []
+    for d, role, _ in parts:
+        if role.startswith("band:"):
+            inner.append('<path d="%s" fill="none" stroke="%s" stroke-width="%d" stroke-linecap="round"/>\n'
+                         % (d, HOME_EDGE, int(role[5:]) + 2 * line))
+            inner.append('<path d="%s" fill="none" stroke="%s" stroke-width="%d" stroke-linecap="round"/>\n'
+                         % (d, body, int(role[5:])))
+        elif role == "screen":
+            inner.append('<path d="%s" fill="#05070A"/>\n' % d)
+        else:
+            inner.append('<path d="%s" fill="%s" %s/>\n' % (d, body, edge(line)))
+    for d in lights:
+        inner.append('<path fill-rule="evenodd" d="%s" fill="%s"/>\n' % (d, rgb(THEMES["day"]["auxiliaryColor"])))
+    return '<g transform="translate(144 53)">\n%s</g>\n' % "".join(inner)
 
 
 def home_pictures():
@@ -697,42 +770,14 @@ def home_pictures():
         colours = profile.get("ProductColorType") or [{"key": 1, "rectColor": "#1A1A1A"}]
         for colour in colours:
             body = rgb(colour["rectColor"])
-            if what == "keyboard":
-                drawing = keyboard_home(profile, body)
-            elif what == "mouse":
-                shape = MouseShape(src)
-                drawing = ('<path d="%s" fill="%s" stroke="%s" stroke-width="3"/>\n' % (shape.outline(), body, HOME_EDGE)
-                           + '<path d="M%.1f %.1f V%.1f" stroke="%s" stroke-width="2"/>\n' % (shape.cx, shape.top + 3, shape.split, HOME_EDGE)
-                           + '<rect x="%.1f" y="%.1f" width="20" height="%.1f" rx="10" fill="%s" stroke="%s" stroke-width="2"/>\n'
-                           % (shape.cx - 10, shape.y(0.1), shape.y(0.25) - shape.y(0.1), mix(body, "#808080", 0.3), HOME_EDGE))
-            elif what == "receiver":
-                drawing = ('<rect x="380" y="170" width="180" height="110" rx="16" fill="%s" stroke="%s" stroke-width="3"/>\n'
-                           '<rect x="560" y="196" width="90" height="58" rx="4" fill="#B8BBC2" stroke="%s" stroke-width="3"/>\n'
-                           % (body, HOME_EDGE, HOME_EDGE))
-            else:
-                parts, lights, name, label_y, _ = lighting_devices()[src] if src in lighting_devices() else \
-                    lighting_devices()["NQF4-PLUS" if what == "station" else ("ZW1" if what == "headset" else "H1-PLUS")]
-                inner = []
-                for d, role, _ in parts:
-                    if role.startswith("band:"):
-                        inner.append('<path d="%s" fill="none" stroke="%s" stroke-width="%d" stroke-linecap="round"/>\n'
-                                     % (d, HOME_EDGE, int(role[5:]) + 6))
-                        inner.append('<path d="%s" fill="none" stroke="%s" stroke-width="%d" stroke-linecap="round"/>\n'
-                                     % (d, body, int(role[5:])))
-                    elif role == "screen":
-                        inner.append('<path d="%s" fill="#05070A"/>\n' % d)
-                    else:
-                        inner.append('<path d="%s" fill="%s" stroke="%s" stroke-width="3"/>\n' % (d, body, HOME_EDGE))
-                for d in lights:
-                    inner.append('<path fill-rule="evenodd" d="%s" fill="%s"/>\n' % (d, rgb(THEMES["day"]["auxiliaryColor"])))
-                drawing = '<g transform="translate(144 53)">\n%s</g>\n' % "".join(inner)
-            label = profile["deviceName"]
-            text = ('<text x="470" y="440" font-family="DejaVu Sans" font-size="22" font-weight="bold" fill="%s" '
-                    'text-anchor="middle">%s</text>\n' % (HOME_EDGE, label)) if what != "mouse" else ""
-            picture = svg(940, 456, drawing + text)
+            # The model's name is no part of the picture: the home page writes it under the picture
+            # as text, in the theme's colours, where it reads at 4.5:1 and a screen reader finds it.
+            picture = svg(940, 456, home_drawing(profile, what, src, body, 3))
             write(IMAGES / "Device" / ("%s_%d.png.svg" % (src, colour["key"])), picture)
             if colour["key"] == 1:
                 write(IMAGES / "Device" / ("%s.png.svg" % src), picture)
+            write(IMAGES / "Device" / ("%s_%d_preview.png.svg" % (src, colour["key"])),
+                  preview(940, 456, home_drawing(profile, what, src, body, PREVIEW_EDGE)))
 
 
 def not_detected():

@@ -59,7 +59,9 @@ Item {
                     background: Rectangle {
                         radius: 6 * scaleFactor
                         color: Theme.insetPlate
-                        border.color: parent.activeFocus ? Theme.auxiliaryColor : Theme.neutral7
+                        // As the boxes beside it: an edge that shows where the field is.
+                        border.width: Math.max(2, Math.round(2 * scaleFactor))
+                        border.color: parent.activeFocus ? Theme.auxiliaryColor : Theme.dialTrack
                     }
                     anchors.verticalCenter: parent.verticalCenter
                     width: 56 * scaleFactor

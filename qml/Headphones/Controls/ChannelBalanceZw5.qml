@@ -27,7 +27,7 @@ Row {
             }
             CustomToggleButton {
                 objectName: parent.bass ? "bassSwitch" : "trebleSwitch"
-                accessibleName: modelData.title
+                accessibleName: qsTr("%1 on/off").arg(modelData.title)
                 anchors.right: parent.right
                 anchors.rightMargin: 14 * scaleFactor
                 y: 12 * scaleFactor
@@ -47,7 +47,7 @@ Row {
                 anchors.bottomMargin: 8 * scaleFactor
                 width: parent.width - 28 * scaleFactor
                 showTitle: false
-                accessibleName: modelData.title
+                accessibleName: qsTr("%1 level").arg(modelData.title)
                 minValue: 0
                 maxValue: 10
                 currentValue: parent.bass ? hp_audio_manager.enhancements.virtualBassLevel : hp_audio_manager.enhancements.audioBrilliantLevel

@@ -22,9 +22,9 @@ Item {
         objectName: "sharedGain"
         visible: hp_surround_manager.sync
         slideValue_: hp_surround_manager.syncSurroundPanner
-        // The gain the headset holds already is not sent again.
-        onSlideArtificialMoved: if (Math.round(value) !== hp_surround_manager.syncSurroundPanner)
-                                    hp_surround_manager.writeSyncSurroundPanner(Math.round(value))
+        // Every release sends the gain to all eight channels, the one remembered too: the channels
+        // may hold others.
+        onSlideArtificialMoved: hp_surround_manager.writeSyncSurroundPanner(Math.round(value))
     }
 
     Row {
@@ -60,8 +60,8 @@ Item {
                                 dirIndex: parent.channel
                                 Accessible.name: qsTr("Gain %1").arg(panel.channelNames[dirIndex])
                                 value: hp_surround_manager[panel.channelKeys[dirIndex]]
-                                // Sent at the release, unless the headset holds it already.
-                                onPressedChanged: if (!pressed && Math.round(value) !== hp_surround_manager[panel.channelKeys[dirIndex]])
+                                // Sent at every release.
+                                onPressedChanged: if (!pressed)
                                                       hp_surround_manager.setSurroundValue(Math.round(value), dirIndex)
                             }
                             Text {

@@ -14,12 +14,6 @@ Item {
     readonly property var backgrounds: ["surround_panner_background.png", "spatial_audio_far_background.png",
                                         "virtual_surround_sound_background.png"]
 
-    // The room the headset has already is not written again.
-    function chooseRoom(room) {
-        if (room !== hp_surround_manager.spatialAudioOption)
-            hp_surround_manager.setRoomTypeValue(room)
-    }
-
     Image {
         anchors.centerIn: parent
         width: 420 * scaleFactor
@@ -45,7 +39,8 @@ Item {
         }
         CustomToggleButton {
             objectName: "surroundSwitch"
-            accessibleName: body.titles[Math.max(0, Math.min(2, body.submodule))]
+            // The submodule's tab below has its title.
+            accessibleName: qsTr("%1 on/off").arg(body.titles[Math.max(0, Math.min(2, body.submodule))])
             headphoneToggle: true
             checkable: false
             checked: hp_surround_manager.surroundSoundOn
@@ -86,6 +81,7 @@ Item {
             opacity: segments.enabled ? 1 : 0.5
             CustomSegmentedControl1 {
                 id: segments
+                objectName: "roomTypeChoice"
                 accessibleName: qsTr("Room type")
                 // Under the cover while surround is off: disabled too, so Tab skips it and a
                 // screen reader hears it so.
@@ -94,9 +90,9 @@ Item {
                 title1_: qsTr("Near")
                 title2_: qsTr("Middle")
                 title3_: qsTr("Far")
-                onBtn1Clicked: body.chooseRoom(1)
-                onBtn2Clicked: body.chooseRoom(2)
-                onBtn3Clicked: body.chooseRoom(3)
+                onBtn1Clicked: hp_surround_manager.setRoomTypeValue(1)
+                onBtn2Clicked: hp_surround_manager.setRoomTypeValue(2)
+                onBtn3Clicked: hp_surround_manager.setRoomTypeValue(3)
             }
             MouseArea {
                 objectName: "roomTypeCover"

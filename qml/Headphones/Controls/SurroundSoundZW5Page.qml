@@ -11,12 +11,6 @@ Item {
     readonly property int mode: hp_surround_manager.currentZw5SubmoduleIndex
     readonly property int room: hp_surround_manager.spatialAudioOption
 
-    // The room the headset has already is not written again.
-    function chooseRoom(room) {
-        if (room !== hp_surround_manager.spatialAudioOption)
-            hp_surround_manager.setRoomTypeValue(room)
-    }
-
     Image {
         anchors.centerIn: parent
         width: 420 * scaleFactor
@@ -38,7 +32,10 @@ Item {
         Repeater {
             model: [{ text: qsTr("Virtual 7.1 surround sound"), kind: "surround" },
                     { text: qsTr("Surround Sound Enhancement"), kind: "gfs" }]
+            // Each row at the column's right edge: the switches stand one above the other whatever
+            // their labels' widths.
             delegate: Row {
+                anchors.right: parent.right
                 spacing: 10 * scaleFactor
                 layoutDirection: Qt.RightToLeft
                 CustomToggleButton {
@@ -77,9 +74,9 @@ Item {
         title1_: qsTr("Near")
         title2_: qsTr("Middle")
         title3_: qsTr("Far")
-        onBtn1Clicked: body.chooseRoom(1)
-        onBtn2Clicked: body.chooseRoom(2)
-        onBtn3Clicked: body.chooseRoom(3)
+        onBtn1Clicked: hp_surround_manager.setRoomTypeValue(1)
+        onBtn2Clicked: hp_surround_manager.setRoomTypeValue(2)
+        onBtn3Clicked: hp_surround_manager.setRoomTypeValue(3)
     }
 
     Row {

@@ -12,7 +12,8 @@ Rectangle {
 
     property int currentValue: 0
     property string title: ""
-    property string accessibleName: title
+    // With its switch beside the title, the slider is the title's level and the switch its on/off.
+    property string accessibleName: switchShow ? qsTr("%1 level").arg(title) : title
     property bool volumn: false
     property bool switchShow: false
     property bool m_checked: false
@@ -49,7 +50,7 @@ Rectangle {
         CustomToggleButton {
             id: toggle
             objectName: "micSliderSwitch"
-            accessibleName: card.title
+            accessibleName: qsTr("%1 on/off").arg(card.title)
             visible: card.switchShow
             headphoneToggle: true
             checked: card.m_checked

@@ -63,9 +63,7 @@ Rectangle {
                     current: parent.current
                     ringRadius: parent.radius
                     group: parent.parent
-                    // The voice chosen already is not written again.
-                    onClicked: if (!parent.current)
-                                   hp_microphone_manager.writeMagicType(index)
+                    onClicked: hp_microphone_manager.writeMagicType(index)
                 }
             }
         }

@@ -160,6 +160,8 @@ LightingPanel {
                 RGBTextField {
                     id: red_field
                     objectName: "redField"
+                    // The channel it sets, apart from the preset colour of the same name.
+                    accessibleName: qsTr("Red channel")
                     channel: 0
                     width: 58 * panel.ui
                     value: ColorText.channel(panel.latest, 0, 255)
@@ -168,6 +170,8 @@ LightingPanel {
                 RGBTextField {
                     id: green_field
                     objectName: "greenField"
+                    // The channel it sets, apart from the preset colour of the same name.
+                    accessibleName: qsTr("Green channel")
                     channel: 1
                     width: 58 * panel.ui
                     value: ColorText.channel(panel.latest, 1, 255)
@@ -176,6 +180,8 @@ LightingPanel {
                 RGBTextField {
                     id: blue_field
                     objectName: "blueField"
+                    // The channel it sets, apart from the preset colour of the same name.
+                    accessibleName: qsTr("Blue channel")
                     channel: 2
                     width: 58 * panel.ui
                     value: ColorText.channel(panel.latest, 2, 255)
@@ -274,15 +280,18 @@ LightingPanel {
                 }
             }
 
+            // The label over its swatches: beside them a longer word would push the last one out
+            // of the card.
+            Text {
+                objectName: "presetLabel"
+                text: qsTr("Preset")
+                font.pixelSize: 13 * panel.ui
+                color: Theme.color5
+            }
             Row {
                 id: preset_row
+                objectName: "presetRow"
                 spacing: 6 * panel.ui
-                Text {
-                    text: qsTr("Preset")
-                    font.pixelSize: 13 * panel.ui
-                    color: Theme.color5
-                    anchors.verticalCenter: parent.verticalCenter
-                }
                 Repeater {
                     model: panel.presets
                     delegate: Rectangle {

@@ -246,6 +246,7 @@ LightingPanel {
         }
         Switch {
             objectName: "sideLightSwitch"
+            Accessible.name: qsTr("Side lights off")
             checkable: false
             checked: panel.lighting ? panel.lighting.sideLight === 0 : false
             // The switch sends what it showed before the press; the property follows the keyboard.

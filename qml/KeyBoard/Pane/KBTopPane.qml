@@ -5,7 +5,7 @@ import "../../Controls"
 
 // The on-screen keyboard's plate with one key cap per profile key of kb_service_manager's caps.
 // With displayMode 1 a press and drag over the keys selects them. From the keyboard the keys are one
-// Tab stop: arrows move between them, Space presses one.
+// Tab stop: arrows move between them, Space or Enter presses one.
 Item {
     id: pane
     objectName: "kbTopPane"
@@ -147,7 +147,17 @@ Item {
                     }
                     return null
                 }
-                onActivated: function(item) { item.m_clicked(item) }
+                // Where the press-and-drag selection is on, Space or Enter presses the key and lets
+                // go as the mouse does; elsewhere the key takes it as a click.
+                onActivated: function(item) {
+                    if (pane.displayMode !== 1) {
+                        item.m_clicked(item)
+                        return
+                    }
+                    pane.topItemDown(true)
+                    pane.mouseXYChanged(item.x + item.width / 2, item.y + item.height / 2)
+                    pane.topItemDown(false)
+                }
             }
         }
 

@@ -245,33 +245,36 @@ Rectangle {
         }
     }
 
+    // The depth scale's ends, read as text on the card.
     Text {
+        objectName: "dksShallowLabel"
         x: 16 * panel.ui
         y: 66 * panel.ui
         text: "0.2mm"
         font.pixelSize: 11 * panel.ui
-        color: Theme.color10
+        color: Theme.color5
     }
     Text {
+        objectName: "dksDeepLabel"
         x: 16 * panel.ui
         y: 206 * panel.ui
         text: "3.3mm"
         font.pixelSize: 11 * panel.ui
-        color: Theme.color10
+        color: Theme.color5
     }
     Text {
         x: 270 * panel.ui
         y: 66 * panel.ui
         text: "0.2mm"
         font.pixelSize: 11 * panel.ui
-        color: Theme.color10
+        color: Theme.color5
     }
     Text {
         x: 270 * panel.ui
         y: 206 * panel.ui
         text: "3.3mm"
         font.pixelSize: 11 * panel.ui
-        color: Theme.color10
+        color: Theme.color5
     }
 
     PillButton {

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
+import QtQuick.Window 2.15
 import "../../Theme"
 import "../../Controls"
 import "../../Controls/MacroText.js" as MacroText
@@ -26,13 +27,25 @@ Item {
     signal macroEdited(int index)
     signal macroDeleted(int index)
 
+    // A picture button of a row, named after the macro it acts on: Tab reaches it, Space or Enter
+    // presses it.
     component RowButton: Item {
         id: rowButton
         property string source: ""
         property string tip: ""
+        property string accessibleName: tip
         signal clicked
         width: 24 * scaleFactor
         height: 24 * scaleFactor
+        activeFocusOnTab: visible
+        Accessible.role: Accessible.Button
+        Accessible.name: accessibleName
+        Accessible.focusable: true
+        Accessible.onPressAction: rowButton.clicked()
+        Keys.onSpacePressed: rowButton.clicked()
+        Keys.onReturnPressed: rowButton.clicked()
+        Keys.onEnterPressed: rowButton.clicked()
+        FocusRing { controlRadius: 6 * scaleFactor }
         Image {
             anchors.fill: parent
             sourceSize: Qt.size(width, height)
@@ -46,9 +59,58 @@ Item {
             onClicked: rowButton.clicked()
         }
         CustomToolTip {
-            visible: rowButton.tip !== "" && buttonArea.containsMouse
+            visible: rowButton.tip !== "" && (buttonArea.containsMouse || rowButton.activeFocus)
             text: rowButton.tip
         }
+    }
+
+    // The rows are made anew when the list changes (a rename, a deletion): a keyboard focus that
+    // was on one, or on one of its buttons, goes to the row at the same place, or to the last row.
+    property int keptFocusRow: -1
+
+    // The row whose control (its area, a button, its name field) has the focus, or -1. The list hands
+    // its focus to a row itself when the rows are made anew: that is no control.
+    function rowOfFocus() {
+        var window = list.Window.window
+        var focused = window ? window.activeFocusItem : null
+        for (var item = focused; item; item = item.parent) {
+            if (item.parent === list.contentItem && item.macroIndex !== undefined)
+                return item === focused ? -1 : item.macroIndex
+        }
+        return -1
+    }
+
+    function restoreFocus() {
+        var row = Math.min(keptFocusRow, list.count - 1)
+        keptFocusRow = -1
+        if (row >= 0 && rowOfFocus() < 0)
+            focusRow(row)
+    }
+
+    Connections {
+        target: panel.infoModel
+        function onModelAboutToBeReset() { panel.keptFocusRow = panel.rowOfFocus() }
+        function onModelReset() {
+            if (panel.keptFocusRow >= 0)
+                Qt.callLater(panel.restoreFocus)
+        }
+        function onRowsAboutToBeRemoved() { panel.keptFocusRow = panel.rowOfFocus() }
+        function onRowsRemoved() {
+            if (panel.keptFocusRow >= 0)
+                Qt.callLater(panel.restoreFocus)
+        }
+    }
+
+    // The row below or above the one at index takes the focus (Up and Down), brought into view.
+    function focusRow(index) {
+        if (index < 0 || index >= list.count)
+            return false
+        list.positionViewAtIndex(index, ListView.Contain)
+        var row = list.itemAtIndex(index)
+        if (!row)
+            return false
+        row.takeFocus()
+        return true
     }
 
     function stopEditorRecording() {
@@ -151,6 +213,12 @@ Item {
         interactive: contentHeight > height
         model: panel.infoModel
         boundsBehavior: Flickable.StopAtBounds
+        // Every row is made, so Tab reaches each of them.
+        cacheBuffer: 100000
+        Accessible.role: Accessible.List
+        Accessible.name: qsTr("Macros")
+
+        FocusInView { flickable: list }
 
         delegate: Rectangle {
             id: row
@@ -172,14 +240,41 @@ Item {
                 if (panel.mouseDevice && now - lastFinish < 50)
                     return
                 lastFinish = now
+                var keyboard = nameInput.activeFocus
                 nameInput.visible = false
+                // The focus goes back to the row it was renaming.
+                if (keyboard)
+                    row.takeFocus()
                 if (nameInput.text !== model.name)
                     panel.manager.setMacroName(index, nameInput.text)
             }
 
-            MouseArea {
+            function takeFocus() {
+                rowArea.forceActiveFocus(Qt.TabFocusReason)
+            }
+
+            function rename() {
+                if (!panel.mouseDevice || panel.exportMode)
+                    return
+                nameInput.text = model.name
+                nameInput.visible = true
+                nameInput.forceActiveFocus()
+                nameInput.selectAll()
+            }
+
+            // A click or Space makes the row current (on the keyboard it also binds the macro to the
+            // selected key); Up and Down go to the row beside; a double click or F2 renames it.
+            ClickArea {
+                id: rowArea
                 objectName: "macroRowArea"
                 anchors.fill: parent
+                accessibleRole: Accessible.ListItem
+                accessibleName: model.name
+                ringRadius: row.radius
+                Accessible.selectable: true
+                Accessible.selected: row.current
+                Accessible.description: !panel.mouseDevice && !panel.exportMode
+                                        ? qsTr("Binds the macro to the selected key") : ""
                 onClicked: {
                     panel.stopEditorRecording()
                     panel.currentRow = index
@@ -187,29 +282,30 @@ Item {
                             && kb_remap_manager)
                         kb_remap_manager.bindings.onMacroControlClicked(row.macroIndex)
                 }
-                onDoubleClicked: {
-                    if (!panel.mouseDevice || panel.exportMode)
-                        return
-                    nameInput.text = model.name
-                    nameInput.visible = true
-                    nameInput.forceActiveFocus()
-                    nameInput.selectAll()
+                onDoubleClicked: row.rename()
+                Keys.onUpPressed: event.accepted = panel.focusRow(index - 1)
+                Keys.onDownPressed: event.accepted = panel.focusRow(index + 1)
+                Keys.onPressed: function(event) {
+                    if (event.key === Qt.Key_F2 && panel.mouseDevice && !panel.exportMode) {
+                        event.accepted = true
+                        row.rename()
+                    }
                 }
-            }
 
-            ElidedText {
-                objectName: "macroName"
-                anchors.left: parent.left
-                anchors.leftMargin: 16 * scaleFactor
-                anchors.right: rowButtons.left
-                anchors.rightMargin: 8 * scaleFactor
-                anchors.verticalCenter: parent.verticalCenter
-                visible: !nameInput.visible
-                text: model.name
-                elide: Text.ElideRight
-                font.family: fontManager.item.oppoSansM.name
-                font.pixelSize: 14 * scaleFactor
-                color: Theme.color2
+                // On the row's click area, which a screen reader reads by it.
+                ElidedText {
+                    objectName: "macroName"
+                    x: 16 * scaleFactor
+                    width: rowButtons.x - x - 8 * scaleFactor
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: !nameInput.visible
+                    text: model.name
+                    elide: Text.ElideRight
+                    font.family: fontManager.item.oppoSansM.name
+                    font.pixelSize: 14 * scaleFactor
+                    // The current row's plate is the pale primary in both themes.
+                    color: row.current ? Theme.inkOnPrimary : Theme.color2
+                }
             }
 
             TextInput {
@@ -221,9 +317,16 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: false
                 selectByMouse: true
+                Accessible.role: Accessible.EditableText
+                Accessible.name: qsTr("Rename %1").arg(model.name)
                 font.family: fontManager.item.oppoSansM.name
                 font.pixelSize: 14 * scaleFactor
-                color: Theme.color2
+                color: row.current ? Theme.inkOnPrimary : Theme.color2
+                // Escape keeps the name the macro had.
+                Keys.onEscapePressed: {
+                    text = model.name
+                    row.finishRename()
+                }
                 onTextEdited: {
                     var cut = MacroText.cutToBytes(text, 16)
                     if (cut !== text)
@@ -242,6 +345,7 @@ Item {
                 CheckBox {
                     objectName: "macroCheck"
                     visible: panel.exportMode
+                    Accessible.name: qsTr("Export %1").arg(model.name)
                     checked: model.selected
                     onClicked: {
                         panel.infoModel.setItemSelected(index, checked)
@@ -251,14 +355,19 @@ Item {
                 RowButton {
                     objectName: "macroEdit"
                     visible: !panel.exportMode && !panel.mouseDevice
-                    source: Theme.macro_edit_normal
+                    // On the current row's pale plate, the dark ink of the day pictures.
+                    source: row.current ? "qrc:/Image/Function/Remap/macro_edit_normal_day.svg"
+                                        : Theme.macro_edit_normal
+                    accessibleName: qsTr("Edit %1").arg(model.name)
                     onClicked: panel.macroEdited(index)
                 }
                 RowButton {
                     objectName: "macroDelete"
                     visible: !panel.exportMode
-                    source: Theme.macro_delete_normal
+                    source: row.current ? "qrc:/Image/Function/Remap/macro_delete_normal_day.svg"
+                                        : Theme.macro_delete_normal
                     tip: panel.mouseDevice ? qsTr("Delete") : ""
+                    accessibleName: qsTr("Delete %1").arg(model.name)
                     onClicked: {
                         panel.stopEditorRecording()
                         panel.macroDeleted(index)
@@ -267,8 +376,10 @@ Item {
                 RowButton {
                     objectName: "macroBind"
                     visible: !panel.exportMode && panel.mouseDevice
-                    source: Theme.bind_macro_normal
+                    source: row.current ? "qrc:/Image/Function/Remap/bind_macro_normal_day.svg"
+                                        : Theme.bind_macro_normal
                     tip: qsTr("Bind")
+                    accessibleName: qsTr("Bind %1").arg(model.name)
                     onClicked: {
                         panel.stopEditorRecording()
                         if (typeof ms_remap_manager !== "undefined" && ms_remap_manager)

@@ -34,13 +34,14 @@ Rectangle {
         text: box.title
     }
     Text {
+        objectName: "optionExplanation"
         x: 54 * box.ui
         anchors.top: titleText.bottom
         anchors.topMargin: 4 * box.ui
         width: box.textWidth
         wrapMode: Text.WordWrap
         font.pixelSize: 11 * box.ui
-        color: Theme.color10
+        color: Theme.color5
         text: box.explanation
     }
     Item {

@@ -32,7 +32,7 @@ Rectangle {
             width: parent.width
             wrapMode: Text.WordWrap
             font.pixelSize: 11 * panel.ui
-            color: Theme.color10
+            color: Theme.color5
             text: qsTr("Add two keys to bind from the preview above")
         }
         PairSwitchRow {
@@ -59,6 +59,10 @@ Rectangle {
 
     Item {
         id: options
+        objectName: "rsOptions"
+        // With no pair on its options do nothing: disabled, so neither a click nor a key reaches
+        // them, under a cover that shows it.
+        enabled: panel.anyOn
         x: 400 * panel.ui
         y: 16 * panel.ui
         width: parent.width - x - 20 * panel.ui
@@ -97,7 +101,7 @@ Rectangle {
                 x: 16 * panel.ui
                 y: parent.height - 40 * panel.ui
                 font.pixelSize: 11 * panel.ui
-                color: Theme.color10
+                color: Theme.color5
                 text: "0"
             }
             CustomRSSlider {
@@ -116,7 +120,7 @@ Rectangle {
                 x: parent.width - 40 * panel.ui
                 y: parent.height - 40 * panel.ui
                 font.pixelSize: 11 * panel.ui
-                color: Theme.color10
+                color: Theme.color5
                 text: "255"
             }
         }

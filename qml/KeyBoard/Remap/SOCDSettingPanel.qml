@@ -56,7 +56,7 @@ Rectangle {
             width: parent.width
             wrapMode: Text.WordWrap
             font.pixelSize: 11 * panel.ui
-            color: Theme.color10
+            color: Theme.color5
             text: qsTr("Add two keys to bind from the preview above")
         }
         PairSwitchRow {
@@ -79,6 +79,10 @@ Rectangle {
 
     Item {
         id: options
+        objectName: "socdOptions"
+        // With no pair on its options do nothing: disabled, so neither a click nor a key reaches
+        // them, under a cover that shows it.
+        enabled: panel.anyOn
         x: 390 * panel.ui
         y: 12 * panel.ui
         width: parent.width - x - 20 * panel.ui
@@ -111,7 +115,7 @@ Rectangle {
                         radius: width / 2
                         color: Theme.color7
                         border.width: (parent.checked ? 4 : 1) * panel.ui
-                        border.color: parent.checked ? Theme.auxiliaryColor : Theme.color10
+                        border.color: parent.checked ? Theme.auxiliaryColor : Theme.color5
                     }
                     Text {
                         x: 32 * panel.ui
@@ -129,7 +133,7 @@ Rectangle {
                         maximumLineCount: 2
                         elide: Text.ElideRight
                         font.pixelSize: 10 * panel.ui
-                        color: Theme.color10
+                        color: Theme.color5
                         text: modelData.text
                     }
                     ClickArea {
@@ -207,7 +211,7 @@ Rectangle {
             x: 0
             y: parent.height - 36 * panel.ui
             font.pixelSize: 11 * panel.ui
-            color: Theme.color10
+            color: Theme.color5
             text: "0"
         }
         CustomRSSlider {
@@ -228,7 +232,7 @@ Rectangle {
             x: parent.width - 24 * panel.ui
             y: parent.height - 36 * panel.ui
             font.pixelSize: 11 * panel.ui
-            color: Theme.color10
+            color: Theme.color5
             text: "255"
         }
 

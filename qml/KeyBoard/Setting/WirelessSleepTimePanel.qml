@@ -23,7 +23,8 @@ SettingCard {
         id: slider
         objectName: "kbSleepSlider"
         FocusRing {}
-        Accessible.name: panel.title
+        // "<title> level", as the slider of a card with a switch of the same title is named.
+        Accessible.name: qsTr("%1 level").arg(panel.title)
         x: 20 * scaleFactor
         y: 96 * scaleFactor
         // The value stands beside the end, clear of the handle there and inside the card.

@@ -6,7 +6,8 @@ import "../../Controls/TextSize.js" as TextSize
 // The trigger-travel slider: the first 25 pixels of handle travel move 0.01 mm per pixel for fine
 // settings near the top, the rest of the track steps 0.05 mm. Values are millimetres. From the
 // keyboard the arrows take the next value of that scale, Page Up and Down ten, Home and End its
-// ends; a screen reader hears accessibleName, the value and the range.
+// ends, and send it even at an end, as a click there would; a screen reader hears accessibleName,
+// the value and the range.
 Item {
     id: slider
     objectName: "travelSlider"
@@ -61,8 +62,7 @@ Item {
         if (to === undefined)
             return
         event.accepted = true
-        if (to !== value)
-            moved(to)
+        moved(to)
     }
 
     width: trackWidth * ui

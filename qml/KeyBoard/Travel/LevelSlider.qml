@@ -8,7 +8,8 @@ import "../../Controls/TextSize.js" as TextSize
 // physical travel) and shows the level and its millimetres; in millimetre mode (the "Zizivivaz"
 // keyboards) it moves over millimetres in fixed steps. Horizontal or vertical (bottom = low).
 // From the keyboard the arrows step it as its buttons do, Page Up and Down ten steps, Home and End
-// to its ends; a screen reader hears accessibleName, its value and its range.
+// to its ends; a screen reader hears accessibleName, its value and its range. A key or a step sends
+// what it reaches even at an end: the keys take the value again, as a click there would.
 Item {
     id: slider
 
@@ -27,6 +28,16 @@ Item {
     property real stepMm: 0.1
     property int mmDecimals: 1
     property real length: 230
+    // Texts over the track's two ends (horizontal only); none when empty.
+    property string lowLabel: ""
+    property string highLabel: ""
+    // Millimetre mode: a mark on the track at this value, and the value shown in a box that takes
+    // the warning colour below it; none when negative.
+    property real markMm: -1
+    // False hides the handle and the value: the slider has nothing to show.
+    property bool handleShown: true
+    readonly property bool boxed: millimetreMode && markMm >= 0
+    readonly property bool belowMark: boxed && shownMm < markMm - 1e-6
 
     // While the handle is held it shows where the pointer is; otherwise the bound value, so a
     // change the manager makes (or refuses) always shows.
@@ -39,9 +50,11 @@ Item {
     readonly property real ratio: millimetreMode ? (shownMm - minMm) / (maxMm - minMm)
                                                  : (shownLevel - minLevel) / Math.max(1, maxLevel - minLevel)
     readonly property real levelMm: shownLevel / 255 * physicalTravel / 100
-    readonly property string valueText: millimetreMode ? "≈" + shownMm.toFixed(mmDecimals) + "mm"
+    readonly property string valueText: boxed ? shownMm.toFixed(mmDecimals) + " mm"
+                                      : millimetreMode ? "≈" + shownMm.toFixed(mmDecimals) + "mm"
                                                        : shownLevel + " (≈" + levelMm.toFixed(2) + "mm)"
     readonly property real handleSize: 16 * ui
+    readonly property real labelRoom: !vertical && (lowLabel !== "" || highLabel !== "") ? 14 * ui : 0
 
     property string accessibleName
     // What a screen reader reads: the value shown and its range.
@@ -66,12 +79,11 @@ Item {
         if (to === undefined)
             return
         event.accepted = true
-        if (to !== shown)
-            committed(millimetreMode ? clampMm(to) : clampLevel(Math.round(to)), true)
+        committed(millimetreMode ? clampMm(to) : clampLevel(Math.round(to)), true)
     }
 
     width: vertical ? 70 * ui : (length + 60) * ui
-    height: vertical ? (length + 60) * ui : 44 * ui
+    height: vertical ? (length + 60) * ui : 44 * ui + labelRoom + (boxed ? 4 * ui : 0)
 
     function clampLevel(l) {
         return Math.max(minLevel, Math.min(maxLevel, l))
@@ -89,11 +101,9 @@ Item {
             dragLevel = clampLevel(Math.round(minLevel + r * (maxLevel - minLevel)))
     }
 
-    // A step past an end sends nothing: the value it would send is the one shown.
+    // A step at an end sends the end again.
     function step(direction) {
-        var to = millimetreMode ? clampMm(mm + direction * stepMm) : clampLevel(level + direction)
-        if (to !== (millimetreMode ? mm : level))
-            committed(to, true)
+        committed(millimetreMode ? clampMm(mm + direction * stepMm) : clampLevel(level + direction), true)
     }
 
     // The step buttons, Tab stops of their own named after what they change: Space or Enter
@@ -138,7 +148,7 @@ Item {
         direction: -1
         sign: "−"
         x: slider.vertical ? (slider.width - width) / 2 : 0
-        y: slider.vertical ? slider.height - height : (track_area.height - height) / 2
+        y: slider.vertical ? slider.height - height : track_area.y + (track_area.height - height) / 2
     }
 
     StepPlate {
@@ -146,13 +156,13 @@ Item {
         direction: 1
         sign: "+"
         x: slider.vertical ? (slider.width - width) / 2 : slider.width - width
-        y: slider.vertical ? 0 : (track_area.height - height) / 2
+        y: slider.vertical ? 0 : track_area.y + (track_area.height - height) / 2
     }
 
     Item {
         id: track_area
         x: slider.vertical ? (slider.width - width) / 2 : 30 * slider.ui
-        y: slider.vertical ? 30 * slider.ui : 0
+        y: slider.vertical ? 30 * slider.ui : slider.labelRoom
         width: slider.vertical ? slider.handleSize : slider.length * slider.ui
         height: slider.vertical ? slider.length * slider.ui : slider.handleSize + 4 * slider.ui
 
@@ -165,6 +175,17 @@ Item {
             color: Theme.dialTrack
         }
 
+        Rectangle {
+            objectName: "levelMark"
+            visible: slider.boxed
+            readonly property real ratio: (slider.markMm - slider.minMm) / (slider.maxMm - slider.minMm)
+            width: 2 * slider.ui
+            height: 14 * slider.ui
+            anchors.verticalCenter: parent.verticalCenter
+            x: slider.handleSize / 2 + ratio * (track_area.width - slider.handleSize) - width / 2
+            color: Theme.color5
+        }
+
         FocusRing {
             control: track_area
             shown: slider.activeFocus
@@ -174,6 +195,7 @@ Item {
         Rectangle {
             id: handle
             objectName: "levelHandle"
+            visible: slider.handleShown
             width: slider.handleSize
             height: width
             radius: width / 2
@@ -199,11 +221,49 @@ Item {
     }
 
     Text {
+        objectName: "levelLowLabel"
+        visible: text !== ""
+        x: track_area.x
+        text: slider.vertical ? "" : slider.lowLabel
+        font.pixelSize: TextSize.scaled(10, slider.ui)
+        color: Theme.color5
+    }
+
+    Text {
+        objectName: "levelHighLabel"
+        visible: text !== ""
+        x: track_area.x + track_area.width - width
+        text: slider.vertical ? "" : slider.highLabel
+        font.pixelSize: TextSize.scaled(10, slider.ui)
+        color: Theme.color5
+    }
+
+    // Under the handle; in a box, bordered in the warning colour below the mark.
+    Rectangle {
+        objectName: "levelValueBox"
+        visible: slider.boxed && slider.handleShown
+        anchors.fill: value_text
+        anchors.leftMargin: -4 * slider.ui
+        anchors.rightMargin: -4 * slider.ui
+        anchors.topMargin: -1 * slider.ui
+        anchors.bottomMargin: -1 * slider.ui
+        radius: 4 * slider.ui
+        color: Theme.color7
+        border.width: 1 * slider.ui
+        border.color: value_text.color
+    }
+
+    Text {
+        id: value_text
         objectName: "levelValueText"
-        x: slider.vertical ? slider.width / 2 + 12 * slider.ui : track_area.x + handle.x + handle.width / 2 - width / 2
-        y: slider.vertical ? track_area.y + handle.y : track_area.height + 2 * slider.ui
+        visible: slider.handleShown
+        readonly property real centred: track_area.x + handle.x + handle.width / 2 - width / 2
+        readonly property real margin: slider.boxed ? 4 * slider.ui : 0
+        x: Math.round(slider.vertical ? slider.width / 2 + 12 * slider.ui
+                                      : Math.max(margin, Math.min(slider.width - width - margin, centred)))
+        y: slider.vertical ? track_area.y + handle.y : track_area.y + track_area.height + (slider.boxed ? 3 : 2) * slider.ui
         text: slider.valueText
         font.pixelSize: TextSize.scaled(11, slider.ui)
-        color: Theme.color4
+        color: !slider.boxed ? Theme.color4 : slider.belowMark ? Theme.warnText : Theme.accentText
     }
 }

@@ -3,9 +3,10 @@ import QtQuick.Controls 2.15
 import "../../Theme"
 import "../../Controls"
 
-// A value box: "−", an editable number and "+". The number takes 1 to 5 digits; when editing
-// ends it is clamped to min_value..max_value and sent unless it is the value shown. An empty box
-// sends nothing.
+// A value box: "−", an editable number and "+". The number takes 1 to 5 digits, clamped to
+// min_value..max_value: Return sends it and keeps the focus in the box, which then shows the
+// manager's answer; leaving the box sends it only when it differs from the value shown. An empty
+// box sends nothing.
 Rectangle {
     id: box
 
@@ -20,8 +21,9 @@ Rectangle {
     signal inputValue(int value)
 
     readonly property string pictures: "qrc:/Image/Function/DPI/"
-    // What the number is, as a screen reader names it and its steppers.
-    readonly property string valueName: title !== "" ? title : qsTr("DPI")
+    // What the number is ("DPI", "X DPI"): a screen reader hears the box as its value and the
+    // steppers as what they step.
+    property string what: qsTr("DPI")
     readonly property string setName: secondary ? "_sec_" : "_"
 
     width: 220 * scaleFactor
@@ -38,7 +40,7 @@ Rectangle {
         id: reduce
         objectName: "reduceButton"
         // Named after what it steps, as every stepper of the window.
-        Accessible.name: qsTr("Decrease %1").arg(box.valueName)
+        Accessible.name: qsTr("Decrease %1").arg(box.what)
         anchors.left: parent.left
         anchors.leftMargin: 6 * scaleFactor
         anchors.verticalCenter: parent.verticalCenter
@@ -70,7 +72,8 @@ Rectangle {
         NumberField {
             id: field
             objectName: "valueField"
-            Accessible.name: box.valueName
+            Accessible.name: qsTr("%1 value").arg(box.what)
+            keepsFocus: true
             value: box.text_value
             from: box.min_value
             to: box.max_value
@@ -92,7 +95,7 @@ Rectangle {
     Button {
         id: add
         objectName: "addButton"
-        Accessible.name: qsTr("Increase %1").arg(box.valueName)
+        Accessible.name: qsTr("Increase %1").arg(box.what)
         anchors.right: parent.right
         anchors.rightMargin: 6 * scaleFactor
         anchors.verticalCenter: parent.verticalCenter

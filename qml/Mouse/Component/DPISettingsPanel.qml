@@ -113,6 +113,7 @@ Rectangle {
             ButtonAndTextField {
                 objectName: "xValueBox"
                 title: "X:"
+                what: qsTr("X DPI")
                 text_value: panel.hasManager ? ms_dpi_manager.axes.curValue : 0
                 min_value: panel.hasManager ? ms_dpi_manager.limits.minValue : 0
                 max_value: panel.hasManager ? ms_dpi_manager.limits.maxValue : 0
@@ -123,6 +124,7 @@ Rectangle {
             ButtonAndTextField {
                 objectName: "yValueBox"
                 title: "Y:"
+                what: qsTr("Y DPI")
                 secondary: true
                 text_value: panel.hasManager ? ms_dpi_manager.axes.curYValue : 0
                 min_value: panel.hasManager ? ms_dpi_manager.limits.minValue : 0

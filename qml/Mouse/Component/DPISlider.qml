@@ -22,8 +22,9 @@ Item {
     property bool marksVisible: true
     property bool markSetsValue: true
 
-    // What a screen reader calls the track; its value is `value`, its range the list's ends.
-    property string accessibleName: qsTr("DPI")
+    // What a screen reader calls the track; its value is `value`, its range the list's ends. Not
+    // plain "DPI": the page's tab and the value box are DPI too.
+    property string accessibleName: qsTr("DPI slider")
     readonly property int minimumValue: values.length ? values[0] : 0
     readonly property int maximumValue: values.length ? values[values.length - 1] : 0
 
@@ -58,14 +59,12 @@ Item {
         moveTo(to)
     }
 
-    // To a position of the list, kept inside it, sent as a finished drag is; the position the handle
-    // has already sends nothing.
+    // To a position of the list, kept inside it, sent as a finished drag is; a key past an end sends
+    // the end's value again, as a release of the handle where it is does.
     function moveTo(to) {
         if (!usable)
             return
         to = Math.max(0, Math.min(values.length - 1, to))
-        if (to === sliderIndex)
-            return
         sliderIndex = to
         setDPIValue(values[to])
     }

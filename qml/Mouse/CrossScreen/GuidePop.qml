@@ -28,7 +28,11 @@ Popup {
     readonly property color bulletColor: Theme.crossGuideBullet
     readonly property string title: qsTr("Operating Instructions")
     // A list model keeps the words it was given: the title follows a change of language.
-    onTitleChanged: if (guideTitles.count > 0) guideTitles.setProperty(0, "name", title)
+    onTitleChanged: {
+        if (guideTitles.count > 0)
+            guideTitles.setProperty(0, "name", title)
+        nameFrame()
+    }
     // The help under the conditions, as drawn (a picture of the swap button in it) and as a screen
     // reader says it.
     readonly property var help: [
@@ -56,11 +60,22 @@ Popup {
         color: Theme.crossGuideBackground
     }
 
-    // A dialog to a screen reader: its title, the page's mode, then each line of the guide.
+    // A dialog to a screen reader: its title, the page's mode, then each line of the guide. The
+    // pop-up's own frame is that dialog (Qt makes it one, unnamed): it takes the title, and what is
+    // inside is no second dialog.
+    function nameFrame() {
+        var frame = contentItem ? contentItem.parent : null
+        if (frame) {
+            frame.Accessible.role = Accessible.Dialog
+            frame.Accessible.name = title
+            frame.Accessible.description = modeName
+        }
+    }
+    Component.onCompleted: nameFrame()
+    onModeNameChanged: nameFrame()
+    onOpened: nameFrame()
+
     contentItem: Item {
-        Accessible.role: Accessible.Dialog
-        Accessible.name: pop.title
-        Accessible.description: pop.modeName
         // Up and Down scroll a text longer than its column, whichever button has the focus.
         Keys.onUpPressed: if (guideText.interactive) guideText.ScrollBar.vertical.decrease()
         Keys.onDownPressed: if (guideText.interactive) guideText.ScrollBar.vertical.increase()

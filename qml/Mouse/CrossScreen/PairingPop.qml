@@ -88,12 +88,26 @@ Popup {
 
     readonly property string title: qsTr("Pair computers")
     // A list model keeps the words it was given: the title follows a change of language.
-    onTitleChanged: if (pairingTitles.count > 0) pairingTitles.setProperty(0, "name", title)
+    onTitleChanged: {
+        if (pairingTitles.count > 0)
+            pairingTitles.setProperty(0, "name", title)
+        nameFrame()
+    }
 
-    // A dialog to a screen reader, named by its title; each of its lines is read.
+    // A dialog to a screen reader, named by its title; each of its lines is read. The pop-up's own
+    // frame is that dialog (Qt makes it one, unnamed): it takes the title, and what is inside is no
+    // second dialog.
+    function nameFrame() {
+        var frame = contentItem ? contentItem.parent : null
+        if (frame) {
+            frame.Accessible.role = Accessible.Dialog
+            frame.Accessible.name = title
+        }
+    }
+    Component.onCompleted: nameFrame()
+    onOpened: nameFrame()
+
     contentItem: Item {
-        Accessible.role: Accessible.Dialog
-        Accessible.name: pop.title
 
         TitleSwitchView {
             model: ListModel {

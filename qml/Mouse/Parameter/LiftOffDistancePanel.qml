@@ -20,13 +20,10 @@ ParamCard {
     readonly property bool known: index >= 0 && index < heights.length
     readonly property real current: known ? heights[index] : minimum
 
-    // A height the device already has is not written again ("+" at the top, a click on the
-    // handle that does not move it).
+    // Every step the user asks for is written, one that changes nothing too: "+" at the top
+    // sends the top height again, as a release of the handle where it is does.
     function send(v) {
-        var height = Math.round(v * 10) / 10
-        if (known && Math.abs(height - current) < 0.05)
-            return
-        ms_parameter_manager.wirteSlientHeight(height)
+        ms_parameter_manager.wirteSlientHeight(Math.round(v * 10) / 10)
     }
 
     AccessibleSlider {
@@ -44,6 +41,7 @@ ParamCard {
         height: 180 * scaleFactor
         enabled: panel.heights.length > 0
         onPressedChanged: if (!pressed) panel.send(value)
+        onKeptByKey: panel.send(value)
     }
     Binding {
         target: slider.handle

@@ -20,7 +20,8 @@ ParamCard {
     CustomToggleButton {
         id: sleepSwitch
         objectName: "sleepSwitch"
-        accessibleName: panel.title
+        // The switch and the slider are two stops: each is named by what it changes.
+        accessibleName: qsTr("%1 on/off").arg(panel.title)
         visible: panel.switchShown
         anchors.right: parent.right
         anchors.rightMargin: 20 * scaleFactor
@@ -45,7 +46,7 @@ ParamCard {
         id: slider
         objectName: "sleepSlider"
         FocusRing {}
-        Accessible.name: panel.title
+        Accessible.name: qsTr("%1 level").arg(panel.title)
         x: 20 * scaleFactor
         y: 96 * scaleFactor
         // The value stands beside the end, clear of the handle there and inside the card.

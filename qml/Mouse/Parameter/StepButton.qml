@@ -23,8 +23,10 @@ Rectangle {
     height: width
     radius: width / 2
     color: area.containsMouse ? Theme.universalBlack2 : Theme.transparent
-    border.width: 1
-    border.color: Theme.universalBlack2
+    // The ring shows where the button is: the dial track's grey stands at 3:1 on the card in either
+    // theme, and at 2 px a whole pixel of it is drawn wherever a small window puts the button.
+    border.width: 2
+    border.color: Theme.dialTrack
     opacity: enabled ? 1 : 0.4
 
     activeFocusOnTab: activeFocus || enabled // Qt refuses to drop a focused one

@@ -55,10 +55,35 @@ Rectangle {
         }
     }
 
+    // The keyboard drawn as large as the panel lets it, keys and legends: at the scale of a small
+    // screen its keys' names have no room at the model's size.
+    function fit() {
+        var right = 0, bottom = 0
+        for (var i = 0; i < content.children.length; ++i) {
+            var key = content.children[i]
+            if (key.placed === undefined)
+                continue
+            right = Math.max(right, key.placed.x + key.placed.width)
+            bottom = Math.max(bottom, key.placed.y + key.placed.height)
+        }
+        // The panel's own margins at the right and the bottom, as at its left.
+        var width = content.width - 24 * scaleFactor
+        var height = content.height - 12 * scaleFactor
+        palette.zoom = right > 0 && bottom > 0 ? Math.max(1, Math.min(1.5, width / right, height / bottom)) : 1
+    }
+
     PaletteKeys {
+        id: palette
         manager: panel.manager
         container: content
         drag: panel.drag
         shown: panel.visible
+        onObjectAdded: Qt.callLater(panel.fit)
+        onObjectRemoved: Qt.callLater(panel.fit)
+    }
+    Connections {
+        target: content
+        function onWidthChanged() { Qt.callLater(panel.fit) }
+        function onHeightChanged() { Qt.callLater(panel.fit) }
     }
 }

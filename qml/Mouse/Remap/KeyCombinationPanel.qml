@@ -2,6 +2,7 @@ import QtQuick 2.15
 import "../../Theme"
 import "../../Controls"
 import "../Parameter/ParameterRules.js" as Rules
+import "../../KeyBoard/Remap/Macro/Phrases.js" as Phrases
 
 // The slots of a key combination (the remap manager's combinationTexts) and its Apply button.
 // Slots fill from the keyboard palette beside it, by click or by drop.
@@ -150,8 +151,13 @@ Rectangle {
         anchors.topMargin: 16 * scaleFactor
         width: parent.width - 48 * scaleFactor
         wrapMode: Text.WordWrap
-        text: panel.twoSlots ? qsTr("You can combine any characters from the right-side keyboard, with a maximum of 2 keys")
-                             : qsTr("You can combine any characters from the right-side keyboard, with a maximum of 3 keys")
+        // Lines end between words ("最大2キー" stays whole); a screen reader reads the words.
+        readonly property string words: panel.twoSlots
+            ? qsTr("You can combine any characters from the right-side keyboard, with a maximum of 2 keys")
+            : qsTr("You can combine any characters from the right-side keyboard, with a maximum of 3 keys")
+        text: Phrases.keepWords(words)
+        Accessible.role: Accessible.StaticText
+        Accessible.name: words
         color: Theme.color5
         font.family: fontManager.item.oppoSansR.name
         font.pixelSize: 12 * scaleFactor

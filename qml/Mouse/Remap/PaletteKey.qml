@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import "../../Theme"
 import "../../Controls"
+import "KeyLegends.js" as KeyLegends
 
 // One function of the remap palette, made by the page from the remap manager's palette model. A
 // click chooses the function, a 400 ms hold starts a drag of it through the page's drag source.
@@ -26,6 +27,10 @@ Item {
     readonly property bool disableKey: alias === "Disable key"
     readonly property bool showsText: disableKey || img === "" || style === "basic"
     readonly property string label: style === "keyboard" ? alias : qsTranslate("MSRemapManager", alias)
+    // What the key shows: on the keyboard palette the legend a keyboard prints, the name kept for a
+    // screen reader.
+    readonly property bool keyCap: style === "keyboard"
+    readonly property string shown: keyCap ? KeyLegends.legend(alias) : label
 
     signal chosen(var fn)
 
@@ -36,8 +41,9 @@ Item {
 
     // The grid places controls edge to edge; the plate keeps a gap around each.
     Rectangle {
+        objectName: "keyPlate"
         anchors.fill: parent
-        anchors.margins: 3 * scaleFactor
+        anchors.margins: (control.keyCap ? 2 : 3) * scaleFactor
         radius: 8 * scaleFactor
         color: area.containsMouse || control.dragged ? Theme.color6 : Theme.backgroundColor
         border.width: control.selected ? 1 : 0
@@ -57,15 +63,26 @@ Item {
             source: control.disableKey ? (Theme.dark ? "qrc:/Image/Function/Remap/disable_key_dark.svg"
                                     : "qrc:/Image/Function/Remap/disable_key_day.svg") : ""
         }
+        // A key's legend takes two lines where it has two words and shrinks to fit its key, down
+        // to 9 px; a name too long even so ends in "…" with the whole name in a tool tip.
         ElidedText {
             objectName: "charText"
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, control.width - 8 * scaleFactor)
+            width: control.keyCap ? control.width - 2 * scaleFactor
+                                  : Math.min(implicitWidth, control.width - 8 * scaleFactor)
+            height: control.keyCap ? control.height - 8 * scaleFactor : implicitHeight
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: control.keyCap ? Text.WordWrap : Text.NoWrap
+            maximumLineCount: control.keyCap ? 2 : 1
+            lineHeight: control.keyCap ? 0.85 : 1
+            fontSizeMode: control.keyCap ? Text.Fit : Text.FixedSize
+            minimumPixelSize: 9
             elide: Text.ElideRight
-            text: control.label
+            text: control.shown
             color: Theme.color1
             font.family: fontManager.item.oppoSansR.name
-            font.pixelSize: (control.style === "keyboard" ? 11 : 13) * scaleFactor
+            font.pixelSize: control.keyCap ? Math.max(9, 11 * scaleFactor) : 13 * scaleFactor
         }
     }
 

@@ -11,14 +11,19 @@ Instantiator {
     // The page's drag source for the controls' drags.
     property Item drag: null
     property bool shown: false
+    // How much larger than the model places them the controls are drawn: the keyboard palette takes
+    // the room its panel has.
+    property real zoom: 1
 
     model: manager && shown ? manager.paletteModel : null
     delegate: PaletteKey {
         parent: keys.container
-        x: model.x
-        y: model.y
-        width: model.w
-        height: model.h
+        // Where the model places it, before the zoom.
+        readonly property rect placed: Qt.rect(model.x, model.y, model.w, model.h)
+        x: model.x * keys.zoom
+        y: model.y * keys.zoom
+        width: model.w * keys.zoom
+        height: model.h * keys.zoom
         drag: keys.drag
         style: model.style
         keyword: model.keyword

@@ -68,6 +68,8 @@ Item {
     component Frame: Rectangle {
         property var item: ({})
         property bool shown: true
+        // A preview without a picture shows the name in its place; the centre names its row below.
+        property bool nameInside: true
         radius: 8 * carousel.ui
         color: Theme.insetPlate
         border.color: Theme.color6
@@ -84,7 +86,8 @@ Item {
         }
         Text {
             anchors.centerIn: parent
-            visible: parent.shown && !carousel.m_addMode && (parent.item.picPath === undefined || parent.item.picPath === "")
+            visible: parent.shown && parent.nameInside && !carousel.m_addMode
+                     && (parent.item.picPath === undefined || parent.item.picPath === "")
             text: parent.item.name !== undefined ? parent.item.name : ""
             font.pixelSize: 14 * carousel.ui
             color: Theme.color5
@@ -110,6 +113,7 @@ Item {
         width: 432 * carousel.ui
         height: 243 * carousel.ui
         item: carousel.entry(carousel.current)
+        nameInside: false
 
         Text {
             objectName: "addModeHint"
@@ -118,7 +122,7 @@ Item {
             width: parent.width - 40 * carousel.ui
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            text: carousel.tabIndex === 0 ? "空白页可在自定义图片/文字功能中添加显示"
+            text: carousel.tabIndex === 0 ? qsTr("空白页可在自定义图片/文字功能中添加显示")
                                           : qsTr("Please select the image to display in the action bar below")
             font.pixelSize: 14 * carousel.ui
             color: Theme.color5
@@ -206,10 +210,24 @@ Item {
         }
     }
 
+    // The centre row's name, picture or not.
+    ElidedText {
+        id: centre_name
+        objectName: "centreName"
+        visible: !carousel.m_addMode && carousel.count > 0
+        anchors.horizontalCenter: centre.horizontalCenter
+        y: centre.y + centre.height + 4 * carousel.ui
+        width: Math.min(implicitWidth, centre.width)
+        horizontalAlignment: Text.AlignHCenter
+        text: carousel.entry(carousel.current).name !== undefined ? carousel.entry(carousel.current).name : ""
+        font.pixelSize: 13 * carousel.ui
+        color: Theme.color2
+    }
+
     Row {
         objectName: "dots"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: centre.y + centre.height + 10 * carousel.ui
+        y: centre.y + centre.height + 26 * carousel.ui
         spacing: 6 * carousel.ui
         Repeater {
             model: carousel.count
@@ -226,7 +244,7 @@ Item {
 
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: centre.y + centre.height + 30 * carousel.ui
+        y: centre.y + centre.height + 46 * carousel.ui
         spacing: 12 * carousel.ui
         visible: carousel.uploadVisible
 

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import "../../Theme"
+import "../../Controls"
 
 // The local pictures: an add cell, then one tile per picture; a click chooses a tile or clears it.
 Item {
@@ -60,7 +61,13 @@ Item {
                             color: Theme.color5
                         }
                     }
-                    MouseArea { anchors.fill: parent; onClicked: panel.manager.addPictureWithDialog() }
+                    ClickArea {
+                        anchors.fill: parent
+                        accessibleRole: Accessible.Button
+                        accessibleName: qsTr("Add picture")
+                        ringRadius: parent.radius
+                        onClicked: panel.manager.addPictureWithDialog()
+                    }
                 }
             }
 
@@ -112,8 +119,13 @@ Item {
                             // Loaded only where it shows: a hidden image is decoded all the same.
                             source: model.isUploaded ? "qrc:/Image/Function/screenDevice/true.svg" : ""
                         }
-                        MouseArea {
+                        // Chosen or not: a click (Space) on the chosen one clears the choice.
+                        ClickArea {
                             anchors.fill: parent
+                            accessibleRole: Accessible.CheckBox
+                            accessibleName: model.pictureName
+                            current: parent.chosen
+                            ringRadius: parent.radius
                             onClicked: {
                                 if (parent.chosen) {
                                     panel.selectedPictureId = 0
@@ -124,15 +136,39 @@ Item {
                                 }
                             }
                         }
-                        Text {
+                        // A solid disc inside the tile's corner: its cross reads on it over any
+                        // picture, in strokes that stay whole at the smallest scale.
+                        Rectangle {
+                            id: remove
                             objectName: "removePicture"
                             anchors.right: parent.right
                             anchors.top: parent.top
-                            anchors.margins: 4 * panel.ui
-                            text: "×"
-                            font.pixelSize: 16 * panel.ui
-                            color: Theme.color5
-                            MouseArea { anchors.fill: parent; onClicked: panel.manager.removeDevicePicture(model.pictureId) }
+                            anchors.margins: 6 * panel.ui
+                            width: 20 * panel.ui
+                            height: width
+                            radius: width / 2
+                            color: Theme.auxiliaryColor
+                            Repeater {
+                                model: [45, -45]
+                                delegate: Rectangle {
+                                    objectName: "removeStroke"
+                                    anchors.centerIn: parent
+                                    width: 10 * panel.ui
+                                    height: Math.max(1.5, 2 * panel.ui)
+                                    radius: height / 2
+                                    rotation: modelData
+                                    antialiasing: true
+                                    color: Theme.universalWhite
+                                }
+                            }
+                            ClickArea {
+                                anchors.fill: parent
+                                anchors.margins: -2 * panel.ui
+                                accessibleRole: Accessible.Button
+                                accessibleName: qsTr("Delete %1").arg(model.pictureName)
+                                ringRadius: remove.radius
+                                onClicked: panel.manager.removeDevicePicture(model.pictureId)
+                            }
                         }
                     }
                 }

@@ -5,7 +5,7 @@ import "../../Component"
 import "../../Controls/ColorText.js" as ColorText
 
 // The text composer's colour picker; the chosen swatch follows latestColorString.
-Row {
+Item {
     id: panel
     objectName: "srRGBPanel"
 
@@ -38,80 +38,106 @@ Row {
 
     // A manager without a colour yet starts from the palette's.
     Component.onCompleted: if (!ColorText.isColorText(latestColorString)) picked()
-    spacing: 16 * ui
+    implicitWidth: content.implicitWidth
+    implicitHeight: content.implicitHeight
 
-    ColorPalette {
-        id: palette
-        objectName: "colorPalette"
-        width: 180 * panel.ui
-        height: 120 * panel.ui
-        hueColor: hue_slider.hueColor
-        colour: panel.latestColorString
-        onMoved: panel.picked()
-        onM_release: panel.finished()
-    }
+    Row {
+        id: content
+        spacing: 16 * panel.ui
 
-    Column {
-        spacing: 10 * panel.ui
-        HueSlider {
-            id: hue_slider
-            objectName: "hueSlider"
-            width: 240 * panel.ui
-            height: 20 * panel.ui
+        ColorPalette {
+            id: palette
+            objectName: "colorPalette"
+            width: 180 * panel.ui
+            height: 120 * panel.ui
+            hueColor: hue_slider.hueColor
             colour: panel.latestColorString
             onMoved: panel.picked()
+            onM_release: panel.finished()
         }
-        Row {
-            spacing: 6 * panel.ui
-            Text { text: "RGB"; font.pixelSize: 12 * panel.ui; color: Theme.color5; anchors.verticalCenter: parent.verticalCenter }
-            RGBTextField {
-                id: red_field
-                objectName: "redField"
-                channel: 0
-                width: 60 * panel.ui
-                value: ColorText.channel(panel.latestColorString, 0, 255)
-                onM_editingFinished: panel.finished()
+
+        Column {
+            spacing: 10 * panel.ui
+            HueSlider {
+                id: hue_slider
+                objectName: "hueSlider"
+                width: 240 * panel.ui
+                height: 20 * panel.ui
+                colour: panel.latestColorString
+                onMoved: panel.picked()
             }
-            RGBTextField {
-                id: green_field
-                objectName: "greenField"
-                channel: 1
-                width: 60 * panel.ui
-                value: ColorText.channel(panel.latestColorString, 1, 255)
-                onM_editingFinished: panel.finished()
+            Row {
+                spacing: 6 * panel.ui
+                Text { text: "RGB"; font.pixelSize: 12 * panel.ui; color: Theme.color5; anchors.verticalCenter: parent.verticalCenter }
+                RGBTextField {
+                    id: red_field
+                    objectName: "redField"
+                    // "Red" alone is the preset's name.
+                    accessibleName: qsTr("Red value")
+                    channel: 0
+                    width: 60 * panel.ui
+                    value: ColorText.channel(panel.latestColorString, 0, 255)
+                    onM_editingFinished: panel.finished()
+                }
+                RGBTextField {
+                    id: green_field
+                    objectName: "greenField"
+                    accessibleName: qsTr("Green value")
+                    channel: 1
+                    width: 60 * panel.ui
+                    value: ColorText.channel(panel.latestColorString, 1, 255)
+                    onM_editingFinished: panel.finished()
+                }
+                RGBTextField {
+                    id: blue_field
+                    objectName: "blueField"
+                    accessibleName: qsTr("Blue value")
+                    channel: 2
+                    width: 60 * panel.ui
+                    value: ColorText.channel(panel.latestColorString, 2, 255)
+                    onM_editingFinished: panel.finished()
+                }
             }
-            RGBTextField {
-                id: blue_field
-                objectName: "blueField"
-                channel: 2
-                width: 60 * panel.ui
-                value: ColorText.channel(panel.latestColorString, 2, 255)
-                onM_editingFinished: panel.finished()
+            Row {
+                spacing: 6 * panel.ui
+                Text { text: qsTr("latest"); font.pixelSize: 12 * panel.ui; color: Theme.color5; anchors.verticalCenter: parent.verticalCenter }
+                Rectangle { width: 40 * panel.ui; height: 18 * panel.ui; radius: 4 * panel.ui; color: panel.latestColorString === "" ? Theme.transparent : panel.latestColorString; border.color: Theme.color6 }
+                Text { text: panel.latestColorString; font.pixelSize: 12 * panel.ui; color: Theme.color2; anchors.verticalCenter: parent.verticalCenter }
             }
-        }
-        Row {
-            spacing: 6 * panel.ui
-            Text { text: qsTr("latest"); font.pixelSize: 12 * panel.ui; color: Theme.color5; anchors.verticalCenter: parent.verticalCenter }
-            Rectangle { width: 40 * panel.ui; height: 18 * panel.ui; radius: 4 * panel.ui; color: panel.latestColorString === "" ? Theme.transparent : panel.latestColorString; border.color: Theme.color6 }
-            Text { text: panel.latestColorString; font.pixelSize: 12 * panel.ui; color: Theme.color2; anchors.verticalCenter: parent.verticalCenter }
-        }
-        Row {
-            spacing: 6 * panel.ui
-            Text { text: qsTr("Preset"); font.pixelSize: 12 * panel.ui; color: Theme.color5; anchors.verticalCenter: parent.verticalCenter }
-            Repeater {
-                model: panel.presets
-                delegate: Rectangle {
-                    objectName: "preset_" + index
-                    width: 20 * panel.ui
-                    height: width
-                    radius: width / 2
-                    color: modelData
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: panel.manager.setLatestColor(panel.colorText(modelData))
+            Row {
+                id: preset_row
+                spacing: 6 * panel.ui
+                Text { text: qsTr("Preset"); font.pixelSize: 12 * panel.ui; color: Theme.color5; anchors.verticalCenter: parent.verticalCenter }
+                Repeater {
+                    model: panel.presets
+                    delegate: Rectangle {
+                        objectName: "preset_" + index
+                        readonly property int presetIndex: index
+                        function choose() {
+                            panel.manager.setLatestColor(panel.colorText(modelData))
+                        }
+                        width: 20 * panel.ui
+                        height: width
+                        radius: width / 2
+                        color: modelData
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: parent.choose()
+                        }
                     }
                 }
             }
         }
+    }
+
+    // The presets from the keyboard: one Tab stop, the arrows between them, Space takes one.
+    RovingFocus {
+        objectName: "presetFocus"
+        container: preset_row
+        label: qsTr("Preset")
+        ringRadius: width / 2
+        accepts: function(item) { return item.objectName.indexOf("preset_") === 0 }
+        nameOf: function(item) { return ColorText.presetName(item.presetIndex) }
+        onActivated: function(item) { item.choose() }
     }
 }

@@ -1,6 +1,8 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../../Theme"
+import "../../Controls"
+import "../../Controls/ColorText.js" as ColorText
 
 // The text composer: text, size, colours and a preview; the enlarged preview is what the station gets.
 Item {
@@ -12,20 +14,24 @@ Item {
     property real currentFontSize: 12
     property bool isTextColorSelected: true
     property bool isBackgroundColorSelected: false
-    // The user's choices, starting from the theme's at creation.
+    // The user's choices, starting from light text on the screen's near-black: the text shows on
+    // it whatever the theme.
     property color textColor
     property color backgroundColor
     readonly property bool hasText: edit.text !== ""
     readonly property alias bigPreview: big_preview
+    // The enlarged preview as a card; the page shows it over its mask.
+    readonly property alias previewCard: big_holder
+    // Where the enlarged preview opens (the page's pop-up layer); the panel itself without one.
+    property Item previewLayer: null
+
+    signal previewRequested
+    signal reduceRequested
 
     function captureAndSave(name) {
         big_preview.grabToImage(function (result) {
             panel.manager.saveQmlRectangleImage(result.image, name)
         })
-    }
-    Component.onCompleted: {
-        textColor = Theme.neutral10
-        backgroundColor = Theme.universalBlack
     }
 
     function clearEdit() {
@@ -36,6 +42,19 @@ Item {
             textColor = colour
         else
             backgroundColor = colour
+    }
+    // The colour picker shows the colour of the swatch it sets.
+    function chooseTarget(text) {
+        isTextColorSelected = text
+        isBackgroundColorSelected = !text
+        if (manager)
+            manager.setLatestColor(ColorText.ofColor(text ? textColor : backgroundColor))
+    }
+
+    Component.onCompleted: {
+        textColor = Theme.screenTextInk
+        backgroundColor = Theme.screenTextGround
+        chooseTarget(isTextColorSelected)
     }
 
     Row {
@@ -50,19 +69,33 @@ Item {
                 height: 90 * panel.ui
                 radius: 8 * panel.ui
                 color: Theme.insetPlate
-                border.color: Theme.color6
+                border.color: edit.activeFocus ? Theme.auxiliaryColor : Theme.color6
                 TextArea {
                     id: edit
                     objectName: "textEdit"
                     anchors.fill: parent
                     wrapMode: TextEdit.Wrap
                     placeholderText: qsTr("Please enter text")
+                    placeholderTextColor: Theme.color5
                     font.pixelSize: 13 * panel.ui
                     color: Theme.color2
                     background: null
+                    Accessible.name: placeholderText
+                    // Tab leaves the text for the next control, as in any form; the screen shows
+                    // no tab character.
+                    Keys.onPressed: function(event) {
+                        if (event.key !== Qt.Key_Tab && event.key !== Qt.Key_Backtab)
+                            return
+                        event.accepted = true
+                        var next = edit.nextItemInFocusChain(event.key === Qt.Key_Tab
+                                                             && !(event.modifiers & Qt.ShiftModifier))
+                        if (next)
+                            next.forceActiveFocus(event.key === Qt.Key_Tab ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+                    }
                 }
             }
             Row {
+                id: sizes
                 spacing: 8 * panel.ui
                 Text { text: qsTr("Font size"); font.pixelSize: 13 * panel.ui; color: Theme.color5; anchors.verticalCenter: parent.verticalCenter }
                 Repeater {
@@ -76,11 +109,20 @@ Item {
                         radius: height / 2
                         color: chosen ? Theme.auxiliaryColor : Theme.insetPlate
                         Text { id: size_text; anchors.centerIn: parent; text: modelData.text; font.pixelSize: 12 * panel.ui; color: chosen ? Theme.universalWhite : Theme.color2 }
-                        MouseArea { anchors.fill: parent; onClicked: panel.currentFontSize = modelData.size }
+                        ClickArea {
+                            anchors.fill: parent
+                            accessibleRole: Accessible.RadioButton
+                            accessibleName: qsTr("Font size: %1").arg(modelData.text)
+                            current: parent.chosen
+                            ringRadius: parent.radius
+                            group: sizes
+                            onClicked: panel.currentFontSize = modelData.size
+                        }
                     }
                 }
             }
             Row {
+                id: swatches
                 spacing: 12 * panel.ui
                 Repeater {
                     model: [{ "text": qsTr("Text color"), "name": "textSwatch" }, { "text": qsTr("Background color"), "name": "backgroundSwatch" }]
@@ -96,12 +138,15 @@ Item {
                             color: index === 0 ? panel.textColor : panel.backgroundColor
                             border.width: chosen ? 2 : 1
                             border.color: chosen ? Theme.auxiliaryColor : Theme.color6
-                            MouseArea {
+                            // Which colour the picker sets: one of two.
+                            ClickArea {
                                 anchors.fill: parent
-                                onClicked: {
-                                    panel.isTextColorSelected = index === 0
-                                    panel.isBackgroundColorSelected = index === 1
-                                }
+                                accessibleRole: Accessible.RadioButton
+                                accessibleName: modelData.text
+                                current: parent.parent.chosen
+                                ringRadius: parent.radius
+                                group: swatches
+                                onClicked: panel.chooseTarget(index === 0)
                             }
                         }
                     }
@@ -109,49 +154,89 @@ Item {
             }
         }
 
-        Rectangle {
-            id: preview
-            objectName: "preview"
-            width: 240 * panel.ui
-            height: 135 * panel.ui
-            color: panel.backgroundColor
-            clip: true
-            Text {
-                objectName: "previewText"
-                anchors.centerIn: parent
-                width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
-                text: edit.text
-                color: panel.textColor
-                font.pixelSize: panel.currentFontSize * panel.ui
+        Column {
+            spacing: 6 * panel.ui
+            Rectangle {
+                id: preview
+                objectName: "preview"
+                width: 240 * panel.ui
+                height: 135 * panel.ui
+                color: panel.backgroundColor
+                clip: true
+                Text {
+                    objectName: "previewText"
+                    anchors.centerIn: parent
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    text: edit.text
+                    color: panel.textColor
+                    font.pixelSize: panel.currentFontSize * panel.ui
+                }
             }
+            // Beside the preview, not on it: its colours are the user's.
             Text {
+                id: preview_label
                 objectName: "previewLabel"
                 anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                anchors.margins: 4 * panel.ui
                 text: qsTr("Preview")
-                font.pixelSize: 11 * panel.ui
-                color: Theme.color5
-                MouseArea { anchors.fill: parent; onClicked: big_holder.visible = true }
+                font.pixelSize: 12 * panel.ui
+                font.underline: true
+                color: Theme.accentText
+                ClickArea {
+                    anchors.fill: parent
+                    anchors.margins: -4 * panel.ui
+                    accessibleRole: Accessible.Button
+                    accessibleName: preview_label.text
+                    ringRadius: 4 * panel.ui
+                    onClicked: panel.previewRequested()
+                }
             }
         }
     }
 
-    // Kept in the scene (off screen while closed) so a snapshot can always be taken.
-    Item {
+    // The enlarged preview, a card over the page. Kept in the scene (hidden while closed) so a
+    // snapshot can always be taken.
+    Rectangle {
         id: big_holder
         objectName: "bigPreviewHolder"
         visible: false
-        parent: Overlay.overlay ? Overlay.overlay : panel
+        parent: panel.previewLayer ? panel.previewLayer : panel
         anchors.centerIn: parent
-        width: big_preview.width
-        height: big_preview.height + 24 * panel.ui
-        z: 10
+        width: big_preview.width + 48 * panel.ui
+        height: big_preview.y + big_preview.height + 20 * panel.ui + reduce.height + 20 * panel.ui
+        radius: 20 * panel.ui
+        color: Theme.color7
+        // Where the card alone barely differs from the dimmed page (the dark theme), its edge shows it.
+        border.width: Math.max(1, Math.round(1.5 * panel.ui))
+        border.color: Theme.dialogEdge
+        Accessible.role: Accessible.Dialog
+        Accessible.name: preview_title.text
+
+        FocusTrap {}
+
+        // The card takes the clicks and hover over it, not the mask under it.
+        MouseArea {
+            anchors.fill: parent
+            hoverEnabled: true
+        }
+
+        ElidedText {
+            id: preview_title
+            x: 24 * panel.ui
+            y: 20 * panel.ui
+            width: big_preview.width
+            text: qsTr("Preview")
+            font.pixelSize: 16 * panel.ui
+            font.bold: true
+            color: Theme.color1
+        }
+
         Rectangle {
             id: big_preview
             objectName: "bigPreview"
+            x: 24 * panel.ui
+            y: 56 * panel.ui
             width: 432 * panel.ui
             height: 243 * panel.ui
             color: panel.backgroundColor
@@ -167,13 +252,29 @@ Item {
                 font.pixelSize: 1.9 * panel.currentFontSize * panel.ui
             }
         }
-        Text {
-            anchors.top: big_preview.bottom
-            anchors.right: big_preview.right
+
+        PillButton {
+            id: reduce
+            objectName: "reduceButton"
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.rightMargin: 24 * panel.ui
+            anchors.bottomMargin: 20 * panel.ui
+            property real scaleFactor: panel.ui
             text: qsTr("Reduce")
-            font.pixelSize: 12 * panel.ui
-            color: Theme.universalWhite
-            MouseArea { anchors.fill: parent; onClicked: big_holder.visible = false }
+            // The card's own ink on a plate of its own: the label reads at 4.5:1 on the pixels
+            // drawn, as the accent's thin strokes do not.
+            plateColor: Theme.color6
+            hoverPlateColor: Theme.themeOneColor9
+            pressedPlateColor: Theme.themeOneColor9
+            textColor: Theme.color2
+            border.width: 1
+            border.color: Theme.color5
+            onClicked: panel.reduceRequested()
+        }
+
+        FocusTrap {
+            atEnd: true
         }
     }
 }

@@ -91,6 +91,8 @@ StPanel {
                 RGBTextField {
                     id: red_field
                     objectName: "redField"
+                    // "Red" alone is the preset's name.
+                    accessibleName: qsTr("Red value")
                     channel: 0
                     width: 70 * panel.ui
                     value: ColorText.channel(panel.latestColorString, 0, 255)
@@ -99,6 +101,7 @@ StPanel {
                 RGBTextField {
                     id: green_field
                     objectName: "greenField"
+                    accessibleName: qsTr("Green value")
                     channel: 1
                     width: 70 * panel.ui
                     value: ColorText.channel(panel.latestColorString, 1, 255)
@@ -107,6 +110,7 @@ StPanel {
                 RGBTextField {
                     id: blue_field
                     objectName: "blueField"
+                    accessibleName: qsTr("Blue value")
                     channel: 2
                     width: 70 * panel.ui
                     value: ColorText.channel(panel.latestColorString, 2, 255)

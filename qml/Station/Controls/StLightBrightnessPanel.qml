@@ -8,6 +8,10 @@ LightBrightnessSlider {
 
     property var manager: null
     readonly property bool ready: manager !== null
+    // Covered, it takes no input: the keys no more than the mouse.
+    readonly property bool covered: ready && (manager.lightOff !== 0 || !manager.hasBrightness)
+
+    enabled: !covered
 
     sliderValue: ready ? manager.brightness : 0
     onM_move: {
@@ -22,6 +26,6 @@ LightBrightnessSlider {
 
     StCover {
         anchors.fill: parent
-        visible: panel.ready && (panel.manager.lightOff !== 0 || !panel.manager.hasBrightness)
+        visible: panel.covered
     }
 }

@@ -56,7 +56,8 @@ StPanel {
     CustomToggleButton {
         id: light_switch
         objectName: "lightSwitch"
-        accessibleName: qsTr("Lighting Effects")
+        // Not the tab's name beside it: the switch turns the light on and off.
+        accessibleName: qsTr("Lighting Effects on/off")
         property real scaleFactor: panel.ui
         anchors.right: parent.right
         anchors.rightMargin: 20 * panel.ui

@@ -8,6 +8,10 @@ LightSpeedSlider {
 
     property var manager: null
     readonly property bool ready: manager !== null
+    // Covered, it takes no input: the keys no more than the mouse.
+    readonly property bool covered: ready && (manager.lightOff !== 0 || !manager.hasSpeed)
+
+    enabled: !covered
 
     sliderValue: ready ? manager.speed : 0
     onM_move: {
@@ -22,6 +26,6 @@ LightSpeedSlider {
 
     StCover {
         anchors.fill: parent
-        visible: panel.ready && (panel.manager.lightOff !== 0 || !panel.manager.hasSpeed)
+        visible: panel.covered
     }
 }

@@ -13,9 +13,11 @@ Rectangle {
     color: Theme.color7
     clip: true
 
+    // What the cover lies over takes no input at all: neither the mouse nor the keys reach it.
     Item {
         id: body
         anchors.fill: parent
+        enabled: !card.cover
     }
 
     MouseArea {

@@ -724,9 +724,20 @@ void JQNetworkConnect::joinPayloadPiece(const QSharedPointer<JQNetworkPackage> &
         }
         settings.packageReceivingCallback(this, randomFlag, 0, package->payloadDataCurrentSize(),
                                           package->payloadDataTotalSize());
+        // Judged on what came before the next piece is asked for: a payload its action cannot take is
+        // refused on its first piece already when that shows it.
+        auto judge = settings.payloadPieceJudge ? settings.payloadPieceJudge(package->targetActionFlag())
+                                                : JQNetworkConnectSettings::PieceJudge();
+        if (judge && judge(package->payloadData())) {
+            deliverCutShort(package);
+            return;
+        }
         // The later pieces are joined into this one, its buffer growing as they come: what a peer
         // only announces takes no memory.
         pending.insert(randomFlag, package);
+        if (judge) {
+            pieceJudges_.insert(randomFlag, std::move(judge));
+        }
         writer_.write(JQNetworkPackage::createPayloadPieceRequest(randomFlag));
         return;
     }
@@ -737,14 +748,29 @@ void JQNetworkConnect::joinPayloadPiece(const QSharedPointer<JQNetworkPackage> &
     if (!firstPackage->mixPackage(package)) {
         // The transfer is dropped; packages behind it in the buffer are handled as usual.
         pending.remove(randomFlag);
+        pieceJudges_.remove(randomFlag);
+        return;
+    }
+    const auto judge = pieceJudges_.constFind(randomFlag);
+    if (judge != pieceJudges_.constEnd() && (*judge)(package->payloadData())) {
+        pending.remove(randomFlag);
+        pieceJudges_.remove(randomFlag);
+        deliverCutShort(firstPackage);
         return;
     }
     if (firstPackage->isCompletePackage()) {
         pending.remove(randomFlag);
+        pieceJudges_.remove(randomFlag);
         onDataTransportPackageReceived(firstPackage);
     } else {
         writer_.write(JQNetworkPackage::createPayloadPieceRequest(randomFlag));
     }
+}
+
+void JQNetworkConnect::deliverCutShort(const QSharedPointer<JQNetworkPackage> &firstPackage)
+{
+    firstPackage->markCutShort();
+    onDataTransportPackageReceived(firstPackage);
 }
 
 void JQNetworkConnect::onDataTransportPackageReceived(const QSharedPointer<JQNetworkPackage> &package)
@@ -791,6 +817,7 @@ void JQNetworkConnect::onReadyToDelete()
     // transfers were counted for is given back now.
     files_.discardAll();
     reader_.pendingPayloads().clear();
+    pieceJudges_.clear();
     reader_.dropLease();
     timeouts_.updatePartialPackageTimeout(false);
 

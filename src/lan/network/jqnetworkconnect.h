@@ -133,6 +133,8 @@ private:
     void resumeReading();
     void handlePackage(const QSharedPointer<JQNetworkPackage> &package);
     void joinPayloadPiece(const QSharedPointer<JQNetworkPackage> &package);
+    // The payload was refused by its judge before its last piece: handed on as it is.
+    void deliverCutShort(const QSharedPointer<JQNetworkPackage> &firstPackage);
     void onDataTransportPackageReceived(const QSharedPointer<JQNetworkPackage> &package);
     int pendingReceiveCount() const;
     void closeForHostileInput(const char *what, qint64 value);
@@ -153,6 +155,8 @@ private:
     JQNetworkWriter writer_;
     JQNetworkReplyWaits replies_;
     JQNetworkFrameReader reader_;
+    // The judges of the payloads being joined (JQNetworkConnectSettings::payloadPieceJudge), by randomFlag.
+    QMap<qint32, JQNetworkConnectSettings::PieceJudge> pieceJudges_;
     JQNetworkPieceSender sender_;
     JQNetworkFileReceiver files_;
     JQNetworkConnectTimeouts timeouts_;

@@ -95,6 +95,13 @@ struct JQNetworkConnectSettings {
     // delivered at once with its payload withheld, for its action to refuse on what it announced. A
     // server asks the processors of its actions.
     std::function<qint64(const QString &action)> maximumPayloadBytesForAction;
+    // A judge of one payload cut into pieces, fed each piece as it comes (the first one too): true
+    // refuses the payload there, before the next piece is asked for.
+    using PieceJudge = std::function<bool(const QByteArray &piece)>;
+    // When set, the judge of a request to action that comes in pieces (null: none). A payload it
+    // refuses is delivered at once, cut short (JQNetworkPackage::isCutShort), for its action to refuse
+    // on what came. A server asks the processors of its actions.
+    std::function<PieceJudge(const QString &action)> payloadPieceJudge;
     // When set, the window for the file whose first piece this is, at most pieceWindow: a receiver that
     // holds requests back for some files asks for those one piece at a time.
     std::function<int(const QPointer<JQNetworkConnect> &, const QSharedPointer<JQNetworkPackage> &)>

@@ -1,4 +1,6 @@
 #include "lan/network/jqnetworkfoundation.h"
+
+#include "lan/network/jqnetworkmemory.h"
 #include "lan/network/lanlog.h"
 
 #include <QCoreApplication>
@@ -112,10 +114,12 @@ JQNetworkThreadPool::JQNetworkThreadPool(const int &threadCount)
     }
 
     semaphoreForThreadStarted.acquire(threadCount);
+    jqnetwork::addHeapThreads(this);
 }
 
 JQNetworkThreadPool::~JQNetworkThreadPool()
 {
+    jqnetwork::removeHeapThreads(this);
     for (const auto &eventLoop : *eventLoops_) {
         if (eventLoop.isNull()) {
             continue;

@@ -48,17 +48,27 @@ qint64 JQNetworkFrameReader::processPendingBytes()
 
 void JQNetworkFrameReader::append(const QByteArray &data)
 {
-    qint64 used = 0;
+    qint64 used = qMin<qint64>(data.size(), skipping_);
+    skipping_ -= used;
     if (readingPayloadApart_) {
-        used = qMin<qint64>(data.size(), payloadApart_.size() - payloadApartFilled_);
-        std::memcpy(payloadApart_.data() + payloadApartFilled_, data.constData(), static_cast<size_t>(used));
-        payloadApartFilled_ += used;
+        const qint64 apart = qMin<qint64>(data.size() - used, payloadApart_.size() - payloadApartFilled_);
+        std::memcpy(payloadApart_.data() + payloadApartFilled_, data.constData() + used,
+                    static_cast<size_t>(apart));
+        payloadApartFilled_ += apart;
+        used += apart;
     }
     buffer_.append(data.constData() + used, static_cast<int>(data.size() - used));
 }
 
 void JQNetworkFrameReader::readFrom(QIODevice &device)
 {
+    if (skipping_ > 0) {
+        const qint64 skipped = device.skip(qMin(device.bytesAvailable(), skipping_));
+        skipping_ -= qMax<qint64>(skipped, 0);
+        if (skipping_ > 0) {
+            return;
+        }
+    }
     if (readingPayloadApart_ && payloadApartFilled_ < payloadApart_.size()) {
         const qint64 wanted = qMin(device.bytesAvailable(), payloadApart_.size() - payloadApartFilled_);
         if (wanted <= 0) {
@@ -95,6 +105,9 @@ JQNetworkFrameReader::Step JQNetworkFrameReader::next(bool paused, QSharedPointe
     for (;;) {
         const char *begin = buffer_.constData() + offset_;
         const qint64 available = buffer_.size() - offset_;
+        if (skipping_ > 0) {
+            return Step::Wait;
+        }
         if (readingPayloadApart_) {
             // Its header passed the caps and the budget when the reading apart began.
             if (paused || payloadApartFilled_ < payloadApart_.size()) {
@@ -112,6 +125,7 @@ JQNetworkFrameReader::Step JQNetworkFrameReader::next(bool paused, QSharedPointe
             const void *next =
                 std::memchr(begin + 1, JQNetworkPackage::startFlagValue, static_cast<size_t>(available - 1));
             offset_ = next ? static_cast<const char *>(next) - buffer_.constData() : buffer_.size();
+            nextPackage();
             continue;
         }
         if (available >= JQNetworkPackage::headerSize) {
@@ -124,6 +138,10 @@ JQNetworkFrameReader::Step JQNetworkFrameReader::next(bool paused, QSharedPointe
             return Step::Wait; // requests wait in the buffer until our replies drain
         }
         if (missing > 0) {
+            if (auto withheld = takeWithheld(begin, available)) {
+                *package = withheld;
+                return Step::Package;
+            }
             if (startPayloadApart(begin, available)) {
                 return Step::Wait;
             }
@@ -150,7 +168,41 @@ QSharedPointer<JQNetworkPackage> JQNetworkFrameReader::take(const char *begin, q
     offset_ += consumed;
     package->setBudgetLease(std::move(headerLease_));
     headerLease_.reset();
+    nextPackage();
     return package;
+}
+
+QSharedPointer<JQNetworkPackage> JQNetworkFrameReader::takeWithheld(const char *begin, qint64 available)
+{
+    // Looked at once: a package within its budget waits for its payload as any other.
+    if (judgedAtReadPosition_ || available < JQNetworkPackage::headerSize) {
+        return nullptr;
+    }
+    qint64 consumed = 0;
+    auto package = JQNetworkPackage::takeWithheldRequest(
+        begin, available, &consumed, settings_.maximumPieceBytes, settings_.maximumPayloadBytesForAction);
+    if (!package) {
+        // Not yet decided while its metadata is still coming.
+        const JQNetworkPackageHeader header = JQNetworkPackageHeader::read(begin);
+        judgedAtReadPosition_ =
+            available >= JQNetworkPackage::headerSize + qMax<qint64>(header.metaDataCurrentSize, 0);
+        return nullptr;
+    }
+    // Neither kept nor copied: what of the payload is buffered already is dropped, the rest skipped.
+    const JQNetworkPackageHeader header = JQNetworkPackageHeader::read(begin);
+    const qint64 payload = qMax<qint64>(header.payloadDataCurrentSize, 0);
+    const qint64 buffered = qMin(available - consumed, payload);
+    offset_ += consumed + buffered;
+    skipping_ = payload - buffered;
+    package->setBudgetLease(std::move(headerLease_));
+    headerLease_.reset();
+    nextPackage();
+    return package;
+}
+
+void JQNetworkFrameReader::nextPackage()
+{
+    judgedAtReadPosition_ = false;
 }
 
 qint64 JQNetworkFrameReader::keptCapacity() const
@@ -209,7 +261,9 @@ void JQNetworkFrameReader::clear()
     readingPayloadApart_ = false;
     payloadApart_ = QByteArray();
     payloadApartFilled_ = 0;
+    skipping_ = 0;
     headerLease_.reset();
+    nextPackage();
 }
 
 bool JQNetworkFrameReader::isHeaderWithinCaps(const JQNetworkPackageHeader &header, Refusal *refusal) const

@@ -38,7 +38,7 @@ public:
     void endPass();
     // Drops the unread bytes and what the package at the read position was counted for.
     void clear();
-    bool isEmpty() const { return buffer_.isEmpty() && !readingPayloadApart_; }
+    bool isEmpty() const { return buffer_.isEmpty() && !readingPayloadApart_ && skipping_ == 0; }
 
     // Payloads whose first piece came, by randomFlag; their later pieces are joined into it.
     QMap<qint32, QSharedPointer<JQNetworkPackage>> &pendingPayloads() { return pendingPayloads_; }
@@ -60,6 +60,11 @@ private:
     // Starts reading the payload of the package at the read position apart from the buffer, when it is
     // large and within the window: the bytes already buffered move there once, the rest arrive there.
     bool startPayloadApart(const char *begin, qint64 available);
+    // The request at the read position, taken with its payload withheld once its metadata shows that
+    // the payload passes what its action takes; the payload's bytes are then skipped as they come.
+    QSharedPointer<JQNetworkPackage> takeWithheld(const char *begin, qint64 available);
+    // The read position moved on to another package.
+    void nextPackage();
 
     const JQNetworkConnectSettings &settings_;
     QByteArray buffer_;
@@ -70,6 +75,10 @@ private:
     bool readingPayloadApart_ = false;
     QByteArray payloadApart_;
     qint64 payloadApartFilled_ = 0;
+    // Bytes of a withheld payload still to come, dropped as they arrive.
+    qint64 skipping_ = 0;
+    // The package at the read position was looked at for takeWithheld() and waits for its payload.
+    bool judgedAtReadPosition_ = false;
     // The budget counted for the package at the read position, until it is taken.
     std::shared_ptr<void> headerLease_;
     std::shared_ptr<std::atomic<qint64>> connectionPendingBytes_;

@@ -1,12 +1,17 @@
 #include "lan/network/jqnetworkmemory.h"
 
+#include "core/allocator.h"
+#include "lan/network/jqnetworkfoundation.h"
+
 #include <QAbstractEventDispatcher>
+#include <QMutex>
+#include <QSemaphore>
+#include <QSet>
 #include <QThreadPool>
 #include <QTimer>
 
 #include <atomic>
-
-#include <malloc.h>
+#include <memory>
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer) && !defined(__SANITIZE_ADDRESS__)
@@ -25,14 +30,58 @@ namespace jqnetwork
 namespace
 {
 std::atomic<quint64> calls{0};
+
+// A thread busy with a long action does not hold the others' trim for longer than this.
+constexpr int threadStepWaitMs = 2000;
+
+QMutex &poolsMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+QSet<JQNetworkThreadPool *> &pools()
+{
+    static QSet<JQNetworkThreadPool *> all;
+    return all;
+}
 } // namespace
+
+void addHeapThreads(JQNetworkThreadPool *pool)
+{
+    QMutexLocker lock(&poolsMutex());
+    pools().insert(pool);
+}
+
+void removeHeapThreads(JQNetworkThreadPool *pool)
+{
+    // Waits for a trim under way, which may still post its step to this pool's threads.
+    QMutexLocker lock(&poolsMutex());
+    pools().remove(pool);
+}
 
 void releaseFreedMemory()
 {
 #if defined(__SANITIZE_ADDRESS__)
     __sanitizer_purge_allocator();
 #else
-    malloc_trim(0);
+    Allocator::giveBackFreeMemory([](const std::function<void()> &step) {
+        QMutexLocker lock(&poolsMutex());
+        const auto done = std::make_shared<QSemaphore>();
+        int posted = 0;
+        for (JQNetworkThreadPool *pool : qAsConst(pools())) {
+            for (int index = 0; index < pool->threadCount(); ++index) {
+                pool->run(
+                    [step, done] {
+                        step();
+                        done->release();
+                    },
+                    index);
+                ++posted;
+            }
+        }
+        done->tryAcquire(posted, threadStepWaitMs);
+    });
 #endif
 }
 

@@ -274,6 +274,37 @@ QSharedPointer<JQNetworkPackage> JQNetworkPackage::takePackageFromBuffer(
     return package;
 }
 
+QSharedPointer<JQNetworkPackage>
+JQNetworkPackage::takeWithheldRequest(const char *data, qint64 size, qint64 *consumed,
+                                      qint64 pieceInflateLimit,
+                                      const std::function<qint64(const QString &action)> &payloadLimit)
+{
+    if (!payloadLimit || size < headerSize) {
+        return nullptr;
+    }
+    const JQNetworkPackageHeader header = JQNetworkPackageHeader::read(data);
+    const qint64 head = headerSize + qMax<qint64>(header.metaDataCurrentSize, 0);
+    if (header.packageFlag != PayloadTransport || header.payloadDataTotalSize <= 0 || size < head) {
+        return nullptr;
+    }
+    QSharedPointer<JQNetworkPackage> package(new JQNetworkPackage);
+    package->pieceInflateLimit_ = pieceInflateLimit;
+    package->header_ = header;
+    if (header.metaDataCurrentSize > 0) {
+        package->metaData_ = QByteArray(data + headerSize, header.metaDataCurrentSize);
+    }
+    package->decodeMetaData();
+    if (!package->hasDecodeError_) {
+        const qint64 limit = payloadLimit(package->targetActionFlag());
+        if (limit < 0 || header.payloadDataTotalSize <= limit) {
+            return nullptr;
+        }
+        package->isPayloadWithheld_ = true;
+    }
+    *consumed = head;
+    return package;
+}
+
 void JQNetworkPackage::decodeMetaData()
 {
     if (header_.metaDataEncodingFlag == 2) {

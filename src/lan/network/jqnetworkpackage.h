@@ -49,6 +49,14 @@ public:
                           const std::function<qint64(const QString &action)> &payloadLimit = {},
                           QByteArray *payload = nullptr);
 
+    // The request at the start of data, once its header and metadata are in (size bytes), when its
+    // payload total passes what `payloadLimit` gives for its action: its payload withheld, `consumed`
+    // the header and metadata. Null (nothing consumed) for any other package, which waits for its
+    // payload as usual.
+    static QSharedPointer<JQNetworkPackage>
+    takeWithheldRequest(const char *data, qint64 size, qint64 *consumed, qint64 pieceInflateLimit,
+                        const std::function<qint64(const QString &action)> &payloadLimit);
+
     static QList<QSharedPointer<JQNetworkPackage>>
     createPackagesFromPayloadData(const QString &targetActionFlag, const QByteArray &payloadData,
                                   const QVariantMap &appendData, const qint32 &randomFlag,
@@ -92,6 +100,10 @@ public:
     // The payload announced more than its action takes and was not kept (neither inflated nor copied);
     // the sizes still say what it announced.
     bool isPayloadWithheld() const { return isPayloadWithheld_; }
+    // A payload cut into pieces that was refused before its last piece came: it holds the pieces that
+    // did, and the rest was never asked for.
+    bool isCutShort() const { return isCutShort_; }
+    void markCutShort() { isCutShort_ = true; }
 
     const QByteArray &metaData() const { return metaData_; }
     const QByteArray &payloadData() const { return payloadData_; }
@@ -131,6 +143,7 @@ private:
     bool isAbandoned_ = false;
     bool hasDecodeError_ = false;
     bool isPayloadWithheld_ = false;
+    bool isCutShort_ = false;
 
     QByteArray metaData_;
     QByteArray payloadData_;

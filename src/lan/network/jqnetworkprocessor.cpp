@@ -11,6 +11,7 @@
 #include <QMetaMethod>
 
 #include <algorithm>
+#include <memory>
 #include <mutex>
 
 namespace
@@ -177,6 +178,18 @@ qint64 JQNetworkProcessor::maximumPayloadBytes(const QString &action) const
     return Budget::peerMessage(action).bytes;
 }
 
+JQNetworkConnectSettings::PieceJudge JQNetworkProcessor::payloadPieceJudge(const QString &action) const
+{
+    const auto handler = actionHandlers_.constFind(action);
+    if (handler == actionHandlers_.constEnd() || std::find(handler->kinds.cbegin(), handler->kinds.cend(),
+                                                           Kind::ReceivedMap) == handler->kinds.cend()) {
+        return {};
+    }
+    auto scan = std::make_shared<Budget::JsonScan>(Budget::peerMessage(action));
+    return
+        [scan](const QByteArray &piece) { return scan->feed(piece.constData(), piece.size()).overBudget(); };
+}
+
 QPointer<JQNetworkConnect> JQNetworkProcessor::currentThreadConnect()
 {
     const auto entry = connectByThread_.constFind(QThread::currentThread());
@@ -200,6 +213,12 @@ void JQNetworkProcessor::runHandler(const ActionHandler &handler, const QPointer
         refuseOverBudget(
             handler, connect, package,
             Budget::Check::over(Budget::Input::PeerMessage, Budget::Measure::Bytes, announced, limit));
+        return;
+    }
+    // Refused in pieces: what came is what its judge refused, counted the same way again.
+    if (package->isCutShort()) {
+        refuseOverBudget(handler, connect, package,
+                         Budget::checkJson(package->payloadData(), Budget::peerMessage(action)));
         return;
     }
     // A map is checked against its action's budget before anything is built from it; here, on a

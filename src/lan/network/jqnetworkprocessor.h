@@ -56,6 +56,11 @@ public:
     // payload past it (JQNetworkConnectSettings::maximumPayloadBytesForAction), and the action refuses
     // it on what it announced. From any thread, once the actions are known.
     virtual qint64 maximumPayloadBytes(const QString &action) const;
+    // The judge of a request to action that comes in pieces (JQNetworkConnectSettings::payloadPieceJudge):
+    // by default a map's text counted on as each piece comes, against its budget's list items, values
+    // and nesting (Budget::JsonScan), so a list is refused at the piece holding its first item past
+    // the limit; none for bytes or files. From any thread, once the actions are known.
+    virtual JQNetworkConnectSettings::PieceJudge payloadPieceJudge(const QString &action) const;
 
     // The processor of each action, the first registered.
     using ActionProcessors = QMap<QString, QPointer<JQNetworkProcessor>>;

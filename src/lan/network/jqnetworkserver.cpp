@@ -189,6 +189,13 @@ void JQNetworkServer::setUpConnectPool()
             return processor ? processor->maximumPayloadBytes(action) : -1;
         };
     }
+    if (!settings->payloadPieceJudge && !actionProcessors_.isEmpty()) {
+        // A request cut into pieces is refused at the piece that shows it past its action's budget.
+        settings->payloadPieceJudge = [this](const QString &action) {
+            const QPointer<JQNetworkProcessor> processor = actionProcessors_.value(action);
+            return processor ? processor->payloadPieceJudge(action) : JQNetworkConnectSettings::PieceJudge();
+        };
+    }
 
     connectPools_[QThread::currentThread()] =
         QSharedPointer<JQNetworkConnectPool>(new JQNetworkConnectPool(poolSettings, settings));

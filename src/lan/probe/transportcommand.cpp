@@ -255,6 +255,8 @@ int runSend(const QStringList &arguments)
     parser.addOption({QStringLiteral("keys"),
                       QStringLiteral("TLS with the key pair and paired computers of this folder"),
                       QStringLiteral("dir")});
+    parser.addOption(
+        {QStringLiteral("bind"), QStringLiteral("send from this local address"), QStringLiteral("address")});
     addConnectSettingsOptions(parser);
     if (!parseOptions(parser, QStringLiteral("send"), arguments)) {
         return 2;
@@ -344,6 +346,9 @@ int runSend(const QStringList &arguments)
         }
         if (parser.isSet(QStringLiteral("keys"))) {
             client->connectSettings()->tls = LanKeyring(parser.value(QStringLiteral("keys"))).tlsSettings();
+        }
+        if (parser.isSet(QStringLiteral("bind"))) {
+            client->connectSettings()->localAddress = QHostAddress(parser.value(QStringLiteral("bind")));
         }
         const auto settings = client->clientSettings();
         settings->connectToHostSucceedCallback = [c](const QPointer<JQNetworkConnect> &, const QString &,

@@ -36,7 +36,12 @@ KOLEClipboardFileServer::KOLEClipboardFileServer(const KClipboardEndpoints &endp
     clock_.start();
 }
 
-KOLEClipboardFileServer::~KOLEClipboardFileServer() = default;
+KOLEClipboardFileServer::~KOLEClipboardFileServer()
+{
+    // The server's running actions and callbacks use the arms, the buffer and their wait condition:
+    // it goes first, waiting for those under way, while everything they use is still here.
+    server_.clear();
+}
 
 QString KOLEClipboardFileServer::receivedFileFolder(quint16 filePort)
 {

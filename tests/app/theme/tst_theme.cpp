@@ -223,12 +223,12 @@ private slots:
         int lightColours, lightPictures, darkColours, darkPictures;
         const QVariantMap light = themeEntries(engine, Light, &lightColours, &lightPictures);
         const QVariantMap dark = themeEntries(engine, Dark, &darkColours, &darkPictures);
-        QCOMPARE(light.size(), 335);
+        QCOMPARE(light.size(), 340);
         QCOMPARE(light.keys(), dark.keys());
-        QCOMPARE(lightColours, 187);
-        QCOMPARE(darkColours, 187);
-        QCOMPARE(lightPictures, 148);
-        QCOMPARE(darkPictures, 148);
+        QCOMPARE(lightColours, 190);
+        QCOMPARE(darkColours, 190);
+        QCOMPARE(lightPictures, 150);
+        QCOMPARE(darkPictures, 150);
     }
 
     void themePicturesExistAndPair()

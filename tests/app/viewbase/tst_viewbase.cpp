@@ -116,8 +116,6 @@ private slots:
     void minimiseAndRestore_data();
     void minimiseAndRestore();
     void closeHidesAPlainView();
-    void deleteNowTakesOnlyWhatWaitsForDeletion_data();
-    void deleteNowTakesOnlyWhatWaitsForDeletion();
     void hidingLetsGoOfTheFontsOfPagesLeft();
     void settledWindowLetsGoOfThePicturesOfPagesLeft();
     void mainEngineIsTheApplicationViews();
@@ -203,40 +201,6 @@ void TestViewBase::closeHidesAPlainView()
     QVERIFY(view.handle()); // hidden, not destroyed
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
-}
-
-void TestViewBase::deleteNowTakesOnlyWhatWaitsForDeletion_data()
-{
-    QTest::addColumn<bool>("letGo");
-    QTest::newRow("the page a Loader let go") << true;
-    QTest::newRow("the page a Loader holds") << false;
-}
-
-// The device page hands the page it leaves to the window before making the next: it must be gone by
-// then, and a page still shown must survive the call.
-void TestViewBase::deleteNowTakesOnlyWhatWaitsForDeletion()
-{
-    QFETCH(bool, letGo);
-    MQuickView view(0, 10);
-    view.rootContext()->setContextProperty(QStringLiteral("window"), &view);
-    QQmlComponent scene(view.engine());
-    scene.setData("import QtQuick 2.15\n"
-                  "Loader {\n"
-                  "    sourceComponent: Component { Item {} }\n"
-                  "    function leave(letGo) {\n"
-                  "        var page = item\n"
-                  "        if (letGo)\n"
-                  "            active = false\n"
-                  "        window.deleteNow(page)\n"
-                  "    }\n"
-                  "}\n",
-                  QUrl());
-    std::unique_ptr<QObject> loader(scene.create(view.rootContext()));
-    QVERIFY2(loader, qPrintable(scene.errorString()));
-    QPointer<QObject> page = loader->property("item").value<QObject *>();
-    QVERIFY(page);
-    QVERIFY(QMetaObject::invokeMethod(loader.get(), "leave", Q_ARG(QVariant, letGo)));
-    QCOMPARE(page.isNull(), letGo);
 }
 
 // Every size and weight a page drew stays in the font cache with its glyphs until the cache is over

@@ -266,6 +266,52 @@ private slots:
         QCOMPARE(after.value("IsUserControlSize"), QJsonValue("true"));
     }
 
+    // A window resized from outside (a window manager, a program such as xdotool): the pages are
+    // laid out for the window's scale, so the window keeps the scale's size. It tells a window
+    // manager so through its size hints (least and most, the same), and a size set anyway is taken
+    // back; the page drawn fills the window to its edges.
+    void resizedFromOutside_data()
+    {
+        QTest::addColumn<QSize>("forced");
+        QTest::newRow("smaller") << QSize(900, 600);
+        QTest::newRow("larger") << QSize(1800, 1100);
+        QTest::newRow("another shape") << QSize(1446, 500);
+    }
+    void resizedFromOutside()
+    {
+        QFETCH(QSize, forced);
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        auto orvane = start(home, {});
+        QVERIFY(orvane->waitForStarted(10000));
+        auto stopGuard = qScopeGuard([&] { stop(orvane.get()); });
+        const QRect geometry(557, 347, 1446, 906);
+        QString misplaced = misplacement(geometry);
+        QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
+        const WindowInfo info = windowInfo();
+        const QString hints = run("xprop", {"-id", info.id, "WM_NORMAL_HINTS"});
+        QVERIFY2(hints.contains(QLatin1String("minimum size: 1446 by 906")) &&
+                     hints.contains(QLatin1String("maximum size: 1446 by 906")),
+                 qPrintable(hints));
+        // The plate's bottom right, inside its 3-pixel shadow: painted once the scene is up.
+        const QPoint corner = geometry.bottomRight() - QPoint(3 + 30, 3 + 30);
+        QVERIFY(QTest::qWaitFor([&] { return screenPixel(corner) == QColor("#F4F6F7"); }, 60000));
+
+        run("xdotool",
+            {"windowsize", info.id, QString::number(forced.width()), QString::number(forced.height())});
+        misplaced = misplacement(geometry);
+        QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced));
+        // Drawn again at the scale's size: the plate reaches the window's bottom right once more.
+        QColor seen;
+        const bool whole = QTest::qWaitFor(
+            [&] {
+                seen = screenPixel(corner);
+                return seen == QColor("#F4F6F7");
+            },
+            30000);
+        QVERIFY2(whole, qPrintable(QStringLiteral("the plate's corner reads %1").arg(seen.name())));
+    }
+
     // The title bar's close button with "Minimize to system tray" on (the default): with a tray
     // host the window hides to it; with none it is minimised, never unmapped while the process
     // runs on with no way back.

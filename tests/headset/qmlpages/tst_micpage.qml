@@ -1,6 +1,8 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import QtTest 1.2
 import "qrc:/Theme"
+import "Drawn.js" as Drawn
 
 // The microphone page over recording fakes of hp_audio_manager and hp_microphone_manager.
 Item {
@@ -65,7 +67,13 @@ Item {
             page.source = ""
             scene.hp_microphone_manager = null
             scene.hp_audio_manager = null
+            scene.scaleFactor = 1
+            Theme.name = "LightTheme.qml"
             compare(qmlWarnings.take(), [])
+        }
+
+        function focused() {
+            return scene.Window.activeFocusItem
         }
 
         // Made as its module opens, after the module became current: the headset is read once.
@@ -146,7 +154,7 @@ Item {
             return [
                 { tag: "ZW5 input", line: "ZW5", slider: "micInputSlider", name: "Microphone input",
                   write: "setMicInputValue", value: "micInputVal" },
-                { tag: "ZW1 monitoring", line: "ZW1", slider: "monitorSlider", name: "Microphone volume monitoring",
+                { tag: "ZW1 monitoring", line: "ZW1", slider: "monitorSlider", name: "Microphone volume monitoring level",
                   write: "setMicSensitivityValue", value: "micSenVal" },
             ]
         }
@@ -184,7 +192,7 @@ Item {
                   off: ["monitorSlider/micSliderMinus", "monitorSlider/micSlider", "monitorSlider/micSliderPlus"],
                   on: ["monitorSlider/micSliderSwitch", "micInputSlider/micSlider", "voiceButton_0"] },
                 { tag: "voice changer off", props: { magicState: 0 }, off: ["voiceButton_0"], on: ["magicSwitch"] },
-                { tag: "noise reduction off", props: { ENCState: 0 }, off: ["noiseStrength"], on: ["noiseSwitch"] },
+                { tag: "noise reduction off", props: { ENCState: 0 }, off: [], on: ["noiseStrength", "noiseSwitch"] },
             ]
         }
 
@@ -210,11 +218,100 @@ Item {
             }
         }
 
-        // A click on the voice already chosen writes nothing.
-        function test_currentVoiceWritesNothing() {
+        // A click on the voice already chosen writes it again: the user asked for it.
+        function test_currentVoiceWritesAgain_data() {
+            return [ { tag: "click, 67 %", scale: 0.67 }, { tag: "Space, 150 %", scale: 1.5, key: Qt.Key_Space },
+                     { tag: "Enter, 67 %", scale: 0.67, key: Qt.Key_Return } ]
+        }
+
+        function test_currentVoiceWritesAgain(data) {
+            scene.scaleFactor = data.scale
             var mic = open("ZW1", { magicType: 2 })
-            mouseClick(findChild(page.item, "voiceButton_2"))
-            compare(mic.called("writeMagicType"), 0)
+            var voice = findChild(page.item, "voiceButton_2")
+            if (data.key !== undefined) {
+                findChild(voice, "voiceArea").forceActiveFocus(Qt.TabFocusReason)
+                keyClick(data.key)
+            } else {
+                mouseClick(voice)
+            }
+            compare(mic.calls.filter(function (c) { return c.indexOf("writeMagicType") === 0 }), ["writeMagicType(2)"])
+        }
+
+        // With noise reduction off its strength is still set, by mouse and by keys: only its colours
+        // leave the active ones, and its handle still shows at 3:1 on the card.
+        function test_strengthByNoiseReduction_data() {
+            var dark = "DarkTheme.qml", light = "LightTheme.qml"
+            return [
+                { tag: "off, click, light, 67 %", theme: light, scale: 0.67, state: 0, click: true },
+                { tag: "off, Right, dark, 150 %", theme: dark, scale: 1.5, state: 0, key: Qt.Key_Right },
+                { tag: "on, Right, dark, 67 %", theme: dark, scale: 0.67, state: 1, key: Qt.Key_Right },
+            ]
+        }
+
+        function test_strengthByNoiseReduction(data) {
+            Theme.name = data.theme
+            scene.scaleFactor = data.scale
+            var mic = open("ZW1", { ENCState: data.state, encVal: 50 })
+            var slider = findChild(page.item, "noiseStrength")
+            verify(slider.enabled, "the strength takes input")
+            compare(slider.Accessible.name, "Noise reduction level")
+            if (data.click) {
+                mouseClick(slider, slider.leftPadding + slider.availableWidth * 0.8, slider.height / 2)
+                var sent = mic.calls.filter(function (c) { return c.indexOf("setENCIntensityValue") === 0 })
+                compare(sent.length, 1, "one write for one click: " + sent.join())
+                verify(sent[0] !== "setENCIntensityValue(50)", sent[0])
+            } else {
+                slider.forceActiveFocus(Qt.TabFocusReason)
+                keyClick(data.key)
+                compare(mic.calls.filter(function (c) { return c.indexOf("setENCIntensityValue") === 0 }),
+                        ["setENCIntensityValue(51)"])
+            }
+            waitForRendering(page.item)
+            var shot = grabImage(page.item)
+            var handle = Drawn.rectIn(slider.handle, page.item)
+            // The ring on the handle's left side, drawn in the active colours only while noise
+            // reduction is on, and at 3:1 on what is around it either way.
+            var ring = Qt.rect(handle.x, handle.y + handle.height * 0.3, handle.width * 0.3, handle.height * 0.4)
+            var around = shot.pixel(Math.round(handle.x + handle.width / 2), Math.round(handle.y - 3))
+            var ratio = Drawn.strongest(shot, ring, around)
+            verify(ratio >= 3, "the handle's ring is " + ratio.toFixed(2) + ":1 on what is around it")
+            var ink = data.state === 1 ? Theme.sliderFill : Theme.color5
+            var nearest = 100
+            for (var y = Math.floor(ring.y); y < ring.y + ring.height; ++y) {
+                for (var x = Math.floor(ring.x); x < ring.x + ring.width; ++x)
+                    nearest = Math.min(nearest, Drawn.contrast(shot.pixel(x, y), ink))
+            }
+            verify(nearest < 1.3, "no pixel of the ring in " + ink + " (nearest " + nearest.toFixed(2) + ":1)")
+        }
+
+        // Tab goes round the page and comes back writing nothing, and each stop has a name of its
+        // own: a switch and the slider beside it are "<title> on/off" and "<title> level".
+        function test_tabRing_data() {
+            return [
+                { tag: "ZW1, 67 %", line: "ZW1", scale: 0.67,
+                  names: ["Noise reduction on/off", "Noise reduction level", "Microphone volume monitoring on/off",
+                          "Microphone volume monitoring level", "Microphone input"] },
+                { tag: "ZW5, 150 %", line: "ZW5", scale: 1.5, names: ["Noise reduction", "Microphone input"] },
+            ]
+        }
+
+        function test_tabRing(data) {
+            scene.scaleFactor = data.scale
+            var mic = open(data.line, { micState: 1, magicState: 1, ENCState: 1 })
+            mic.calls = []
+            var first = findChild(page.item, "micSwitch")
+            first.forceActiveFocus(Qt.TabFocusReason)
+            var names = []
+            for (var guard = 0; guard < 100; ++guard) {
+                names.push(focused().Accessible.name)
+                keyClick(Qt.Key_Tab)
+                if (focused() === first)
+                    break
+            }
+            verify(focused() === first, "Tab comes round")
+            compare(mic.calls, [])
+            compare(Drawn.repeated(names), [], "names heard at more than one stop: " + names.join(" | "))
+            data.names.forEach(function (name) { verify(names.indexOf(name) >= 0, name + " in " + names.join(" | ")) })
         }
 
         function test_zw5HasNoStrengthNorMonitoring() {

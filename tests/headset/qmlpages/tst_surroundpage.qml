@@ -1,6 +1,8 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import QtTest 1.2
 import "qrc:/Theme"
+import "Drawn.js" as Drawn
 
 // The surround page over recording fakes of hp_audio_manager and hp_surround_manager.
 Item {
@@ -41,7 +43,21 @@ Item {
             page.source = ""
             scene.hp_surround_manager = null
             scene.hp_audio_manager = null
+            scene.scaleFactor = 1
             compare(qmlWarnings.take(), [])
+        }
+
+        function focused() {
+            return scene.Window.activeFocusItem
+        }
+
+        // Whether the item and everything that holds it take input.
+        function usable(item) {
+            for (var i = item; i; i = i.parent) {
+                if (!i.enabled)
+                    return false
+            }
+            return true
         }
 
         // The module bar makes the page as its module opens, just before or just after the module
@@ -130,25 +146,37 @@ Item {
             verify(findChild(findChild(page.item, data.to), data.area).activeFocus, "the focus went along")
         }
 
-        // A choice the headset holds already (the room, the ZW5 mode) or a channel released where it
-        // was writes nothing.
-        function test_sameChoiceWritesNothing_data() {
+        // A click on the room chosen already, or a gain's handle released where it was, writes it
+        // again: the user asked for it, and the eight channels may hold other gains than the one
+        // remembered. The ZW5 mode the headset has is not written again: the manager writes a change
+        // only.
+        function test_sameChoice_data() {
             return [
-                { tag: "ZW5 room", line: "ZW5", props: { spatialAudioOption: 2 }, click: "segment_1", write: "setRoomTypeValue" },
-                { tag: "ZW1 room", line: "ZW1", props: { currentSubmoduleIndex: 1, spatialAudioOption: 3 }, click: "segment_2",
-                  write: "setRoomTypeValue" },
-                { tag: "ZW5 mode", line: "ZW5", props: { currentZw5SubmoduleIndex: 1 }, click: "modeButton_1",
-                  write: "setXearSurroundMode" },
-                { tag: "ZW1 channel", line: "ZW1", props: { c: -2 }, slider: "channelSlider_2", write: "setSurroundValue" },
-                { tag: "ZW1 shared gain", line: "ZW1", props: { sync: true, syncSurroundPanner: 3 }, slider: "syncSlider",
-                  write: "writeSyncSurroundPanner" },
+                { tag: "ZW5 room, click, 67 %", line: "ZW5", scale: 0.67, props: { spatialAudioOption: 2 },
+                  click: "segment_1", write: "setRoomTypeValue", calls: ["setRoomTypeValue(2)"] },
+                { tag: "ZW5 room, Space, 150 %", line: "ZW5", scale: 1.5, props: { spatialAudioOption: 2 },
+                  key: "segment_1", write: "setRoomTypeValue", calls: ["setRoomTypeValue(2)"] },
+                { tag: "ZW1 room, click, 150 %", line: "ZW1", scale: 1.5, props: { currentSubmoduleIndex: 1, spatialAudioOption: 3 },
+                  click: "segment_2", write: "setRoomTypeValue", calls: ["setRoomTypeValue(3)"] },
+                { tag: "ZW1 room, Space, 67 %", line: "ZW1", scale: 0.67, props: { currentSubmoduleIndex: 1, spatialAudioOption: 3 },
+                  key: "segment_2", write: "setRoomTypeValue", calls: ["setRoomTypeValue(3)"] },
+                { tag: "ZW5 mode, 67 %", line: "ZW5", scale: 0.67, props: { currentZw5SubmoduleIndex: 1 }, click: "modeButton_1",
+                  write: "setXearSurroundMode", calls: [] },
+                { tag: "ZW1 channel, 150 %", line: "ZW1", scale: 1.5, props: { c: -2 }, slider: "channelSlider_2",
+                  write: "setSurroundValue", calls: ["setSurroundValue(-2, 2)"] },
+                { tag: "ZW1 shared gain, 67 %", line: "ZW1", scale: 0.67, props: { sync: true, syncSurroundPanner: 3 },
+                  slider: "syncSlider", write: "writeSyncSurroundPanner", calls: ["writeSyncSurroundPanner(3)"] },
             ]
         }
 
-        function test_sameChoiceWritesNothing(data) {
+        function test_sameChoice(data) {
+            scene.scaleFactor = data.scale
             var surround = open(data.line, data.props)
             if (data.click) {
                 mouseClick(findChild(page.item, data.click))
+            } else if (data.key) {
+                findChild(page.item, data.key).forceActiveFocus(Qt.TabFocusReason)
+                keyClick(Qt.Key_Space)
             } else {
                 // A press on the handle, released where it was.
                 var slider = findChild(page.item, data.slider)
@@ -157,7 +185,91 @@ Item {
                 mouseRelease(slider, x, slider.height / 2)
                 compare(Math.round(slider.value), data.props.c !== undefined ? data.props.c : data.props.syncSurroundPanner)
             }
-            compare(surround.called(data.write), 0)
+            compare(surround.calls.filter(function (c) { return c.indexOf(data.write + "(") === 0 }), data.calls)
+        }
+
+        // The room type is a group of three radio buttons named after it: each is heard with whether
+        // it is the one chosen; the arrows take the one beside (round at the ends), write it, and the
+        // focus goes along.
+        function test_roomTypeByKeys_data() {
+            return [
+                { tag: "ZW5, Right, 67 %", line: "ZW5", scale: 0.67, props: { spatialAudioOption: 1 }, group: "roomType",
+                  from: 0, key: Qt.Key_Right, to: 1 },
+                { tag: "ZW5, Left at the first, 150 %", line: "ZW5", scale: 1.5, props: { spatialAudioOption: 1 },
+                  group: "roomType", from: 0, key: Qt.Key_Left, to: 2 },
+                { tag: "ZW1, Down, 150 %", line: "ZW1", scale: 1.5, props: { currentSubmoduleIndex: 1, spatialAudioOption: 2 },
+                  group: "roomTypeChoice", from: 1, key: Qt.Key_Down, to: 2 },
+            ]
+        }
+
+        function test_roomTypeByKeys(data) {
+            scene.scaleFactor = data.scale
+            var surround = open(data.line, data.props)
+            var names = ["Near", "Middle", "Far"]
+            compare(findChild(page.item, data.group).Accessible.name, "Room type")
+            var from = findChild(page.item, "segment_" + data.from)
+            compare(from.Accessible.role, Accessible.RadioButton)
+            compare(from.Accessible.name, names[data.from])
+            verify(from.Accessible.checked, "the room chosen is heard checked")
+            surround.calls = []
+            from.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(data.key)
+            compare(surround.calls, ["setRoomTypeValue(" + (data.to + 1) + ")"])
+            var to = findChild(page.item, "segment_" + data.to)
+            compare(focused(), to)
+            compare(to.Accessible.name, names[data.to])
+            verify(to.Accessible.checked, "the room written is heard checked")
+            verify(!from.Accessible.checked, "the room left is heard unchecked")
+        }
+
+        // The ZW5's two switches stand one above the other at the page's right, whatever their
+        // labels' widths.
+        function test_zw5SwitchesAligned_data() {
+            return [ { tag: "67 %", scale: 0.67 }, { tag: "100 %", scale: 1 }, { tag: "150 %", scale: 1.5 } ]
+        }
+
+        function test_zw5SwitchesAligned(data) {
+            scene.scaleFactor = data.scale
+            open("ZW5")
+            var surround = Drawn.rectIn(findChild(page.item, "surroundSwitch"), page.item)
+            var gfs = Drawn.rectIn(findChild(page.item, "gfsSwitch"), page.item)
+            verify(Math.abs(surround.x - gfs.x) < 1, "the switches stand at x " + surround.x + " and " + gfs.x)
+            verify(gfs.y > surround.y + surround.height, "one above the other")
+            verify(surround.x + surround.width <= page.width && gfs.x + gfs.width <= page.width, "inside the window")
+        }
+
+        // Tab goes round the page and comes back writing nothing, and each stop has a name of its
+        // own: the surround switch is its submodule's "on/off", its tab the submodule's name.
+        function test_tabRing_data() {
+            return [
+                { tag: "ZW1 panner, 67 %", line: "ZW1", scale: 0.67, props: {}, first: "surroundSwitch",
+                  names: ["Surround panner on/off", "Surround panner", "Synchronize", "Gain L"] },
+                { tag: "ZW1 spatial audio, 150 %", line: "ZW1", scale: 1.5, props: { currentSubmoduleIndex: 1 },
+                  first: "surroundSwitch", names: ["Spatial audio on/off", "Spatial audio", "Near", "Middle", "Far"] },
+                { tag: "ZW1 synchronised, 150 %", line: "ZW1", scale: 1.5, props: { sync: true }, first: "surroundSwitch",
+                  names: ["Gain of every channel", "Decrease Gain of every channel"] },
+                { tag: "ZW5, 67 %", line: "ZW5", scale: 0.67, props: {}, first: "surroundSwitch",
+                  names: ["Virtual 7.1 surround sound", "Surround Sound Enhancement", "Near", "Gaming 7.1"] },
+            ]
+        }
+
+        function test_tabRing(data) {
+            scene.scaleFactor = data.scale
+            var surround = open(data.line, data.props)
+            surround.calls = []
+            var first = findChild(page.item, data.first)
+            first.forceActiveFocus(Qt.TabFocusReason)
+            var names = []
+            for (var guard = 0; guard < 100; ++guard) {
+                names.push(focused().Accessible.name)
+                keyClick(Qt.Key_Tab)
+                if (focused() === first)
+                    break
+            }
+            verify(focused() === first, "Tab comes round")
+            compare(surround.calls, [])
+            compare(Drawn.repeated(names), [], "names heard at more than one stop: " + names.join(" | "))
+            data.names.forEach(function (name) { verify(names.indexOf(name) >= 0, name + " in " + names.join(" | ")) })
         }
 
         // The shared gain's - and + are Tab stops beside its slider, named after it; they move it
@@ -193,8 +305,8 @@ Item {
 
         function test_coveredIsDisabled(data) {
             open("ZW1", data.props)
-            data.off.forEach(function (name) { verify(!findChild(page.item, name).enabled, name + " is disabled") })
-            data.on.forEach(function (name) { verify(findChild(page.item, name).enabled, name + " is usable") })
+            data.off.forEach(function (name) { verify(!usable(findChild(page.item, name)), name + " is disabled") })
+            data.on.forEach(function (name) { verify(usable(findChild(page.item, name)), name + " is usable") })
         }
 
         function test_submoduleBar() {

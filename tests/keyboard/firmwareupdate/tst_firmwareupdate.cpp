@@ -10,6 +10,7 @@
 #include "queuedwork.h"
 #include "testhome.h"
 
+#include <QDirIterator>
 #include <QtTest>
 
 #include <atomic>
@@ -41,6 +42,36 @@ bool writeZip(const QString &path, const QString &entry)
     out.close();
     zip.close();
     return zip.getZipError() == UNZ_OK;
+}
+
+// A zip of the entry whose headers record fewer bytes than it holds, as a forged or broken archive
+// does: its unpacking stops short and the checksum fails.
+QByteArray zipWithALyingSize(const QString &folder, const QString &entry)
+{
+    const QString path = folder + "/lying.zip";
+    QFile file(path);
+    if (!writeZip(path, entry) || !file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray bytes = file.readAll();
+    const int central = bytes.indexOf("PK\x01\x02");
+    if (!bytes.startsWith("PK\x03\x04") || central < 0)
+        return {};
+    // The unpacked size: bytes 22 of the local header, 24 of the central one, little-endian.
+    const QByteArray four("\x04\x00\x00\x00", 4);
+    return bytes.replace(22, 4, four).replace(central + 24, 4, four);
+}
+
+// What the firmware folder holds, below it too.
+QStringList firmwareFolderContent()
+{
+    const QString folder = ConfigEngine::appDataPath() + "/fw";
+    QStringList content;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        content << QDir(folder).relativeFilePath(it.next());
+    content.sort();
+    return content;
 }
 
 // The "Version" of the keyboard's "FwVersion" as its state file holds it.
@@ -247,26 +278,40 @@ void TestKeyboardFirmwareUpdate::failureLeavesTheKeyboardAsItWas_data()
 {
     QTest::addColumn<int>("errorAt");
     QTest::addColumn<bool>("stall");
-    QTest::newRow("device error at 40") << 40 << false;
-    QTest::newRow("stalled download") << -1 << true;
+    QTest::addColumn<bool>("lyingArchive"); // app.zip records fewer bytes than it holds
+    QTest::addColumn<QString>("refusal");   // what the progress pop-up's failure line says
+    QTest::newRow("device error at 40") << 40 << false << false << QString();
+    QTest::newRow("stalled download") << -1 << true << false << QString();
+    QTest::newRow("an archive whose sizes lie")
+        << -1 << false << true
+        << "The archive is damaged: \"app.bin\" does not match the size or checksum it records.";
 }
 
 void TestKeyboardFirmwareUpdate::failureLeavesTheKeyboardAsItWas()
 {
     QFETCH(int, errorAt);
     QFETCH(bool, stall);
+    QFETCH(bool, lyingArchive);
+    QFETCH(QString, refusal);
 
     KBSetManager *settings = start(errorAt);
     QVERIFY(settings);
     settings->firmwareEngine()->setClock(m_clock);
+    FakeRoute route;
+    route.path = "/TolvoDriver/Firmware/Y45/app.zip";
     if (stall) {
-        FakeRoute route;
-        route.path = "/TolvoDriver/Firmware/Y45/app.zip";
         route.chunks = {"PK"};
         route.contentLength = 4096;
         route.stall = true;
         m_services->addRoute(route);
     }
+    if (lyingArchive) {
+        route.body = zipWithALyingSize(m_dir.path(), "app.bin");
+        QVERIFY(!route.body.isEmpty());
+        m_services->addRoute(route);
+    }
+    // An update log the user read before: the one file of the folder a failed update leaves.
+    QVERIFY(writeFile(ConfigEngine::appDataPath() + "/fw/firmware_update_log.json", "{\"Package\":[]}"));
     offer(settings);
 
     QSignalSpy errors(settings, &KBSetManager::updateError);
@@ -277,7 +322,10 @@ void TestKeyboardFirmwareUpdate::failureLeavesTheKeyboardAsItWas()
         settings, [&errors] { return !errors.isEmpty(); }, 15000));
     orvane::test::deliverQueued();
     QCOMPARE(errors.size(), 1);
-    QCOMPARE(journalCount("startFirmwareUpdate"), stall ? 0 : 1);
+    QCOMPARE(journalCount("startFirmwareUpdate"), errorAt >= 0 ? 1 : 0);
+    QCOMPARE(settings->refusal(), refusal);
+    // Neither the version file, the archives nor what was unpacked of them stays.
+    QCOMPARE(firmwareFolderContent(), QStringList{"firmware_update_log.json"});
 
     // Scanning runs again: the next edit is read; the keyboard keeps its firmware and is offered it again.
     editScenario();

@@ -4,6 +4,7 @@
 #include "testhome.h"
 
 #include <QElapsedTimer>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace orvane::test;
@@ -77,6 +78,32 @@ private slots:
         QCOMPARE(journalCount("getConfigInfo"), 0);
         // The built-in keyboard has no knob: nothing else is asked either.
         QCOMPARE(journalCount("getRollerKeyInfoList"), 0);
+    }
+
+    // The keyboard's first profile is named as the title bar names it, in each shipped language.
+    void firstProfileInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("ja_JP") << "ja_JP" << QString::fromUtf8("デフォルト");
+        QTest::newRow("ko_KR") << "ko_KR" << QString::fromUtf8("기본값");
+        QTest::newRow("zh_TW") << "zh_TW" << QString::fromUtf8("預設");
+        QTest::newRow("zh_CN") << "zh_CN" << QString::fromUtf8("默认");
+    }
+
+    void firstProfileInTheLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, name);
+        QTranslator catalogue;
+        QVERIFY(catalogue.load(QStringLiteral("orvane_") + locale, QStringLiteral(ORVANE_CATALOGUE_DIR)));
+        QCoreApplication::installTranslator(&catalogue);
+        m_s->remap->bindings()->onConfigInfoList(m_s->device->getConfigInfo());
+        const QStringList names = m_s->remap->keyboard()->profileNameList();
+        const QString titleBar = QCoreApplication::translate("ConfigureManager", "Default");
+        QCoreApplication::removeTranslator(&catalogue);
+        QCOMPARE(names.value(0), name);
+        QCOMPARE(titleBar, name);
     }
 
     void profileControls_data()

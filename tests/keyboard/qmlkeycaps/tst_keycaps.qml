@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import QtTest 1.2
 import "qrc:/Theme"
 
@@ -20,6 +21,14 @@ Item {
     QtObject {
         id: session
         property QtObject pages: QtObject { property int pageIndex: 2 }
+    }
+
+    Component {
+        id: travelComponent
+        Loader {
+            source: "qrc:/KeyBoard/KBTravelDistancePage.qml"
+            onLoaded: item.pageIndex = 5
+        }
     }
 
     Component {
@@ -61,6 +70,7 @@ Item {
 
         function cleanup() {
             remapSetup.close()
+            window.scale = 1
             compare(qmlWarnings.take(), [])
         }
 
@@ -223,6 +233,120 @@ Item {
             tryVerify(function() { return target.visible })
             mouseMove(target, target.width / 2, 3)
             tryVerify(function() { return Qt.colorEqual(fill(key), data.colour) }, 1000, "fill " + fill(key))
+        }
+
+        function luminance(c) {
+            function lin(v) { return v <= 0.04045 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4) }
+            return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b)
+        }
+
+        function contrast(a, b) {
+            var la = luminance(a), lb = luminance(b)
+            return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
+        }
+
+        // The travel page's caps with rapid trigger on: both sensitivities over the legend, the
+        // travel under it, every figure drawn on the cap's face and nothing past it. Two different
+        // values share the row, each in its half, and a cut one leaves the whole in the tool tip.
+        function test_travelValuesOnTheFace_data() {
+            return [
+                { tag: "two values, 1280x800", ui: 0.78, press: 10, reset: 35, key: "Q" },
+                { tag: "two values, 100 %", ui: 1, press: 10, reset: 35, key: "Q" },
+                { tag: "one value, 1280x800", ui: 0.78, press: 30, reset: 30, key: "Q" },
+            ]
+        }
+
+        function test_travelValuesOnTheFace(data) {
+            window.scale = data.ui
+            verify(remapSetup.openWithState({ "TriggerInfoList": { "default": {
+                "TTravel": 120, "PSensitivity": data.press, "RSensitivity": data.reset, "CRTSwitch": 1, "DeadZone": 10 } } }))
+            var before = remapSetup.journalCount("getTriggerInfoList")
+            session.pages.pageIndex = 0
+            var loader = createTemporaryObject(travelComponent, scene, { width: 1392 * data.ui, height: 716 * data.ui })
+            verify(loader.item)
+            session.pages.pageIndex = 5
+            tryVerify(function() { return remapSetup.journalCount("getTriggerInfoList") > before }, 5000)
+            verify(remapSetup.drainTasks())
+            var page = loader.item
+            var key = findKey(page, data.key)
+            verify(key)
+            tryCompare(key, "traveltext", "1.20")
+            compare(key.state, "travel")
+            compare(key.crtSwitch, "1")
+            mouseMove(page, 2, 2)
+            waitForRendering(page)
+            var image = grabImage(page)
+            var face = findChild(key, "keyBackground")
+            var f = face.mapToItem(page, 0, 0)
+            var faceLeft = f.x, faceRight = f.x + face.width, faceTop = f.y, faceBottom = f.y + face.height
+            // Beside and under the face lies the keyboard's frame, as in the middle of the cap's side.
+            var middle = Math.round(faceTop + face.height / 2)
+            function frame(x) { return image.pixel(x, middle) }
+            var strip = findChild(key, "keyRtValues")
+            verify(strip.visible)
+            var s = strip.mapToItem(page, 0, 0)
+            var rows = []
+            for (var y = Math.ceil(s.y); y < s.y + strip.height; ++y)
+                rows.push(y)
+            var gap = [Math.floor(faceLeft) - 2, Math.floor(faceLeft) - 1, Math.ceil(faceRight), Math.ceil(faceRight) + 1]
+            for (var i = 0; i < rows.length; ++i) {
+                for (var g = 0; g < gap.length; ++g) {
+                    var c = contrast(image.pixel(gap[g], rows[i]), frame(gap[g]))
+                    verify(c < 1.15, "the values' row draws past the face at " + gap[g] + "," + rows[i]
+                           + ": " + image.pixel(gap[g], rows[i]) + " on " + frame(gap[g]))
+                }
+            }
+            // The travel is drawn on the face, nothing of it under.
+            var travel = findChild(key, "keyTravelText")
+            verify(travel.visible && travel.paintedWidth > 0)
+            var t = travel.mapToItem(page, 0, 0)
+            var below = Math.ceil(faceBottom)
+            for (y = below; y < below + 2; ++y) {
+                for (var x = Math.ceil(faceLeft) + 2; x < faceRight - 2; ++x) {
+                    c = contrast(image.pixel(x, y), image.pixel(Math.floor(faceLeft) - 1, y))
+                    verify(c < 1.15, "drawn under the face at " + x + "," + y + ": " + image.pixel(x, y))
+                }
+            }
+            var fill = face.color
+            function inkIn(left, right, top, bottom) {
+                var best = 1
+                for (var y = Math.ceil(top); y < bottom; ++y) {
+                    for (var x = Math.ceil(left); x < right; ++x)
+                        best = Math.max(best, contrast(image.pixel(x, y), fill))
+                }
+                return best
+            }
+            verify(inkIn(faceLeft, faceRight, t.y, faceBottom) >= 3, "the travel is not drawn on the face")
+            // Each value in its own half of the face, drawn there; a cut one ends in "…".
+            var press = findChild(key, "keyPressSensitivity")
+            var reset = findChild(key, "keyResetSensitivity")
+            var half = (faceLeft + faceRight) / 2
+            var p = press.mapToItem(page, 0, 0)
+            verify(p.x >= faceLeft && p.x + press.width <= faceRight + 0.5, "the press value from " + p.x + " to "
+                   + (p.x + press.width) + " on a face from " + faceLeft + " to " + faceRight)
+            if (data.press === data.reset) {
+                verify(!reset.visible, "one value for two equal ones")
+                verify(inkIn(p.x, p.x + press.width, s.y, s.y + strip.height) >= 3, "the value is not drawn")
+                compare(press.truncated, false)
+                return
+            }
+            var r = reset.mapToItem(page, 0, 0)
+            verify(reset.visible)
+            verify(p.x + press.width <= half + 0.5 && r.x >= half - 0.5 && r.x + reset.width <= faceRight + 0.5,
+                   "values at " + p.x + "+" + press.width + " and " + r.x + "+" + reset.width + ", the face's middle at " + half)
+            verify(inkIn(faceLeft, half, s.y, s.y + strip.height) >= 3, "the press value is not drawn")
+            verify(inkIn(half, faceRight, s.y, s.y + strip.height) >= 3, "the reset value is not drawn")
+            verify(press.paintedWidth <= press.width + 0.5 && reset.paintedWidth <= reset.width + 0.5)
+            if (press.truncated || reset.truncated) {
+                compare(press.elide, Text.ElideRight)
+                compare(reset.elide, Text.ElideRight)
+                // Hovered, the cap says the values in full.
+                mouseMove(key, key.width / 2, key.height / 2)
+                // The window's one tool tip, which the cap fills.
+                var tip = ToolTip.toolTip
+                tryVerify(function() { return tip.visible && tip.text !== "" }, 2000, "no tool tip")
+                verify(tip.text.indexOf("0.10") >= 0 && tip.text.indexOf("0.35") >= 0, tip.text)
+            }
         }
     }
 }

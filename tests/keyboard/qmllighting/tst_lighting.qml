@@ -179,9 +179,11 @@ Item {
                 keyClick(Qt.Key_Tab)
                 verify(findChild(panel, order[i]).activeFocus, order[i] + " follows " + order[i - 1])
             }
-            compare(findChild(panel, "redField").Accessible.name, "Red")
-            compare(findChild(panel, "greenField").Accessible.name, "Green")
-            compare(findChild(panel, "blueField").Accessible.name, "Blue")
+            // The fields set a channel, the presets a colour: "Red" is the preset alone.
+            compare(findChild(panel, "redField").Accessible.name, "Red channel")
+            compare(findChild(panel, "greenField").Accessible.name, "Green channel")
+            compare(findChild(panel, "blueField").Accessible.name, "Blue channel")
+            compare(findChild(panel, "presetFocus").nameOf(findChild(panel, "preset_1")), "Orange")
             fakeLighting.calls = []
             var blue = findChild(panel, "blueField")
             blue.selectAll()
@@ -189,6 +191,43 @@ Item {
             keyClick(Qt.Key_Tab)
             compare(fakeLighting.latestColor.toUpperCase(), "#FFFF00")
             compare(fakeLighting.called("setLightingMatrix"), 1)
+        }
+
+        // Every preset swatch is drawn whole inside the panel's card, at the window's sizes: a
+        // longer label in another language once pushed the last one out.
+        function test_presetsInsideTheCard_data() {
+            return [
+                { tag: "100 %", ui: 1 },
+                { tag: "1280x800", ui: 0.78 },
+            ]
+        }
+
+        function test_presetsInsideTheCard(data) {
+            var panel = createTemporaryObject(rgbComponent, scene,
+                                              { ui: data.ui, width: 470 * data.ui, height: 300 * data.ui })
+            waitForRendering(panel)
+            var label = findChild(panel, "presetLabel")
+            // A label as long as the longest of the catalogues' ("Voreinstellung" would be longer still).
+            label.text = "プリセットカラー"
+            var count = 0
+            for (var i = 0; i < 8; ++i) {
+                var swatch = findChild(panel, "preset_" + i)
+                if (!swatch)
+                    continue
+                ++count
+                var at = swatch.mapToItem(panel, 0, 0)
+                verify(swatch.visible && at.x >= 0 && at.x + swatch.width <= panel.width - 12 * data.ui,
+                       "preset " + i + " from " + at.x + " to " + (at.x + swatch.width) + " in " + panel.width)
+            }
+            compare(count, 8)
+        }
+
+        // The side light's switch says what it changes.
+        function test_sideLightSwitchNamed() {
+            var panel = createTemporaryObject(effectsComponent, scene, { lighting: unread, side: true })
+            var toggle = findChild(panel, "sideLightSwitch")
+            verify(toggle.visible)
+            compare(toggle.Accessible.name, "Side lights off")
         }
 
         function test_blankNameKeepsThePopup() {

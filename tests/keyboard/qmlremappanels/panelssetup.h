@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QTranslator>
 #include <QVariantMap>
 
 #include <functional>
@@ -10,6 +11,7 @@
 #include <memory>
 
 class QQmlEngine;
+class QQuickItem;
 class RemapSession;
 
 // The shell's fakes plus a real keyboard session whose managers the page sees:
@@ -25,11 +27,24 @@ public:
     ~RemapPanelsSetup() override;
     Q_INVOKABLE bool open(const QString &scenario, const QString &id, const QString &name);
     Q_INVOKABLE bool openAssigned(const QVariantMap &assigned);
+    // The built-in keyboard with these entries of its state in place of its own
+    // ({"TriggerInfoList": {...}}).
+    Q_INVOKABLE bool openWithState(const QVariantMap &state);
     Q_INVOKABLE void close();
     // How many calls of op the simulated library saw.
     Q_INVOKABLE int journalCount(const QString &op) const;
+    // The arguments of each call of op the simulated library saw, oldest first.
+    Q_INVOKABLE QVariantList journalArgs(const QString &op) const;
     // True once the session's reads are done and their replies handled.
     Q_INVOKABLE bool drainTasks();
+    // Shows the scene in a shipped catalogue's language ("ja_JP"); "" goes back to the sources'.
+    Q_INVOKABLE bool useLanguage(const QString &locale);
+    // The text of each line a Text item draws, first to last.
+    Q_INVOKABLE QStringList textLines(QQuickItem *text) const;
+    // Where a picture's ink falls when its SVG is drawn at size x size px with room all round:
+    // {left, right, top, bottom} from the picture's own corner, which a picture of that size cuts at
+    // 0 and size. An empty map for a source that is no SVG.
+    Q_INVOKABLE QVariantMap pictureInk(const QString &source, int size) const;
 
 public slots:
     void qmlEngineAvailable(QQmlEngine *engine);
@@ -40,4 +55,5 @@ private:
     QmlTestSetup m_shell;
     QPointer<QQmlEngine> m_engine;
     std::unique_ptr<RemapSession> m_session;
+    std::unique_ptr<QTranslator> m_translator;
 };

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import QtTest 1.2
+import QtQuick.Window 2.15
 import "qrc:/Theme"
 import "qrc:/KeyBoard/Remap/dkspanel.js" as Track
 
@@ -49,7 +50,324 @@ Item {
 
         function cleanup() {
             remapSetup.close()
+            window.scale = 1
+            Theme.name = "LightTheme.qml"
             compare(qmlWarnings.take(), [])
+            // A new language evaluates every binding again, the test case's own among them.
+            remapSetup.useLanguage("")
+            qmlWarnings.take()
+        }
+
+        function showTab(page, name) {
+            var bar = findChild(page, "tabBar")
+            bar.forceLayout()
+            mouseClick(findChild(bar, "tab_" + name))
+            compare(kb_remap_manager.tabs.moduleName, name)
+            waitForRendering(page)
+        }
+
+        function within(item, ancestor) {
+            for (var i = item; i; i = i.parent) {
+                if (i === ancestor)
+                    return true
+            }
+            return false
+        }
+
+        function luminance(c) {
+            function lin(v) { return v <= 0.04045 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4) }
+            return 0.2126 * lin(c.r) + 0.7152 * lin(c.g) + 0.0722 * lin(c.b)
+        }
+
+        function contrast(a, b) {
+            var la = luminance(a), lb = luminance(b)
+            return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
+        }
+
+        // With no pair on, what the cover lies over is disabled: no click, no Tab stop, no key
+        // moves it.
+        function test_coveredOptionsTakeNoKeys_data() {
+            return [
+                { tag: "RS", tab: "RS", options: "rsOptions", slider: "rsSlider", level: "rsLevel",
+                  controls: ["rsQuickTrigger", "rsSlider"], pairs: ["WS", "AD"] },
+                { tag: "SOCD", tab: "SOCD", options: "socdOptions", slider: "socdSlider", level: "socdLevel",
+                  controls: ["socdMode_1", "socdMode_2", "socdMode_3", "socdQuickTrigger", "simultaneousTrigger",
+                             "socdSlider"], pairs: ["WS", "AD"] },
+            ]
+        }
+
+        function test_coveredOptionsTakeNoKeys(data) {
+            var page = openPage("", "kb1", "Y45", "getConfigInfo")
+            showTab(page, data.tab)
+            var pairs = kb_remap_manager.pairs
+            verify(!pairs.rsBtn1On && !pairs.rsBtn2On && !pairs.socdBtn1On && !pairs.socdBtn2On)
+            for (var i = 0; i < data.controls.length; ++i) {
+                var control = findChild(page, data.controls[i])
+                verify(control && control.visible, data.controls[i])
+                verify(!control.enabled, data.controls[i] + " is usable under the cover")
+            }
+            var level = pairs[data.level]
+            findChild(page, data.slider).forceActiveFocus(Qt.TabFocusReason)
+            for (i = 0; i < 3; ++i)
+                keyClick(Qt.Key_Right)
+            compare(pairs[data.level], level, "the covered slider moved")
+            var options = findChild(page, data.options)
+            verify(options)
+            findChild(page, "pairSwitch_" + data.pairs[0]).forceActiveFocus(Qt.TabFocusReason)
+            for (i = 0; i < 12; ++i) {
+                keyClick(Qt.Key_Tab)
+                verify(!within(page.Window.activeFocusItem, options), "Tab " + (i + 1) + " went under the cover")
+            }
+        }
+
+        // The DKS depth scale's ends are text on the card: 4.5:1 on the pixels drawn, at the window's
+        // sizes and in both themes.
+        function test_dksScaleReadable_data() {
+            return [
+                { tag: "light, 100 %", theme: "LightTheme.qml", ui: 1 },
+                { tag: "light, 1280x800", theme: "LightTheme.qml", ui: 0.78 },
+                { tag: "dark, 1280x800", theme: "DarkTheme.qml", ui: 0.78 },
+            ]
+        }
+
+        function test_dksScaleReadable(data) {
+            Theme.name = data.theme
+            window.scale = data.ui
+            var page = openPage("", "kb1", "Y45", "getConfigInfo")
+            showTab(page, "DKS")
+            var panel = findChild(page, "dksSettingPanel")
+            var image = grabImage(page)
+            var labels = ["dksShallowLabel", "dksDeepLabel"]
+            for (var i = 0; i < labels.length; ++i) {
+                var label = findChild(panel, labels[i])
+                verify(label.visible && label.paintedWidth > 0)
+                var at = label.mapToItem(page, 0, 0)
+                var ground = image.pixel(Math.floor(at.x) - 2, Math.round(at.y + label.paintedHeight / 2))
+                var best = 1
+                for (var x = Math.floor(at.x); x < at.x + label.paintedWidth; ++x) {
+                    for (var y = Math.floor(at.y); y < at.y + label.paintedHeight; ++y)
+                        best = Math.max(best, contrast(image.pixel(x, y), ground))
+                }
+                verify(best >= 4.5, labels[i] + " " + label.text + " reaches " + best.toFixed(2) + ":1")
+            }
+        }
+
+        // The quick-trigger hint names the travel page as its tab is named, in each language.
+        function test_quickTriggerHintNamesTheTab_data() {
+            return [
+                { tag: "ja_JP RS", locale: "ja_JP", tab: "RS", panel: "rsSettingPanel" },
+                { tag: "ko_KR SOCD", locale: "ko_KR", tab: "SOCD", panel: "socdSettingPanel" },
+                { tag: "zh_TW RS", locale: "zh_TW", tab: "RS", panel: "rsSettingPanel" },
+                { tag: "zh_CN SOCD", locale: "zh_CN", tab: "SOCD", panel: "socdSettingPanel" },
+            ]
+        }
+
+        function test_quickTriggerHintNamesTheTab(data) {
+            verify(remapSetup.useLanguage(data.locale))
+            qmlWarnings.take()
+            var tabName = qsTranslate("DeviceManager", "Travel")
+            verify(tabName !== "Travel", "the catalogue names the tab")
+            var page = openPage("", "kb1", "Y45", "getConfigInfo")
+            showTab(page, data.tab)
+            var panel = findChild(page, data.panel)
+            var hint = findChild(panel, "optionExplanation")
+            verify(hint.visible && hint.paintedWidth > 0)
+            // The catalogue keeps the words of a sentence whole with joiners, which draw nothing.
+            var shown = hint.text.replace(/\u2060/g, "")
+            verify(shown.indexOf(tabName.replace(/\u2060/g, "")) >= 0, shown)
+            verify(shown.indexOf("Travel") < 0, shown)
+        }
+
+        function plateNamed(item, name) {
+            if (item.objectName === "kbCharControl" && item.name === name && item.visible)
+                return item
+            for (var i = 0; i < item.children.length; ++i) {
+                var found = plateNamed(item.children[i], name)
+                if (found)
+                    return found
+            }
+            return null
+        }
+
+        // The palette's up and down arrows are read at a glance: their shaft is at least 1.5 px of
+        // ink at the window's sizes, and its pixels reach 3:1 on the plate, in both themes.
+        function test_arrowLegendsStrokes_data() {
+            return [
+                { tag: "up, light, 1280x800", name: "\u2191", up: true, theme: "LightTheme.qml", ui: 0.78 },
+                { tag: "down, light, 1280x800", name: "\u2193", up: false, theme: "LightTheme.qml", ui: 0.78 },
+                { tag: "number pad up, light, 1280x800", name: "8\n\u2191", up: true, theme: "LightTheme.qml", ui: 0.78 },
+                { tag: "number pad down, light, 1280x800", name: "2\n\u2193", up: false, theme: "LightTheme.qml", ui: 0.78 },
+                { tag: "up, dark, 1280x800", name: "\u2191", up: true, theme: "DarkTheme.qml", ui: 0.78 },
+                { tag: "number pad down, dark, 1280x800", name: "2\n\u2193", up: false, theme: "DarkTheme.qml", ui: 0.78 },
+                { tag: "down, light, 100 %", name: "\u2193", up: false, theme: "LightTheme.qml", ui: 1 },
+            ]
+        }
+
+        function test_arrowLegendsStrokes(data) {
+            Theme.name = data.theme
+            window.scale = data.ui
+            var page = openPage("", "kb1", "Y45", "getConfigInfo")
+            showTab(page, "Common")
+            var plate = plateNamed(findChild(page, "charactersPanel"), data.name)
+            verify(plate, "no plate " + JSON.stringify(data.name))
+            waitForRendering(page)
+            var image = grabImage(page)
+            var at = plate.mapToItem(page, 0, 0)
+            var inset = 3 * data.ui
+            var left = Math.ceil(at.x + inset), right = Math.floor(at.x + plate.width - inset)
+            var top = Math.ceil(at.y + (data.name.length > 1 ? plate.height / 2 : inset))
+            var bottom = Math.floor(at.y + plate.height - inset)
+            var ground = image.pixel(left, Math.round(at.y + plate.height / 2))
+            var ink = Theme.color2
+            // The arrow's ink: what stands apart from the plate.
+            var inkTop = -1, inkBottom = -1, peak = 1
+            for (var y = top; y < bottom; ++y) {
+                for (var x = left; x < right; ++x) {
+                    var c = contrast(image.pixel(x, y), ground)
+                    peak = Math.max(peak, c)
+                    if (c >= 1.5) {
+                        inkTop = inkTop < 0 ? y : inkTop
+                        inkBottom = y
+                    }
+                }
+            }
+            verify(inkTop >= 0, "the arrow draws nothing")
+            // Its shaft: the half away from the head. Each row's ink adds up to the stroke's width.
+            var h = inkBottom - inkTop + 1
+            var from = data.up ? inkTop + Math.ceil(h * 0.6) : inkTop + 1
+            var to = data.up ? inkBottom - 1 : inkTop + Math.floor(h * 0.4)
+            // A pixel's share of ink, as the painter blends it: on the colour values themselves.
+            function level(c) { return c.r + c.g + c.b }
+            var thinnest = 99
+            var lg = level(ground), li = level(ink)
+            for (y = from; y <= to; ++y) {
+                var width = 0
+                for (x = left; x < right; ++x)
+                    width += Math.max(0, Math.min(1, (level(image.pixel(x, y)) - lg) / (li - lg)))
+                thinnest = Math.min(thinnest, width)
+            }
+            verify(to >= from, "no shaft in rows " + inkTop + " to " + inkBottom)
+            verify(thinnest >= 1.5, "the shaft is " + thinnest.toFixed(2) + " px")
+            verify(peak >= 3, "the arrow reaches " + peak.toFixed(2) + ":1")
+        }
+
+        function platesWithPictures(item, out) {
+            if (item.objectName === "kbCharControl" && item.visible && item.url !== "")
+                out.push(item)
+            for (var i = 0; i < item.children.length; ++i)
+                platesWithPictures(item.children[i], out)
+            return out
+        }
+
+        // Each Extended pictogram is drawn whole: its ink lies inside the picture the page gives it,
+        // at the size the page draws it, and the picture inside its plate. A word wider than the
+        // picture was cut at both ends ("Home", "Wake").
+        function test_pictogramsWhole_data() {
+            return [
+                { tag: "light, 100 %", theme: "LightTheme.qml", ui: 1 },
+                { tag: "light, 1280x800", theme: "LightTheme.qml", ui: 0.78 },
+                { tag: "dark, 1280x800", theme: "DarkTheme.qml", ui: 0.78 },
+            ]
+        }
+
+        function test_pictogramsWhole(data) {
+            Theme.name = data.theme
+            window.scale = data.ui
+            var page = openPage("", "kb1", "Y45", "getConfigInfo")
+            showTab(page, "Common")
+            var palette = findChild(page, "charactersPanel")
+            mouseClick(findChild(palette, "paletteTitle_1"))
+            tryVerify(function() { return platesWithPictures(palette, []).length > 0 }, 2000, "no pictogram shown")
+            var plates = platesWithPictures(palette, [])
+            waitForRendering(page)
+            var image = grabImage(page)
+            var faults = []
+            for (var i = 0; i < plates.length; ++i) {
+                var plate = plates[i]
+                var picture = findChild(plate, "kbCharPicture")
+                verify(picture && picture.visible, plate.url)
+                compare(picture.status, Image.Ready, plate.url)
+                var size = picture.sourceSize.width
+                verify(Math.abs(size - picture.width) <= 1, plate.url + " drawn at " + size + " in " + picture.width)
+                var ink = remapSetup.pictureInk(picture.source, size)
+                verify(ink.left !== undefined, plate.url + " draws nothing")
+                if (ink.left < 0 || ink.right > size || ink.top < 0 || ink.bottom > size)
+                    faults.push(plate.url + " ink from " + ink.left + " to " + ink.right + " across, " + ink.top
+                                + " to " + ink.bottom + " down, in " + size + " px")
+                // The picture inside its plate, as drawn.
+                var box = picture.mapToItem(plate.background, 0, 0)
+                if (box.x < 0 || box.y < 0 || box.x + picture.width > plate.background.width + 0.5
+                        || box.y + picture.height > plate.background.height + 0.5)
+                    faults.push(plate.url + " picture at " + box.x + "," + box.y + " in a plate of "
+                                + plate.background.width)
+                // And drawn there: its darkest or lightest pixel stands out from the plate.
+                var at = picture.mapToItem(page, 0, 0)
+                var best = 1
+                for (var y = Math.ceil(at.y); y < at.y + picture.height - 1; ++y) {
+                    for (var x = Math.ceil(at.x); x < at.x + picture.width - 1; ++x)
+                        best = Math.max(best, contrast(image.pixel(x, y), plate.background.color))
+                }
+                if (best < 3)
+                    faults.push(plate.url + " drawn at " + best.toFixed(2) + ":1 on its plate")
+            }
+            verify(plates.length > 10, plates.length + " pictograms")
+            compare(faults, [])
+        }
+
+        // The texts of the panel drawing the word, joiners left out.
+        function textsWith(item, word, out) {
+            if (item.lineCount !== undefined && item.text !== undefined && item.visible
+                    && String(item.text).replace(/\u2060/g, "").indexOf(word) >= 0)
+                out.push(item)
+            for (var i = 0; i < item.children.length; ++i)
+                textsWith(item.children[i], word, out)
+            return out
+        }
+
+        // A sentence in Chinese or Japanese wraps between its words: Qt may break between any two
+        // ideographs, and a word cut at a line's end reads as two. Each row is a wrap a window of
+        // that size showed inside the word.
+        function test_wrapsBetweenWords_data() {
+            return [
+                { tag: "MT, ja_JP, 1280x800", tab: "MT", locale: "ja_JP", ui: 0.78, word: "機能" },
+                { tag: "DKS, ja_JP, 1280x800", tab: "DKS", locale: "ja_JP", ui: 0.78, word: "最大4つ" },
+                { tag: "Common, ja_JP, 1280x800", tab: "Common", locale: "ja_JP", ui: 0.78, word: "割り当て" },
+                { tag: "Profile, ja_JP, 1280x800", tab: "Profile", locale: "ja_JP", ui: 0.78,
+                  word: "ショートカットキー" },
+                { tag: "SOCD, ja_JP, 100 %", tab: "SOCD", locale: "ja_JP", ui: 1, word: "キーストローク" },
+                { tag: "Profile, zh_TW, 1280x800", tab: "Profile", locale: "zh_TW", ui: 0.78, word: "設定檔" },
+                { tag: "Profile, zh_TW, 100 %", tab: "Profile", locale: "zh_TW", ui: 1, word: "設定檔" },
+                { tag: "SOCD, zh_TW, 100 %", tab: "SOCD", locale: "zh_TW", ui: 1, word: "觸發" },
+                { tag: "TGL, zh_CN, 100 %", tab: "TGL", locale: "zh_CN", ui: 1, word: "松开" },
+            ]
+        }
+
+        function test_wrapsBetweenWords(data) {
+            verify(remapSetup.useLanguage(data.locale))
+            qmlWarnings.take()
+            window.scale = data.ui
+            var page = openPage("", "kb1", "Y45", "getConfigInfo")
+            showTab(page, data.tab)
+            var panel = findChild(page, panels[data.tab])
+            var texts = textsWith(panel, data.word, [])
+            verify(texts.length > 0, "no text draws " + data.word)
+            var wrapped = 0
+            for (var i = 0; i < texts.length; ++i) {
+                var lines = remapSetup.textLines(texts[i])
+                compare(lines.length, texts[i].lineCount)
+                var full = lines.join("").replace(/\u2060/g, "")
+                var at = 0
+                for (var l = 0; l + 1 < lines.length; ++l) {
+                    at += lines[l].replace(/\u2060/g, "").length
+                    for (var s = full.indexOf(data.word); s >= 0; s = full.indexOf(data.word, s + 1))
+                        verify(!(s < at && at < s + data.word.length), "line " + (l + 2) + " starts inside "
+                               + data.word + ": " + lines.join(" / "))
+                }
+                wrapped += lines.length > 1 ? 1 : 0
+                // Still drawn inside its box.
+                verify(texts[i].paintedWidth <= texts[i].width + 0.5, texts[i].paintedWidth + " in " + texts[i].width)
+            }
+            verify(wrapped > 0, "the text no longer wraps here: the row shows nothing")
         }
 
         // Opens a keyboard, shows its page and waits for the page's read chain to end.

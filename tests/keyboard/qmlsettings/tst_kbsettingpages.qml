@@ -153,6 +153,15 @@ Item {
             compare(page.positionOf(data.level), data.position)
         }
 
+        // The sleep slider is named as every slider of a card with a switch is, "<title> level",
+        // and reads its minutes.
+        function test_sleepSliderName() {
+            var page = open(settingsPage)
+            var slider = findChild(page, "kbSleepSlider")
+            verify(slider.visible)
+            compare(slider.Accessible.name, "Wireless Sleep Time level")
+        }
+
         function test_reportPanel() {
             kb_set_manager.deviceName = "N200diy-98"
             var page = open(settingsPage)

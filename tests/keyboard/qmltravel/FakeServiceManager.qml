@@ -6,6 +6,7 @@ Recorder {
     property int width: 400
     property int height: 150
     property string productSeries: ""
+    property int selectedCount: 0
 
     function selectAllKeys() { record("selectAllKeys", arguments) }
     function invertKeys() { record("invertKeys", arguments) }

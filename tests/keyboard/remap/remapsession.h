@@ -180,6 +180,8 @@ public:
                 service = qobject_cast<KBServiceManager *>(entry.second);
             else if (entry.first == "kb_remap_manager")
                 remap = qobject_cast<KBRemapManager *>(entry.second);
+            else if (entry.first == "kb_travelDistance_manager")
+                travel = entry.second;
         }
         pairings = made.connectPairings();
         return service && remap;
@@ -284,6 +286,7 @@ public:
     QList<QPointer<QObject>> managers;
     QPointer<KBServiceManager> service;
     QPointer<KBRemapManager> remap;
+    QPointer<QObject> travel;
     std::unique_ptr<QQmlContext> paletteContext;
     std::unique_ptr<QQuickItem> palettePanel;
 };

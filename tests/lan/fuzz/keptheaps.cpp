@@ -10,4 +10,8 @@ void releaseFreedMemory() {}
 
 void releaseFreedMemorySoon() {}
 
+void addHeapThreads(JQNetworkThreadPool *) {}
+
+void removeHeapThreads(JQNetworkThreadPool *) {}
+
 } // namespace jqnetwork

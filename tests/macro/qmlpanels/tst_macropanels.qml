@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.2
 import QtQuick.Controls 2.15
+import QtQuick.Window 2.15
 import "qrc:/Theme"
 import "qrc:/Controls"
 import "qrc:/KeyBoard/Remap"
@@ -94,7 +95,7 @@ Item {
         }
         function macroUsers(row) { return users[row] || [] }
         function resetRecordedContentPanel() { record("resetRecordedContentPanel", arguments) }
-        function saveMacroAtIndex() { record("saveMacroAtIndex", arguments); return true }
+        function saveMacroAtIndex() { record("saveMacroAtIndex", arguments); editor.unsaved = false; return true }
         function setMacroName() { record("setMacroName", arguments) }
         function deleteMacroInfoAtIndex(row) {
             record("deleteMacroInfoAtIndex", arguments)
@@ -112,6 +113,20 @@ Item {
     Component {
         id: listComponent
         MacroDefinitionPanel { width: 333; height: 270; manager: fakeManager; mouseDevice: true }
+    }
+    Component {
+        id: keyboardListComponent
+        MacroDefinitionPanel { width: 333; height: 270; manager: fakeManager }
+    }
+    // The remap managers the rows bind macros through.
+    Recorder {
+        id: fakeMouseRemap
+        function onMacroControlClicked(row) { record("onMacroControlClicked", arguments) }
+    }
+    Recorder {
+        id: fakeKeyboardRemap
+        readonly property QtObject bindings: fakeKeyboardRemap
+        function onMacroControlClicked(row) { record("onMacroControlClicked", arguments) }
     }
     Component {
         id: contentComponent
@@ -142,6 +157,10 @@ Item {
         MsRemapPage { width: 1392; height: 716; pageIndex: 21 }
     }
     Component {
+        id: popupComponent
+        MacroSettingPopup { manager: fakeManager }
+    }
+    Component {
         id: msBarComponent
         MsMacroSettingPanel { width: 940; height: 300; manager: fakeManager }
     }
@@ -166,6 +185,9 @@ Item {
         function cleanup() {
             ms_macro_manager = null
             ms_remap_manager = null
+            kb_remap_manager = null
+            fakeMouseRemap.calls = []
+            fakeKeyboardRemap.calls = []
             scaleFactor = 1
             compare(qmlWarnings.take(), [])
         }
@@ -311,6 +333,175 @@ Item {
                 verify(texts.indexOf(data.name) >= 0, JSON.stringify(texts))
         }
 
+        // The focus ring drawn around the item, inside the window.
+        function ringShown(item) {
+            var ring = findChild(item, "focusRing")
+            if (!ring || !ring.visible || ring.width <= 0)
+                return false
+            var at = ring.mapToItem(null, 0, 0)
+            return at.x >= 0 && at.y >= 0 && at.x + ring.width <= scene.width && at.y + ring.height <= scene.height
+        }
+
+        function focused(list, name) {
+            var item = findChild(list, name)
+            return item !== null && item.activeFocus
+        }
+
+        // The macro list from the keyboard: Tab reaches a row, Up and Down go along the list, Space
+        // makes a row current, and each row's buttons are Tab stops named after their macro.
+        function test_listByKeys_data() {
+            return [
+                { tag: "mouse", mouse: true, buttons: ["Delete Macro2", "Bind Macro2"],
+                  choose: ["getMacroAtIndex[1]"], bound: ["onMacroControlClicked(1)"] },
+                { tag: "keyboard", mouse: false, buttons: ["Edit Macro2", "Delete Macro2"],
+                  choose: [], bound: ["onMacroControlClicked(1)"] },
+            ]
+        }
+
+        function test_listByKeys(data) {
+            if (data.mouse)
+                ms_remap_manager = fakeMouseRemap
+            else
+                kb_remap_manager = fakeKeyboardRemap
+            var remap = data.mouse ? fakeMouseRemap : fakeKeyboardRemap
+            var list = createTemporaryObject(data.mouse ? listComponent : keyboardListComponent, scene)
+            waitForRendering(list)
+            compare(findChild(list, "macroList").Accessible.role, Accessible.List)
+            var first = findChild(findChild(list, "macroRow_0"), "macroRowArea")
+            var second = findChild(findChild(list, "macroRow_1"), "macroRowArea")
+            compare(first.Accessible.role, Accessible.ListItem)
+            compare(second.Accessible.name, "Macro2")
+            first.forceActiveFocus(Qt.TabFocusReason)
+            verify(ringShown(first))
+            keyClick(Qt.Key_Down)
+            verify(second.activeFocus)
+            verify(ringShown(second))
+            keyClick(Qt.Key_Up)
+            verify(first.activeFocus)
+            keyClick(Qt.Key_Down)
+            fakeManager.calls = []
+            keyClick(Qt.Key_Space)
+            compare(list.currentRow, 1)
+            compare(second.Accessible.selected, true)
+            compare(fakeManager.calls, data.choose)
+            // The row's buttons follow it in the Tab order, named after its macro.
+            var names = []
+            for (var i = 0; i < data.buttons.length; ++i) {
+                keyClick(Qt.Key_Tab)
+                var now = list.Window.window.activeFocusItem
+                names.push(now.Accessible.name)
+                compare(now.Accessible.role, Accessible.Button)
+                verify(ringShown(now))
+            }
+            compare(names, data.buttons)
+            // The last of them binds on the mouse, asks to delete on the keyboard.
+            var deleted = []
+            list.macroDeleted.connect(function (row) { deleted.push(row) })
+            keyClick(Qt.Key_Space)
+            compare(remap.calls, data.bound)
+            compare(deleted, data.mouse ? [] : [1])
+            // The next Tab goes on to the next row.
+            keyClick(Qt.Key_Tab)
+            verify(findChild(findChild(list, "macroRow_2"), "macroRowArea").activeFocus)
+        }
+
+        // On the mouse a row is renamed from the keyboard too: F2 opens its name, Return writes the
+        // new one and gives the focus back to the row, Escape keeps the old one.
+        function test_renameByKeys_data() {
+            return [
+                { tag: "Return writes", finish: Qt.Key_Return, calls: ['setMacroName[1,"Boss"]'] },
+                { tag: "Escape keeps the name", finish: Qt.Key_Escape, calls: [] },
+            ]
+        }
+
+        function test_renameByKeys(data) {
+            var list = createTemporaryObject(listComponent, scene)
+            waitForRendering(list)
+            var row = findChild(list, "macroRow_1")
+            var area = findChild(row, "macroRowArea")
+            var input = findChild(row, "macroNameInput")
+            area.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_F2)
+            verify(input.visible && input.activeFocus)
+            compare(input.Accessible.name, "Rename Macro2")
+            fakeManager.calls = []
+            typeText("Boss")
+            keyClick(data.finish)
+            compare(fakeManager.calls, data.calls)
+            verify(!input.visible)
+            verify(area.activeFocus)
+            verify(findChild(row, "macroName").visible)
+        }
+
+        // In export mode each row's check box is a Tab stop named after its macro; Space checks it.
+        function test_exportChecksByKeys() {
+            var list = createTemporaryObject(listComponent, scene)
+            waitForRendering(list)
+            mouseClick(findChild(list, "macroExport"))
+            verify(list.exportMode)
+            var check = findChild(findChild(list, "macroRow_1"), "macroCheck")
+            compare(check.Accessible.name, "Export Macro2")
+            findChild(findChild(list, "macroRow_1"), "macroRowArea").forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Tab)
+            verify(check.activeFocus)
+            keyClick(Qt.Key_Space)
+            verify(check.checked)
+            compare(infoModel.get(1).selected, true)
+            compare(list.checkedCount, 1)
+        }
+
+        // The mouse editor's recorded events from the keyboard: Save, greyed once it has saved,
+        // hands the focus on to the events, a named list whose current event a screen reader
+        // hears with what it is and where it stands; the arrows move along them.
+        function test_recordedContentByKeys() {
+            var events = [["A", 0, 4, true, -1], ["", 2, -1, false, 1500], ["A", 0, 4, false, -1]]
+            for (var i = 0; i < events.length; ++i)
+                editor.insert(i, { "type": events[i][1], "name": events[i][0], "keyCode": events[i][2],
+                                   "keyPressed": events[i][3], "delay": events[i][4], "coordinateX": -1,
+                                   "coordinateY": -1, "changed": false })
+            editor.unsaved = true
+            fakeManager.currentIndex = 0
+            var bar = createTemporaryObject(msBarComponent, scene)
+            waitForRendering(bar)
+            var content = findChild(bar, "msRecordedContentPanel")
+            compare(content.Accessible.role, Accessible.List)
+            compare(content.Accessible.name, "Recorded Content")
+            var save = findChild(bar, "msSaveButton")
+            save.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Space)
+            compare(fakeManager.calls, ["saveMacroAtIndex[0]"])
+            verify(!save.enabled)
+            var focus = findChild(bar, "eventFocus")
+            verify(focus.activeFocus)
+            compare(focus.Accessible.name, "A pressed, 1 of 3")
+            verify(ringShown(focus))
+            var first = findChild(content, "eventCell_0")
+            var ring = findChild(focus, "focusRing").mapToItem(null, 0, 0)
+            var cell = first.mapToItem(null, 0, 0)
+            verify(Math.abs(ring.x + 2 - cell.x) <= 1 && Math.abs(ring.y + 2 - cell.y) <= 1, "the ring is on the first event")
+            keyClick(Qt.Key_Right)
+            compare(focus.Accessible.name, "Delay 1.5 sec, 2 of 3")
+            keyClick(Qt.Key_Right)
+            compare(focus.Accessible.name, "A released, 3 of 3")
+        }
+
+        // The keyboard's editor keeps the focus inside it when Save greys itself after saving.
+        function test_popupSaveKeepsTheFocusInside() {
+            editor.unsaved = true
+            var popup = createTemporaryObject(popupComponent, scene)
+            waitForRendering(popup)
+            var save = findChild(popup, "saveButton")
+            save.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Space)
+            verify(!save.enabled)
+            var now = popup.Window.window.activeFocusItem
+            var inside = false
+            for (var p = now; p; p = p.parent)
+                inside = inside || p === popup
+            verify(inside && now !== popup, "the focus is on " + now)
+            verify(now.activeFocusOnTab)
+        }
+
         function test_importNeedsARowOutsideExport() {
             var list = createTemporaryObject(listComponent, scene)
             waitForRendering(list)
@@ -349,9 +540,13 @@ Item {
             compare(panel.currentCell, -1)
             fakeManager.isRecording = false
             mouseClick(cell, 10, 10, Qt.RightButton)
-            verify(findChild(panel, "eventMenu").opened)
+            var menu = findChild(panel, "eventMenu")
+            verify(menu.opened)
             compare(panel.currentCell, 0)
-            findChild(panel, "eventMenu").close()
+            // A named menu to a screen reader, not an unnamed dialog.
+            compare(menu.contentItem.parent.Accessible.role, Accessible.PopupMenu)
+            compare(menu.contentItem.parent.Accessible.name, "Event menu")
+            menu.close()
         }
 
         function test_keyboardPageDeletion_data() {

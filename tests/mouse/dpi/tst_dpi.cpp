@@ -168,8 +168,8 @@ private slots:
     void editsReachDeviceAndProfile();
     void typedValues_data();
     void typedValues();
-    void valuesTheMouseHoldsAreNotWritten_data();
-    void valuesTheMouseHoldsAreNotWritten();
+    void stepsAndValuesThatChangeNothingStillWrite_data();
+    void stepsAndValuesThatChangeNothingStillWrite();
     void deleteChoosesTheCurrentLevel_data();
     void deleteChoosesTheCurrentLevel();
     void addStopsAtTheMaximum_data();
@@ -421,45 +421,66 @@ void TestMouseDpi::typedValues()
     QCOMPARE(dpi->axes()->curYValue(), y.at(1));
 }
 
-void TestMouseDpi::valuesTheMouseHoldsAreNotWritten_data()
+void TestMouseDpi::stepsAndValuesThatChangeNothingStillWrite_data()
 {
+    QTest::addColumn<QString>("action"); // "up", "down" or "input"
     QTest::addColumn<int>("type");
-    QTest::addColumn<int>("value");
-    QTest::addColumn<bool>("read");          // the levels were read from the mouse
-    QTest::addColumn<bool>("writtenBefore"); // the same value was written once already
-    QTest::addColumn<bool>("written");
-    QTest::newRow("both axes, the value shown") << 0 << 800 << true << false << false;
-    QTest::newRow("both axes, snapped to the value shown") << 0 << 820 << true << false << false;
-    QTest::newRow("X, the value shown") << 1 << 800 << true << false << false;
-    QTest::newRow("Y, the value shown") << 2 << 800 << true << false << false;
-    QTest::newRow("a new value") << 0 << 900 << true << false << true;
-    // The defaults shown then, level 3 at 1200, are not what the mouse holds.
-    QTest::newRow("levels the mouse did not tell") << 0 << 1200 << false << false << true;
-    // The first write sent the whole list: now the mouse holds the levels shown.
-    QTest::newRow("levels the mouse did not tell, written since") << 0 << 1200 << false << true << false;
+    QTest::addColumn<int>("value");            // typed, for "input"
+    QTest::addColumn<QVector<int>>("level");   // level 2's X and Y before
+    QTest::addColumn<bool>("read");            // the levels were read from the mouse
+    QTest::addColumn<QVector<int>>("written"); // level 2's X and Y as written
+    const QVector<int> at800{800, 800};
+    QTest::newRow("up from the last value")
+        << "up" << 0 << 0 << QVector<int>{26000, 26000} << true << QVector<int>{26000, 26000};
+    QTest::newRow("down from the first value")
+        << "down" << 0 << 0 << QVector<int>{100, 100} << true << QVector<int>{100, 100};
+    QTest::newRow("down from a value off the list")
+        << "down" << 0 << 0 << QVector<int>{150, 150} << true << QVector<int>{150, 150};
+    QTest::newRow("X up from the last value")
+        << "up" << 1 << 0 << QVector<int>{26000, 800} << true << QVector<int>{26000, 800};
+    QTest::newRow("Y down from the first value")
+        << "down" << 2 << 0 << QVector<int>{800, 100} << true << QVector<int>{800, 100};
+    QTest::newRow("the value shown typed again") << "input" << 0 << 800 << at800 << true << at800;
+    QTest::newRow("typed, snapped to the value shown") << "input" << 0 << 820 << at800 << true << at800;
+    QTest::newRow("X, the value shown") << "input" << 1 << 800 << at800 << true << at800;
+    // Level 3 of the defaults shown then, 1200, is current.
+    QTest::newRow("levels the mouse did not tell")
+        << "input" << 0 << 1200 << at800 << false << QVector<int>{1200, 1200};
 }
 
-// A field left without a change hands the manager the value it shows: the mouse already holds it.
-void TestMouseDpi::valuesTheMouseHoldsAreNotWritten()
+// A step or a typed value is written whatever it changes: a step past an end of the list sends the
+// value at that end again, and the level list reaches the mouse whole.
+void TestMouseDpi::stepsAndValuesThatChangeNothingStillWrite()
 {
+    QFETCH(QString, action);
     QFETCH(int, type);
     QFETCH(int, value);
+    QFETCH(QVector<int>, level);
     QFETCH(bool, read);
-    QFETCH(bool, writtenBefore);
-    QFETCH(bool, written);
-    open(read ? QJsonObject() : QJsonObject{{"getDPIListInfo", false}});
+    QFETCH(QVector<int>, written);
+    const QJsonObject state{
+        {"DPIListInfo", QJsonObject{{"DPIListX", QJsonArray{400, level.at(0), 1600, 3200}},
+                                    {"DPIListY", QJsonArray{400, level.at(1), 1600, 3200}},
+                                    {"CurDpiGear", 2},
+                                    {"Size", 4}}}};
+    open(read ? QJsonObject() : QJsonObject{{"getDPIListInfo", false}}, state);
     MSDpiManager *dpi = loaded();
-    QCOMPARE(dpi->gridViewIndex(), read ? 2 : 3);
-    if (writtenBefore) {
-        QVERIFY(dpi->inputDpiValue(type, value));
-        QCOMPARE(setters().size(), 1);
-        VirtualDevices::clearJournal();
-    }
-    const Rows before = rowsOf(dpi->dpiModel());
-    QVERIFY(dpi->inputDpiValue(type, value));
-    QCOMPARE(setters().size(), written ? 1 : 0);
-    if (!written)
-        QCOMPARE(rowsOf(dpi->dpiModel()), before);
+    const int current = read ? 2 : 3;
+    QCOMPARE(dpi->gridViewIndex(), current);
+    bool result = false;
+    if (action == "up")
+        result = dpi->addDpiValue(type);
+    else if (action == "down")
+        result = dpi->reduceDpiValue(type);
+    else
+        result = dpi->inputDpiValue(type, value);
+    QVERIFY(result);
+    QCOMPARE(setters(), QStringList{"setDPIListInfo"});
+    QCOMPARE(variantInts(lastWrite().value("DPIListX")).at(current - 1).toInt(), written.at(0));
+    QCOMPARE(variantInts(lastWrite().value("DPIListY")).at(current - 1).toInt(), written.at(1));
+    QCOMPARE(profile().value("dpi").toObject().value("CurDpiGear").toInt(), current);
+    QCOMPARE(dpi->axes()->curValue(), written.at(0));
+    QCOMPARE(dpi->axes()->curYValue(), written.at(1));
 }
 
 void TestMouseDpi::deleteChoosesTheCurrentLevel_data()

@@ -735,13 +735,14 @@ Item {
             radioOwner.disabledChoice = -1
         }
 
-        // An open overlay keeps Tab among its own controls, starting at its first.
+        // An open overlay keeps Tab among its own controls, starting at its first: the focus lands
+        // there as it opens, where a screen reader says it.
         function test_overlayKeepsTheTabRing_data() {
             return [
-                { tag: "opened, Tab", keys: [Qt.Key_Tab], focus: "first" },
-                { tag: "Tab again", keys: [Qt.Key_Tab, Qt.Key_Tab], focus: "last" },
-                { tag: "Tab past the last", keys: [Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Tab], focus: "first" },
-                { tag: "Backtab past the first", keys: [Qt.Key_Tab, Qt.Key_Backtab], focus: "last" },
+                { tag: "opened", keys: [], focus: "first" },
+                { tag: "Tab", keys: [Qt.Key_Tab], focus: "last" },
+                { tag: "Tab past the last", keys: [Qt.Key_Tab, Qt.Key_Tab], focus: "first" },
+                { tag: "Backtab past the first", keys: [Qt.Key_Backtab], focus: "last" },
             ]
         }
 

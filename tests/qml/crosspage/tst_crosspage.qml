@@ -406,9 +406,10 @@ Item {
             compare(child(pop.contentItem, "pairingLocalName").text, "This computer: pc-a")
             compare(child(pop.contentItem, "pairingPeerName").text, "Other computer: pc-b")
             compare(child(pop.contentItem, "pairingCode").text, "042 917")
-            // A dialog to a screen reader, every line of it read.
-            compare(pop.contentItem.Accessible.role, Accessible.Dialog)
-            compare(pop.contentItem.Accessible.name, "Pair computers")
+            // One dialog to a screen reader, the pop-up's frame, every line of it read.
+            compare(pop.contentItem.parent.Accessible.role, Accessible.Dialog)
+            compare(pop.contentItem.parent.Accessible.name, "Pair computers")
+            compare(pop.contentItem.Accessible.role, Accessible.NoRole)
             compare(unread(pop.contentItem, "", []), [])
             mouseClick(child(pop.contentItem, "pairingConfirm"))
             compare(ms_crossScreen_manager.calls, ["confirmPairing(\"b1\")"])
@@ -512,9 +513,11 @@ Item {
             tryCompare(pops[0], "opened", true)
             for (var i = 0; i < 2; ++i) {
                 var content = pops[i].contentItem
-                compare(content.Accessible.role, Accessible.Dialog)
-                compare(content.Accessible.name, "Operating Instructions")
-                compare(content.Accessible.description, i === 0 ? "LAN mode" : "Offline mode")
+                // One dialog, the pop-up's frame: what it holds is no second one.
+                compare(content.parent.Accessible.role, Accessible.Dialog)
+                compare(content.parent.Accessible.name, "Operating Instructions")
+                compare(content.parent.Accessible.description, i === 0 ? "LAN mode" : "Offline mode")
+                compare(content.Accessible.role, Accessible.NoRole)
                 compare(unread(content, "the swap button to", []), [])
                 if (i === 0)
                     pops[0].nextClicked()

@@ -20,6 +20,12 @@ Item {
         id: shellWindow
     }
 
+    // Clears itself as the page it holds is deleted.
+    QtObject {
+        id: leftPage
+        property Item page: null
+    }
+
     Binding {
         target: Theme
         property: "name"
@@ -236,8 +242,9 @@ Item {
             compare(window.moduleName, "Remap")
             verify(pageLoader(shell, 21).visible)
             verify(!pageLoader(shell, 20).visible)
-            // The page left goes; the one opened is made.
+            // The page left goes; the one opened is made once it has.
             compare(pageLoader(shell, 20).item, null)
+            tryVerify(function () { return pageLoader(shell, 21).item !== null })
             compare(pageLoader(shell, 21).item.pageIndex, 21)
 
             // The current button again changes nothing.
@@ -248,8 +255,47 @@ Item {
 
             // Back to the first: made again.
             mouseClick(findChild(shell, "moduleButton_20"))
+            tryVerify(function () { return pageLoader(shell, 20).item !== null })
             compare(pageLoader(shell, 20).item.pageIndex, 20)
             compare(pageLoader(shell, 21).item, null)
+        }
+
+        // A screen reader's bridge may still read the page left while the call that left it runs:
+        // the event loop deletes it, after the call, and the next page is made only once it is gone,
+        // so the two never stand side by side.
+        function test_pageLeftGoesOnALaterTurn_data() {
+            return [
+                { tag: "by click", key: 0 },
+                { tag: "by Space", key: Qt.Key_Space },
+                { tag: "by Right", key: Qt.Key_Right },
+            ]
+        }
+
+        function test_pageLeftGoesOnALaterTurn(data) {
+            var shell = openShell(1, "JX230", 2, "wired", false)
+            tryVerify(function () { return pageLoader(shell, 20).item !== null })
+            leftPage.page = pageLoader(shell, 20).item
+            var seen = []
+            var next = pageLoader(shell, 21)
+            var buttons = findChild(shell, "moduleButtons")
+            // The row takes its new tab last in the call that leaves the page.
+            var chosen = function () { seen.push("chosen, page left " + (leftPage.page ? "there" : "gone")) }
+            var made = function () { seen.push("made, page left " + (leftPage.page ? "there" : "gone")) }
+            buttons.currentIndexChanged.connect(chosen)
+            next.loaded.connect(made)
+            var button = findChild(shell, data.key === Qt.Key_Right ? "moduleButton_20" : "moduleButton_21")
+            if (data.key === 0) {
+                mouseClick(button)
+            } else {
+                button.forceActiveFocus(Qt.TabFocusReason)
+                keyClick(data.key)
+            }
+            tryVerify(function () { return next.item !== null })
+            buttons.currentIndexChanged.disconnect(chosen)
+            next.loaded.disconnect(made)
+            compare(seen, ["chosen, page left there", "made, page left gone"])
+            compare(leftPage.page, null)
+            compare(sessionUnderTest.pages.pageIndex, 21)
         }
 
         function test_badge_data() {

@@ -46,6 +46,12 @@ Item {
         signal convertPage
     }
 
+    // The window's plate under the page, as the scene lays it.
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.backgroundColor
+    }
+
     Loader {
         id: page
         anchors.fill: parent
@@ -333,6 +339,109 @@ Item {
             fuzzyCompare(picture.implicitWidth, picture.paintedWidth, 1)
             fuzzyCompare(picture.implicitHeight, picture.paintedHeight, 1)
             fuzzyCompare(picture.implicitHeight, picture.implicitWidth * data.shown, 1)
+        }
+
+        function luminance(c) {
+            function channel(v) { return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4) }
+            return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b)
+        }
+
+        function contrast(a, b) {
+            var la = luminance(a), lb = luminance(b)
+            return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
+        }
+
+        // The strongest contrast drawn in a rectangle of the card against the card's own colour.
+        function strongestInk(image, rect, ground) {
+            var best = 1
+            for (var y = Math.floor(rect.y); y < rect.y + rect.height; ++y) {
+                for (var x = Math.floor(rect.x); x < rect.x + rect.width; ++x)
+                    best = Math.max(best, contrast(image.pixel(x, y), ground))
+            }
+            return best
+        }
+
+        // The selected model's name under its picture is text in the theme's colours: drawn whole
+        // in the card, under the drawing, at 4.5:1 on the card; the picture itself writes no name
+        // (its grey name read at 3.33:1 on the light card).
+        function test_deviceNameUnderThePicture_data() {
+            return [
+                { tag: "station, light", row: device("st1", "NQF4 PLUS", 5), theme: "LightTheme.qml", scale: 1 },
+                { tag: "station, dark, 1280 x 800", row: device("st1", "NQF4 PLUS", 5), theme: "DarkTheme.qml",
+                  scale: 0.79 },
+                { tag: "keyboard, light, 1280 x 800", row: device("kb1", "Y45", 0), theme: "LightTheme.qml",
+                  scale: 0.79 },
+                { tag: "headset, dark", row: device("hs1", "ZW5", 3), theme: "DarkTheme.qml", scale: 1 },
+                { tag: "mouse, light", row: device("ms1", "JX230", 1), theme: "LightTheme.qml", scale: 1 },
+            ]
+        }
+
+        function test_deviceNameUnderThePicture(data) {
+            themeManager.currentTheme = data.theme
+            scene.scaleFactor = data.scale
+            var home = showRows([data.row])
+            var card = findChild(home, "centreCard")
+            var picture = findChild(home, "devicePicture")
+            var name = findChild(home, "deviceName")
+            tryCompare(picture, "status", Image.Ready)
+            verify(name.visible)
+            compare(name.text, data.row.deviceName)
+            verify(name.contentWidth > 0, "the name is drawn")
+            var box = name.mapToItem(card, (name.width - name.contentWidth) / 2, 0, name.contentWidth, name.contentHeight)
+            verify(box.x >= 0 && box.x + box.width <= card.width && box.y + box.height <= card.height,
+                   "inside the card: " + box)
+            var drawingBottom = picture.mapToItem(card, 0, (picture.height - picture.paintedHeight) / 2
+                                                  + picture.paintedHeight * 422 / 456).y
+            verify(box.y >= drawingBottom - 1, "under the drawing: " + box.y + " against " + drawingBottom)
+            waitForRendering(card)
+            var drawn = grabImage(card)
+            var ink = strongestInk(drawn, box, card.color)
+            verify(ink >= 4.5, "the name reads at " + ink.toFixed(2) + ":1")
+            // Without the text, the band under the drawing is the card's own colour.
+            name.visible = false
+            waitForRendering(card)
+            var bare = grabImage(card)
+            var band = picture.mapToItem(card, 0, (picture.height - picture.paintedHeight) / 2
+                                         + picture.paintedHeight * 424 / 456, picture.width,
+                                         picture.paintedHeight * 30 / 456)
+            var left = strongestInk(bare, band, card.color)
+            verify(left < 1.1, "the picture writes in its name band (" + left.toFixed(2) + ":1)")
+            themeManager.currentTheme = "LightTheme.qml"
+        }
+
+        // The neighbours beside the card are buttons: their previews' edges keep 3:1 on the page in a
+        // 1280 x 800 window, where a scaled edge thinned to a blur (1.73:1 in the dark theme).
+        function test_neighbourPreviewsStandOut_data() {
+            return [
+                { tag: "keyboard, dark", theme: "DarkTheme.qml", rows: [device("kb1", "Y45", 0), device("ms1", "JX230", 1)],
+                  area: "leftArea" },
+                { tag: "mouse, dark", theme: "DarkTheme.qml", rows: [device("kb1", "Y45", 0), device("ms1", "JX230", 1)],
+                  area: "rightArea", select: 0 },
+                { tag: "station, dark", theme: "DarkTheme.qml", rows: [device("st1", "NQF4 PLUS", 5), device("ms1", "JX230", 1)],
+                  area: "leftArea" },
+                { tag: "keyboard, light", theme: "LightTheme.qml", rows: [device("kb1", "Y45", 0), device("ms1", "JX230", 1)],
+                  area: "leftArea" },
+            ]
+        }
+
+        function test_neighbourPreviewsStandOut(data) {
+            themeManager.currentTheme = data.theme
+            scene.scaleFactor = 0.79
+            var home = showRows(data.rows)
+            if (data.select !== undefined)
+                home.select(data.select)
+            var side = findChild(home, data.area)
+            verify(side.visible)
+            var picture = findChild(side, "sidePicture")
+            tryCompare(picture, "status", Image.Ready)
+            waitForRendering(home)
+            var drawn = grabImage(home)
+            var at = picture.mapToItem(home, (picture.width - picture.paintedWidth) / 2,
+                                       (picture.height - picture.paintedHeight) / 2,
+                                       picture.paintedWidth, picture.paintedHeight)
+            var ink = strongestInk(drawn, at, Theme.backgroundColor)
+            verify(ink >= 3, "the preview stands out at " + ink.toFixed(2) + ":1")
+            themeManager.currentTheme = "LightTheme.qml"
         }
 
         function test_overviewButton_data() {

@@ -464,7 +464,7 @@ Item {
                 { tag: "initial trigger stroke", page: travelPage, manager: travelManager, property: "travel",
                   user: function(p) { mouseClick(findChild(findChild(p, "initialStrokeSlider"), "stepDown")) },
                   device: function(m) { m.travel = 20 },
-                  shows: function(p) { return findChild(p, "initialStrokeSlider").valueText }, shown: "≈0.20mm",
+                  shows: function(p) { return findChild(p, "initialStrokeSlider").valueText }, shown: "0.20 mm",
                   step: function(p) { mouseClick(findChild(findChild(p, "initialStrokeSlider"), "stepUp")) },
                   sent: function(m) { return last(m.calls, "setTriggerTravel") }, write: "setTriggerTravel(21)" },
                 { tag: "bottom dead zone", page: travelPage, manager: travelManager, property: "travel",

@@ -146,9 +146,12 @@ Item {
             compare(ms_dpi_manager.calls, data.calls)
         }
 
+        // Return sends what was typed, the value shown too, and leaves the focus in the box, which
+        // shows the manager's answer (here the level stays at 800).
         function test_valueBox_data() {
             return [
                 { tag: "150", text: "150", calls: ["inputDpiValue(0, 150)"] },
+                { tag: "the value shown, typed again", text: "800", calls: ["inputDpiValue(0, 800)"] },
                 { tag: "0 takes the minimum", text: "0", calls: ["inputDpiValue(0, 100)"] },
                 { tag: "99999 takes the maximum", text: "99999", calls: ["inputDpiValue(0, 26000)"] },
                 { tag: "six digits stop at five", text: "123456", calls: ["inputDpiValue(0, 12345)"] },
@@ -162,30 +165,122 @@ Item {
             ms_dpi_manager.calls = []
             type(page, "valueBox", data.text)
             compare(ms_dpi_manager.calls, data.calls)
-            // A box left empty shows the manager's value again.
-            if (data.text === "" || data.text === "abc") {
-                field(page, "valueBox").focus = false
-                compare(field(page, "valueBox").text, "800")
-            }
+            var input = field(page, "valueBox")
+            verify(input.activeFocus, "Return keeps the focus in the box")
+            compare(input.text, "800")
+            // What the box draws is the manager's number.
+            verify(input.contentWidth > 0)
+            ms_dpi_manager.axes.curValue = 1600
+            compare(input.text, "1600")
+            ms_dpi_manager.calls = []
+            keyClick(Qt.Key_Return)
+            compare(ms_dpi_manager.calls, ["inputDpiValue(0, 1600)"])
         }
 
-        function test_stepButtons() {
+        // Leaving the box sends a number typed into it only when it differs from the value shown;
+        // the focus passing through sends nothing.
+        function test_leavingTheBox_data() {
+            return [
+                { tag: "a new number", text: "900", calls: ["inputDpiValue(0, 900)"] },
+                { tag: "the value shown", text: "800", calls: [] },
+                { tag: "nothing typed", calls: [] },
+            ]
+        }
+
+        function test_leavingTheBox(data) {
             var page = open(true)
+            var input = field(page, "valueBox")
+            input.forceActiveFocus(Qt.TabFocusReason)
             ms_dpi_manager.calls = []
-            mouseClick(findChild(findChild(page, "valueBox"), "addButton"))
-            mouseClick(findChild(findChild(page, "valueBox"), "reduceButton"))
+            if (data.text !== undefined) {
+                input.selectAll()
+                keyClick(Qt.Key_Delete)
+                for (var i = 0; i < data.text.length; ++i)
+                    keyClick(data.text.charAt(i))
+            }
+            keyClick(Qt.Key_Tab)
+            verify(!input.activeFocus)
+            compare(ms_dpi_manager.calls, data.calls)
+        }
+
+        // Every Tab stop of the page is named once, each name saying what it changes: the slider,
+        // the box and the module tab are not all "DPI", and the X box's steppers are not "Decrease X:".
+        function test_tabStopNames_data() {
+            return [
+                { tag: "one value", separate: false,
+                  names: ["DPI slider", "DPI value", "Decrease DPI", "Increase DPI", "Independent X and Y settings"] },
+                { tag: "X and Y", separate: true,
+                  names: ["X DPI", "Y DPI", "X DPI value", "Decrease X DPI", "Increase Y DPI"] },
+            ]
+        }
+
+        function test_tabStopNames(data) {
+            var page = open(true)
+            ms_dpi_manager.axes.curDpiXYOpen = data.separate
+            waitForRendering(page)
+            var names = []
+            var first = page.nextItemInFocusChain(true)
+            var item = first
+            for (var i = 0; i < 100; ++i) {
+                var inside = false
+                for (var p = item; p; p = p.parent)
+                    inside = inside || p === page
+                if (inside && item.visible && item.Accessible.name !== "")
+                    names.push(item.Accessible.name)
+                item = item.nextItemInFocusChain(true)
+                if (item === first)
+                    break
+            }
+            var seen = {}
+            for (var k = 0; k < names.length; ++k) {
+                verify(!seen[names[k]], "\"" + names[k] + "\" names two stops: " + JSON.stringify(names))
+                seen[names[k]] = true
+                verify(names[k] !== "DPI" && names[k].indexOf(":") < 0, names[k])
+            }
+            for (var n = 0; n < data.names.length; ++n)
+                verify(seen[data.names[n]], data.names[n] + " in " + JSON.stringify(names))
+        }
+
+        // The steppers ask the manager for a step wherever the value is: at an end of the list the
+        // manager writes the end's value again. By the mouse and by keys alike.
+        function test_stepButtons_data() {
+            return [
+                { tag: "by the mouse, in the middle", value: 800, keys: false },
+                { tag: "by the mouse, at the end", value: 26000, keys: false },
+                { tag: "by the mouse, at the start", value: 100, keys: false },
+                { tag: "by Space, at the end", value: 26000, keys: true },
+                { tag: "by Space, at the start", value: 100, keys: true },
+            ]
+        }
+
+        function test_stepButtons(data) {
+            var page = open(true)
+            ms_dpi_manager.axes.curValue = data.value
+            ms_dpi_manager.calls = []
+            var buttons = [findChild(findChild(page, "valueBox"), "addButton"),
+                           findChild(findChild(page, "valueBox"), "reduceButton")]
+            for (var i = 0; i < buttons.length; ++i) {
+                if (data.keys) {
+                    buttons[i].forceActiveFocus(Qt.TabFocusReason)
+                    keyClick(Qt.Key_Space)
+                } else {
+                    mouseClick(buttons[i])
+                }
+            }
             compare(ms_dpi_manager.calls, ["addDpiValue(0)", "reduceDpiValue(0)"])
         }
 
         // A screen reader's increase and decrease step the slider along the list as the arrows do;
-        // at an end they, and the key to that end, write nothing. The handle follows the manager.
+        // at an end they, and the key to that end, send the end's value again, as a release of the
+        // handle does. The handle follows the manager.
         function test_sliderSteps_data() {
             return [
                 { tag: "increase", value: 800, action: "increase", calls: ["inputDpiValue(0, 900)"] },
                 { tag: "decrease", value: 800, action: "decrease", calls: ["inputDpiValue(0, 700)"] },
-                { tag: "increase at the end", value: 26000, action: "increase", calls: [] },
-                { tag: "decrease at the start", value: 100, action: "decrease", calls: [] },
-                { tag: "End at the end", value: 26000, key: Qt.Key_End, calls: [] },
+                { tag: "increase at the end", value: 26000, action: "increase", calls: ["inputDpiValue(0, 26000)"] },
+                { tag: "decrease at the start", value: 100, action: "decrease", calls: ["inputDpiValue(0, 100)"] },
+                { tag: "End at the end", value: 26000, key: Qt.Key_End, calls: ["inputDpiValue(0, 26000)"] },
+                { tag: "Left at the start", value: 100, key: Qt.Key_Left, calls: ["inputDpiValue(0, 100)"] },
                 { tag: "Right", value: 800, key: Qt.Key_Right, calls: ["inputDpiValue(0, 900)"] }
             ]
         }
@@ -194,7 +289,7 @@ Item {
             var page = open(true)
             ms_dpi_manager.axes.curValue = data.value
             var slider = findChild(page, "dpiSlider")
-            compare(slider.Accessible.name, "DPI")
+            compare(slider.Accessible.name, "DPI slider")
             ms_dpi_manager.calls = []
             if (data.key) {
                 slider.forceActiveFocus()
@@ -222,6 +317,35 @@ Item {
             ms_dpi_manager.calls = []
             type(page, "yValueBox", "1234")
             compare(ms_dpi_manager.calls, ["inputDpiValue(2, 1234)"])
+        }
+
+        // The separate X/Y switch shows what the manager holds: a press by the mouse or the keys
+        // asks the manager and draws nothing of its own, so a level the manager leaves as it was
+        // stays drawn off; once the manager switches it, it is drawn on.
+        function test_xyToggleShowsTheManager_data() {
+            return [{ tag: "click", key: 0 }, { tag: "Space", key: Qt.Key_Space }, { tag: "Enter", key: Qt.Key_Return }]
+        }
+
+        function test_xyToggleShowsTheManager(data) {
+            var page = open(true)
+            var toggle = findChild(page, "xyToggleButton")
+            var picture = toggle.contentItem
+            compare(String(picture.source), String(toggle.uncheckedSource))
+            ms_dpi_manager.calls = []
+            if (data.key) {
+                toggle.forceActiveFocus(Qt.TabFocusReason)
+                keyClick(data.key)
+            } else {
+                mouseClick(toggle)
+            }
+            compare(ms_dpi_manager.calls, ["changeDpiXYOpen(2)"])
+            verify(!toggle.checked)
+            compare(String(picture.source), String(toggle.uncheckedSource))
+            compare(toggle.Accessible.checked, false)
+            ms_dpi_manager.axes.curDpiXYOpen = true
+            verify(toggle.checked)
+            compare(String(picture.source), String(toggle.checkedSource))
+            compare(toggle.Accessible.checked, true)
         }
 
         function test_deleteCurrentLevel_data() {

@@ -218,6 +218,49 @@ Item {
             verify(ratio >= 3, "the ring is " + ratio.toFixed(2) + ":1 on its card")
         }
 
+        function contrast(a, b) {
+            var la = luminance(a), lb = luminance(b)
+            return (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05)
+        }
+
+        // The round step buttons (lift-off +/-, the sensor angle's arrows, the wheel lines' -/+)
+        // show where they are: their drawn ring stands at 3:1 on the card around them, in either
+        // theme, at the 1280 x 800 window's scale as at full size.
+        function test_stepButtonRingsShow_data() {
+            var rows = []
+            var themes = ["LightTheme.qml", "DarkTheme.qml"]
+            var scales = [1, 0.78]
+            var buttons = [["liftOffSliderPanel", "liftOffUp"], ["liftOffSliderPanel", "liftOffDown"],
+                           ["sensorAnglePanel", "sensorAngleLeft"], ["rollerSpeedPanel", "wheelLineMinus"]]
+            for (var t = 0; t < themes.length; ++t)
+                for (var k = 0; k < scales.length; ++k)
+                    for (var b = 0; b < buttons.length; ++b)
+                        rows.push({ tag: buttons[b][1] + ", " + (t ? "dark" : "light") + ", scale " + scales[k],
+                                    theme: themes[t], scale: scales[k], panel: buttons[b][0], button: buttons[b][1] })
+            return rows
+        }
+
+        function test_stepButtonRingsShow(data) {
+            Theme.name = data.theme
+            scaleFactor = data.scale
+            device_manager_HL.chipType = 6
+            var page = open(parameterPage)
+            var panel = findChild(page, data.panel)
+            reveal(page, panel)
+            var button = findChild(panel, data.button)
+            verify(button.visible && button.enabled)
+            var image = grabImage(page)
+            var at = button.mapToItem(page, 0, button.height / 2)
+            var y = Math.round(at.y)
+            var card = image.pixel(Math.floor(at.x) - 4, y)
+            var best = 0
+            for (var dx = -1; dx <= 3; ++dx)
+                best = Math.max(best, contrast(image.pixel(Math.floor(at.x) + dx, y), card))
+            Theme.name = "LightTheme.qml"
+            scaleFactor = 1
+            verify(best >= 3, "the ring is drawn at " + best.toFixed(2) + ":1 on its card " + card)
+        }
+
         function test_jxCorrectionsHideForJxNames() {
             device_manager_HL.chipType = 7
             ms_set_manager.deviceName = "JX230"
@@ -301,23 +344,32 @@ Item {
             return ms_parameter_manager.calls.filter(function (c) { return c.indexOf("wirteSlientHeight") === 0 })
         }
 
-        // A step past the top, a key to where the slider is and a click on the handle that leaves it
-        // where it is write nothing; a real step writes its height. The panel then shows whatever
-        // height the manager holds.
-        function test_liftOffWritesOnlyAChange_data() {
+        // Every step the user asks for is written, by the mouse and by keys, one past an end too: the
+        // height there goes to the mouse again. Moving the focus through the panel writes nothing.
+        // The panel then shows whatever height the manager holds.
+        function test_liftOffWritesEveryStep_data() {
             return [
-                { tag: "+ at the top", index: 10, button: "liftOffUp", calls: [] },
-                { tag: "- at the bottom", index: 0, button: "liftOffDown", calls: [] },
-                { tag: "End at the top", index: 10, key: Qt.Key_End, calls: [] },
-                { tag: "handle clicked in place", index: 5, handle: 0, calls: [] },
-                { tag: "handle clicked at the top", index: 10, handle: 0, calls: [] },
+                { tag: "+ at the top", index: 10, button: "liftOffUp", calls: ["wirteSlientHeight(2)"] },
+                { tag: "- at the bottom", index: 0, button: "liftOffDown", calls: ["wirteSlientHeight(1)"] },
+                { tag: "Space on + at the top", index: 10, focus: "liftOffUp", keys: [Qt.Key_Space],
+                  calls: ["wirteSlientHeight(2)"] },
+                { tag: "Enter on - at the bottom", index: 0, focus: "liftOffDown", keys: [Qt.Key_Return],
+                  calls: ["wirteSlientHeight(1)"] },
+                { tag: "Up at the top", index: 10, keys: [Qt.Key_Up], calls: ["wirteSlientHeight(2)"] },
+                { tag: "End at the top", index: 10, keys: [Qt.Key_End], calls: ["wirteSlientHeight(2)"] },
+                { tag: "Home at the bottom", index: 0, keys: [Qt.Key_Home], calls: ["wirteSlientHeight(1)"] },
+                { tag: "End below the top", index: 8, keys: [Qt.Key_End], calls: ["wirteSlientHeight(2)"] },
+                { tag: "handle clicked in place", index: 5, handle: 0, calls: ["wirteSlientHeight(1.5)"] },
+                { tag: "handle clicked at the top", index: 10, handle: 0, calls: ["wirteSlientHeight(2)"] },
                 { tag: "- below the top", index: 10, button: "liftOffDown", calls: ["wirteSlientHeight(1.9)"] },
                 { tag: "+ in the middle", index: 5, button: "liftOffUp", calls: ["wirteSlientHeight(1.6)"] },
-                { tag: "handle dragged two steps down", index: 5, handle: 2, calls: ["wirteSlientHeight(1.3)"] }
+                { tag: "handle dragged two steps down", index: 5, handle: 2, calls: ["wirteSlientHeight(1.3)"] },
+                { tag: "Tab through the panel and back", index: 10, keys: [Qt.Key_Tab, Qt.Key_Tab, Qt.Key_Backtab,
+                  Qt.Key_Backtab], calls: [] }
             ]
         }
 
-        function test_liftOffWritesOnlyAChange(data) {
+        function test_liftOffWritesEveryStep(data) {
             device_manager_HL.chipType = 6
             ms_parameter_manager.liftOff.silentHeight = data.index
             var page = open(parameterPage)
@@ -329,9 +381,10 @@ Item {
             ms_parameter_manager.calls = []
             if (data.button) {
                 mouseClick(findChild(panel, data.button))
-            } else if (data.key) {
-                slider.forceActiveFocus()
-                keyClick(data.key)
+            } else if (data.keys) {
+                findChild(panel, data.focus || "liftOffSlider").forceActiveFocus(Qt.TabFocusReason)
+                for (var k = 0; k < data.keys.length; ++k)
+                    keyClick(data.keys[k], data.keys[k] === Qt.Key_Backtab ? Qt.ShiftModifier : Qt.NoModifier)
             } else {
                 // On the handle's centre, let go that many steps lower.
                 var handle = slider.handle
@@ -632,6 +685,32 @@ Item {
             mouseClick(sw)
             compare(ms_set_manager.calls[2], "writeSleepTime(10)")
             verify(findChild(page, "sleepSlider").enabled)
+        }
+
+        // The sleep time's switch and slider are two Tab stops with a name each, saying what they
+        // change; no two stops of the page share a name.
+        function test_sleepStopsNamedOnce() {
+            device_manager_HL.pages.pageIndex = 24
+            device_manager_HL.chipType = 6
+            var page = open(settingPage)
+            compare(findChild(page, "sleepSwitch").Accessible.name, "Wireless Sleep Time on/off")
+            compare(findChild(page, "sleepSlider").Accessible.name, "Wireless Sleep Time level")
+            var names = []
+            var first = page.nextItemInFocusChain(true)
+            var item = first
+            for (var i = 0; i < 100; ++i) {
+                var inside = false
+                for (var p = item; p; p = p.parent)
+                    inside = inside || p === page
+                if (inside && item.visible && item.Accessible.name !== "")
+                    names.push(item.Accessible.name)
+                item = item.nextItemInFocusChain(true)
+                if (item === first)
+                    break
+            }
+            verify(names.indexOf("Wireless Sleep Time on/off") >= 0, JSON.stringify(names))
+            for (var k = 0; k < names.length; ++k)
+                compare(names.indexOf(names[k]), k, "\"" + names[k] + "\" names two stops")
         }
 
         function test_resetAsksFirst() {

@@ -105,6 +105,7 @@ Item {
             pairmanager.pairingResultChanged()
             compare(button.enabled, true)
             compare(textOf(button), "Pairing successful!")
+            compare(button.text, "Pairing successful!", "named by its words")
 
             spy.target = popup
             spy.signalName = "cancelAction"
@@ -163,7 +164,10 @@ Item {
             popup.open()
             tryCompare(popup, "opened", true)
             compare(findChild(popup.contentItem, "pairJxText").text, data.text)
-            compare(textOf(findChild(popup.contentItem, "pairJxButton")), data.text)
+            var button = findChild(popup.contentItem, "pairJxButton")
+            compare(textOf(button), data.text)
+            // Named by its words: a screen reader heard an unnamed button.
+            compare(button.text, data.text)
             verify(String(findChild(popup.contentItem, "pairJxPicture").source).endsWith(data.picture))
         }
 
@@ -234,13 +238,36 @@ Item {
             compare(stack.currentItem.objectName, data.page)
         }
 
-        function test_enterKeyContinuesToo() {
+        // "Continue (Enter key)": Enter continues from the page and from its controls; on a card it
+        // takes that card. The page no longer takes the focus itself (an unnamed pane to a screen
+        // reader): it stays where the keyboard put it.
+        function test_enterKeyContinuesToo_data() {
+            return [
+                { tag: "the page", from: "", selected: 0 },
+                { tag: "the second card", from: "pairingCard1", selected: 1 },
+                { tag: "the Continue button", from: "continueButton", selected: 0 },
+            ]
+        }
+
+        function test_enterKeyContinuesToo(data) {
+            pairmanager.reset([{ deviceName: "Y45", devicePath: "sim/k1", deviceType: 0 },
+                               { deviceName: "JX230", devicePath: "sim/m1", deviceType: 1 }])
             var page = createTemporaryObject(pageComponent, host)
             var stack = findChild(page, "pairingStack")
-            stack.currentItem.forceActiveFocus()
+            var choice = stack.currentItem
+            verify(!choice.activeFocus, "the page takes no focus of its own")
+            if (data.from === "") {
+                choice.forceActiveFocus()
+            } else {
+                var control = findChild(choice, data.from)
+                // A card is focused through its click area.
+                var stop = control.activeFocusOnTab ? control : control.children[control.children.length - 1]
+                stop.forceActiveFocus(Qt.TabFocusReason)
+            }
             keyClick(Qt.Key_Return)
             compare(pairmanager.firstPair, true)
             compare(pairmanager.called("devicePairing"), 1)
+            compare(pairmanager.calls[0], "setCurrentIndex(" + data.selected + ")")
         }
 
         function test_noDeviceNoContinue() {

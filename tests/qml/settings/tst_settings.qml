@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtTest 1.2
+import QtQuick.Window 2.15
 import "qrc:/"
 import "../support/fakes"
 
@@ -26,6 +27,15 @@ Item {
     Component {
         id: settingsComponent
         ConfigSetting {}
+    }
+
+    Component {
+        id: openerComponent
+        Rectangle {
+            width: 20
+            height: 20
+            activeFocusOnTab: true
+        }
     }
 
     SignalSpy {
@@ -131,6 +141,44 @@ Item {
             verify(area.activeFocus, "the focus went along")
             verify(area.current)
             verify(area.Accessible.checked)
+        }
+
+        // Space or Enter on a tab shows its page and leaves the focus on the tab, where a screen
+        // reader says it; the next Tab goes to the tab after it. The list handed the focus to the
+        // tab's row, an unnamed item from which Tab walked the page behind the panel.
+        function test_chosenTabKeepsTheFocus_data() {
+            return [
+                { tag: "Language, Space", tab: 1, key: Qt.Key_Space, page: "languagePage" },
+                { tag: "Receiver pairing, Space", tab: 2, key: Qt.Key_Space, page: "pairingPage" },
+                { tag: "About the driver, Enter", tab: 3, key: Qt.Key_Return, page: "aboutPage" },
+            ]
+        }
+
+        function test_chosenTabKeepsTheFocus(data) {
+            var panel = open()
+            var area = child(panel.tabList.itemAtIndex(data.tab), "tabArea")
+            area.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(data.key)
+            compare(page(panel).objectName, data.page)
+            verify(area.activeFocus, "the focus is on " + host.Window.window.activeFocusItem)
+            verify(child(area, "focusRing").visible)
+            if (data.tab < 3) {
+                keyClick(Qt.Key_Tab)
+                verify(child(panel.tabList.itemAtIndex(data.tab + 1), "tabArea").activeFocus)
+            }
+        }
+
+        // The panel opens with the focus on its current tab, named, rather than on nothing.
+        function test_opensOnItsCurrentTab() {
+            var opener = createTemporaryObject(openerComponent, host)
+            opener.forceActiveFocus(Qt.TabFocusReason)
+            var panel = createTemporaryObject(settingsComponent, host, { visible: false })
+            panel.visible = true
+            var area = child(panel.tabList.itemAtIndex(0), "tabArea")
+            verify(area.activeFocus, "the focus is on " + host.Window.window.activeFocusItem)
+            compare(area.Accessible.name, "Theme")
+            panel.visible = false
+            verify(opener.activeFocus, "closed, the focus is back on what opened it")
         }
 
         function test_pagesAreMadeAnew() {

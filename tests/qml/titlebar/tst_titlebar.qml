@@ -43,6 +43,13 @@ Item {
         FakePairManager {}
     }
 
+    // The page's plate under the bar, as the window lays it.
+    Rectangle {
+        width: scene.width
+        height: bar.height
+        color: Theme.backgroundColor
+    }
+
     WindowTitleBar {
         id: bar
         win: window
@@ -216,6 +223,63 @@ Item {
                 compare(pairmanager.calls, ["init()"])
             bar.releaseConfigure()
             verify(!setting.clicked)
+        }
+
+        function luminance(c) {
+            function channel(v) { return v <= 0.03928 ? v / 12.92 : Math.pow((v + 0.055) / 1.055, 2.4) }
+            return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b)
+        }
+
+        // The picture buttons at the right of the bar, drawn at rest: each reads on the page as its
+        // neighbours do (the account's outline was a light grey, 3.00:1 beside 10:1).
+        function test_iconsReadOnTheBar_data() {
+            var rows = []
+            var themes = ["LightTheme.qml", "DarkTheme.qml"]
+            for (var t = 0; t < themes.length; ++t) {
+                var rest = [["userButton", false], ["userButton", true], ["themeButton", false],
+                            ["settingButton", false], ["minimizeButton", false], ["closeButton", false]]
+                for (var i = 0; i < rest.length; ++i)
+                    rows.push({ tag: rest[i][0] + (rest[i][1] ? ", logged in" : "") + ", " + themes[t],
+                                name: rest[i][0], loggedIn: rest[i][1], theme: themes[t] })
+            }
+            return rows
+        }
+
+        function test_iconsReadOnTheBar(data) {
+            themeManager.currentTheme = data.theme
+            login_manager.loginSuccess = data.loggedIn
+            var tip = findChild(bar, "loginTipPopup")
+            if (tip)
+                tip.close()
+            var icon = button(data.name)
+            tryCompare(icon.imageView, "status", Image.Ready)
+            waitForRendering(bar)
+            var drawn = grabImage(bar)
+            var at = icon.mapToItem(bar, 0, 0)
+            var ground = Theme.backgroundColor
+            var best = 1
+            for (var y = Math.floor(at.y); y < at.y + icon.height; ++y) {
+                for (var x = Math.floor(at.x); x < at.x + icon.width; ++x) {
+                    var la = luminance(drawn.pixel(x, y)), lb = luminance(ground)
+                    best = Math.max(best, (Math.max(la, lb) + 0.05) / (Math.min(la, lb) + 0.05))
+                }
+            }
+            verify(best >= 4.5, data.name + " reads at " + best.toFixed(2) + ":1")
+        }
+
+        // Each button names what it changes: the program's settings here, the device's on the
+        // module tab of the same Tab ring, which is "Settings".
+        function test_buttonNames() {
+            var names = []
+            var buttons = ["homeButton", "profileButton", "userButton", "themeButton", "settingButton",
+                           "minimizeButton", "closeButton"]
+            for (var i = 0; i < buttons.length; ++i) {
+                var name = button(buttons[i]).Accessible.name
+                verify(name !== "", buttons[i] + " has a name")
+                verify(names.indexOf(name) < 0, "\"" + name + "\" names two buttons")
+                names.push(name)
+            }
+            compare(button("settingButton").Accessible.name, "Software settings")
         }
 
         function test_userButton_data() {

@@ -132,7 +132,8 @@ void ProtocolTest::textAndImages_data()
     QTest::addColumn<QString>("action");
     QTest::addColumn<QByteArray>("payload");
     QTest::addColumn<QString>("reply");
-    // What the probe's clipboard then holds: "text:..." or "png" for the payload's own pixels.
+    // What the probe's clipboard then holds: "text:..." or "png" for the payload's own pixels; empty:
+    // not read (the reply says whether it was taken).
     QTest::addColumn<QString>("clipboard");
 
     QImage image = noiseImage(1024, 768);
@@ -147,6 +148,14 @@ void ProtocolTest::textAndImages_data()
                                 << failure("text.isEmpty") << "text:héllo";
     QTest::newRow("missing text") << "SetClipboardToText" << QByteArray(R"({"txt":"x"})")
                                   << failure("text.isEmpty") << "text:héllo";
+    // Its 1 MiB pieces cut it between a backslash and the quote it escapes: the piece that ends on the
+    // backslash must leave the text still in its string, or the commas after the quote count as values.
+    constexpr int MiB = 1024 * 1024;
+    QByteArray commas = R"({"text":")";
+    const int before = MiB - 1 - commas.size();
+    commas += QByteArray(before, ',') + R"(\")" + QByteArray(64, ',') + R"("})";
+    QTest::newRow("text of commas with a quote escaped across two pieces")
+        << "SetClipboardToText" << commas << succeed << QString();
     QTest::newRow("3 MiB PNG") << "SetClipboardToImage" << png << succeed << "png";
     QTest::newRow("no image bytes") << "SetClipboardToImage" << QByteArray() << failure("received.isEmpty")
                                     << "png";
@@ -168,6 +177,8 @@ void ProtocolTest::textAndImages()
     const QString file = writeFile(temp_ + "/payload", payload);
     QVERIFY(!file.isEmpty());
     QCOMPARE(clip(action, "127.0.0.3", {"--file", file}), reply);
+    if (clipboard.isEmpty())
+        return;
     if (clipboard.startsWith("text:")) {
         QTRY_COMPARE(QString::fromUtf8(sharingtest::xclipOut(x_.display(), "UTF8_STRING")), clipboard.mid(5));
         return;
@@ -353,39 +364,51 @@ void ProtocolTest::overBudgetIsAnsweredThenEnded_data()
     QTest::addColumn<QString>("action");
     QTest::addColumn<QByteArray>("payload");
     QTest::addColumn<QString>("message");
+    // The next pieces the receiver asks for before it refuses (pieces of 1 MiB).
+    QTest::addColumn<int>("asked");
 
     constexpr int MiB = 1024 * 1024;
-    // As a peer sends a set: every number as decimal text, about 100 bytes an entry, so 65,536 of
-    // them stay within the message's bytes and only their count refuses them.
-    QByteArray set = R"({"filePath":{"basePath":"/home/peer","list":[)";
-    for (int i = 0; i < 65536; ++i) {
-        set += (i > 0 ? "," : "") + QByteArray(R"({"fileName":"I)") + QByteArray::number(100000 + i) +
-               R"(.jpg","isDir":false,"nFileSizeHigh":"0","nFileSizeLow":"1048576","relativePath":""})";
-    }
-    set += R"(]},"ip":"127.0.0.3","port":34333})";
-    QTest::newRow("a 65,536-entry file set")
-        << "SetClipboardToFiles" << set
-        << "peer message over budget: more than 10000 entries, limit 10000 entries";
-    QTest::newRow("text past 16 MiB") << "SetClipboardToText"
-                                      << R"({"text":")" + QByteArray(16 * MiB - 10, 'a') + R"("})"
-                                      << "peer message over budget: 16777217 bytes, limit 16777216 bytes";
-    QTest::newRow("an image past 64 MiB") << "SetClipboardToImage" << QByteArray(64 * MiB + 1, 'p')
-                                          << "peer message over budget: 67108865 bytes, limit 67108864 bytes";
-    QTest::newRow("a device array past 1 KiB") << "SetDeviceArray" << QByteArray(1025, '1')
-                                               << "peer message over budget: 1025 bytes, limit 1024 bytes";
+    // As a peer sends a set: every number as decimal text, every entry the same length, so the
+    // entries stay within the message's bytes and only their count refuses them.
+    const auto set = [](int entries, int nameLength) {
+        QByteArray text = R"({"filePath":{"basePath":"/home/peer","list":[)";
+        for (int i = 0; i < entries; ++i) {
+            text += (i > 0 ? "," : "") + QByteArray(R"({"fileName":")") +
+                    QByteArray::number(100000 + i).leftJustified(nameLength, 'I') +
+                    R"(.jpg","isDir":false,"nFileSizeHigh":"0","nFileSizeLow":"1048576","relativePath":""})";
+        }
+        return text + R"(]},"ip":"127.0.0.3","port":34333})";
+    };
+    const QString tooMany = "peer message over budget: more than 10000 entries, limit 10000 entries";
+    // About 100 bytes an entry: its first piece holds more than 10,000 of the 65,536.
+    QTest::newRow("a 65,536-entry file set") << "SetClipboardToFiles" << set(65536, 7) << tooMany << 0;
+    // About 260 bytes an entry: the 10,001st comes in the third of four pieces, the fourth is not asked for.
+    QTest::newRow("a file set past 10,000 entries in its third piece")
+        << "SetClipboardToFiles" << set(16000, 160) << tooMany << 2;
+    QTest::newRow("text past 16 MiB")
+        << "SetClipboardToText"
+        << R"({"text":")" + QByteArray(16 * MiB - 10, 'a') + R"("})"
+        << "peer message over budget: 16777217 bytes, limit 16777216 bytes" << 0;
+    QTest::newRow("an image past 64 MiB")
+        << "SetClipboardToImage" << QByteArray(64 * MiB + 1, 'p')
+        << "peer message over budget: 67108865 bytes, limit 67108864 bytes" << 0;
+    QTest::newRow("a device array past 1 KiB")
+        << "SetDeviceArray" << QByteArray(1025, '1')
+        << "peer message over budget: 1025 bytes, limit 1024 bytes" << 0;
     QTest::newRow("a file request past 1 MiB")
         << "requireFile"
         << R"({"filePath":")" + QByteArray(MiB - 14, 'x') + R"("})"
-        << "peer message over budget: 1048577 bytes, limit 1048576 bytes";
+        << "peer message over budget: 1048577 bytes, limit 1048576 bytes" << 0;
 }
 
-// A message past its budget is answered with the reason, and then its connection ends; the server
-// goes on answering others.
+// A message past its budget is answered with the reason, at the piece that shows it, and then its
+// connection ends; the server goes on answering others.
 void ProtocolTest::overBudgetIsAnsweredThenEnded()
 {
     QFETCH(QString, action);
     QFETCH(QByteArray, payload);
     QFETCH(QString, message);
+    QFETCH(int, asked);
 
     const QString file = writeFile(temp_ + "/overBudget", payload);
     QVERIFY(!file.isEmpty());
@@ -393,6 +416,7 @@ void ProtocolTest::overBudgetIsAnsweredThenEnded()
     const sharingtest::ClipEnd end = sharingtest::clipUntilClosed(action, "127.0.0.3", {"--file", file});
     QFile::remove(file);
     QCOMPARE(end.reply, failure(message));
+    QCOMPARE(end.piecesAsked, asked);
     QVERIFY(end.endedAfterReply);
     QCOMPARE(clip("SetClipboardToText", "127.0.0.3", {"--text", "after"}), succeed);
 }

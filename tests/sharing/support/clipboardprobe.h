@@ -113,6 +113,8 @@ inline QString clip(const QString &action, const QString &from, const QStringLis
 struct ClipEnd {
     QString reply;
     bool endedAfterReply = false;
+    // The requests for a next piece the receiver sent before its reply.
+    int piecesAsked = 0;
 };
 
 inline ClipEnd clipUntilClosed(const QString &action, const QString &from, const QStringList &payload,
@@ -131,6 +133,8 @@ inline ClipEnd clipUntilClosed(const QString &action, const QString &from, const
         if (name == QLatin1String("reply") && !replied) {
             replied = true;
             end.reply = event.value(QStringLiteral("payload")).toString();
+        } else if (name == QLatin1String("pieceRequest") && !replied) {
+            ++end.piecesAsked;
         } else if (name == QLatin1String("closed")) {
             end.endedAfterReply = replied;
         }

@@ -8,6 +8,7 @@
 #include "lan/sharing/kclipboardsetfolder.h"
 #include "lan/sharing/koleclipboardclient.h"
 #include "lan/sharing/koleclipboarddll4qt.h"
+#include "lan/sharing/koleclipboardfileserver.h"
 #include "lan/sharing/koleclipboardmgr.h"
 #include "lan/sharing/koleclipboardmsgserver.h"
 #include "lantestsupport.h"
@@ -21,11 +22,13 @@
 #include <QMimeData>
 #include <QMutex>
 #include <QRegularExpression>
+#include <QSemaphore>
 #include <QSet>
 #include <QTemporaryDir>
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <atomic>
 #include <memory>
@@ -908,6 +911,45 @@ private slots:
         clock.start();
         mgr.reset();
         QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    // A pair destroyed while its server runs the action of a push that just came: the action still has
+    // the arms, the buffer and their wait condition it uses, to its end (the address sanitizer sees a
+    // use after free when the pair's members go before its server).
+    void destroyedFileServerOutlastsItsRunningAction()
+    {
+        QTemporaryDir folder;
+        const QString pushed = folder.filePath(QStringLiteral("pushed.bin"));
+        QVERIFY(writeFile(pushed, 300 * 1024, QDateTime::fromSecsSinceEpoch(1500000000)));
+        auto server = std::make_unique<KOLEClipboardFileServer>(endpoints());
+        QVERIFY(server->begin());
+        KFileInfo entry;
+        entry.fileName = QStringLiteral("pushed.bin");
+        entry.findData.nFileSizeLow = 300 * 1024;
+        server->armForFile(entry, folder.filePath(QStringLiteral("received.bin")));
+
+        // The action logs the file first: held there, on its processor thread, while the pair goes.
+        static QSemaphore actionStarted;
+        static std::atomic<bool> actionEnded{false};
+        static QtMessageHandler previous = nullptr;
+        previous =
+            qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &msg) {
+                if (previous)
+                    previous(type, context, msg);
+                if (msg.startsWith(QLatin1String("[FileServer] fileTransfer received:")) &&
+                    QThread::currentThread() != qApp->thread()) {
+                    actionStarted.release();
+                    QThread::msleep(300);
+                    actionEnded = true;
+                }
+            });
+        KOLEClipboardClient pusher(peerEndpoints());
+        QVERIFY(pusher.sendFile(localIp, 34333, pushed));
+        const bool started = actionStarted.tryAcquire(1, 30000);
+        server.reset();
+        qInstallMessageHandler(previous);
+        QVERIFY(started);
+        QVERIFY(actionEnded);
     }
 };
 

@@ -52,4 +52,8 @@ Recorder {
     function saveQmlRectangleImage(image, name) { savedImage = image; record("saveQmlRectangleImage", [name]) }
     function uploadPictureFromFolder(id, name) { record("uploadPictureFromFolder", arguments) }
     function setHomeBackground(n, flag) { record("setHomeBackground", arguments) }
+    function addPictureWithDialog() { record("addPictureWithDialog", arguments) }
+    function removeDevicePicture(id) { record("removeDevicePicture", arguments) }
+    function deleteDisplayedPic() { record("deleteDisplayedPic", arguments) }
+    function renameDisplayedPic(name) { record("renameDisplayedPic", arguments) }
 }

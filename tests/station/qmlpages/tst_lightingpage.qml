@@ -1,7 +1,9 @@
 import QtQuick 2.15
 import QtTest 1.2
+import QtQuick.Window 2.15
 import "qrc:/Theme"
 import "../../qml/support/fakes/CapabilityTable.js" as CapabilityTable
+import "Drawn.js" as Drawn
 
 // The station lighting page over a recording fake of st_lighting_manager.
 Item {
@@ -46,6 +48,8 @@ Item {
             scene.st_lighting_manager = null
             page.anchors.fill = scene
             window.scale = 1
+            Theme.name = "LightTheme.qml"
+            catalogue.use("")
             compare(qmlWarnings.take(), [])
         }
 
@@ -207,6 +211,243 @@ Item {
             mouseClick(slider, 2, slider.height / 2)
             compare(m.speed, 20)
             compare(m.called("updateCurrentLightMode"), 1)
+        }
+
+        // The lit part of the brightness panel runs from white to the light's yellow in both
+        // themes, and the value and title read on the pixels drawn, on the lit part and beyond it:
+        // at 12 % the light's edge runs through both.
+        function test_brightnessDrawn_data() {
+            var rows = []
+            var themes = ["LightTheme.qml", "DarkTheme.qml"]
+            for (var t = 0; t < themes.length; ++t) {
+                for (var v = 0; v < 3; ++v) {
+                    var value = [80, 12, 100][v]
+                    rows.push({ tag: themes[t].replace(".qml", "") + ", " + value + " %", theme: themes[t], value: value })
+                }
+            }
+            return rows
+        }
+
+        function test_brightnessDrawn(data) {
+            Theme.name = data.theme
+            open({ brightness: data.value, hasSpeed: false })
+            var panel = findChild(page.item, "stLightBrightnessPanel")
+            waitForRendering(panel)
+            var lit = panel.visualPosition * panel.width
+            compare(Math.round(panel.value), data.value)
+            // The page's pixels, read from the panel's corner.
+            var corner = panel.mapToItem(page.item, 0, 0)
+            var grab = function () {
+                var image = grabImage(page.item)
+                return { pixel: function (x, y) { return image.pixel(x + corner.x, y + corner.y) } }
+            }
+            var shown = grab()
+            // Between the title and the value, where only the light is drawn.
+            var y = Math.round(panel.height * 0.45)
+            var xs = [2, Math.floor(lit) - 3]
+            for (var k = 0; k < xs.length; ++k) {
+                // From white at the dim end to the light's yellow at the value.
+                var t = (xs[k] + 0.5) / lit
+                var expected = Qt.rgba(1 - t * (1 - 0xE1 / 255), 1, 1 - t * (1 - 1 / 255), 1)
+                verify(Drawn.near(shown.pixel(xs[k], y), expected, 0.04),
+                       "the light at " + xs[k] + " px: " + shown.pixel(xs[k], y) + ", not " + expected)
+            }
+
+            var names = [data.value + "%", "Light Brightness"]
+            for (var n = 0; n < names.length; ++n) {
+                var box = drawnBox(panel, names[n], panel)
+                verify(box.copies.length > 0, names[n] + " is shown")
+                verify(box.x >= 0 && box.x + box.width <= panel.width, names[n] + " lies in the panel")
+                for (var c = 0; c < box.copies.length; ++c)
+                    box.copies[c].opacity = 0
+                waitForRendering(panel)
+                var behind = grab()
+                for (c = 0; c < box.copies.length; ++c)
+                    box.copies[c].opacity = 1
+                waitForRendering(panel)
+                // Each side of the light's edge on its own: a part that reads cannot carry one that does not.
+                var end = box.x + box.width
+                var parts = [[box.x, Math.min(lit, end)], [Math.max(lit, box.x), end]]
+                var measured = 0
+                for (var p = 0; p < 2; ++p) {
+                    var ratio = Drawn.drawnRatio(shown, behind, parts[p][0], box.y, parts[p][1] - parts[p][0], box.height)
+                    if (ratio < 0)
+                        continue
+                    ++measured
+                    verify(ratio >= 4.5, names[n] + (p === 0 ? " on the light" : " beyond it") + ": " + ratio.toFixed(2) + ":1")
+                }
+                verify(measured > 0, names[n] + " is drawn")
+            }
+        }
+
+        // The shown texts under item that read `text`.
+        function textsOf(item, text, out) {
+            for (var i = 0; i < item.children.length; ++i) {
+                var child = item.children[i]
+                if (!child.visible)
+                    continue
+                if (child.text === text && child.contentWidth !== undefined && child.width > 0)
+                    out.push(child)
+                textsOf(child, text, out)
+            }
+            return out
+        }
+
+        // Where a text of a panel is drawn, in `to`'s coordinates: the box round its shown copies
+        // (the brightness panel draws one on the light, one beyond it), and the copies.
+        function drawnBox(panel, text, to) {
+            var copies = textsOf(panel, text, [])
+            var left = Infinity, top = Infinity, right = -Infinity, bottom = -Infinity
+            for (var i = 0; i < copies.length; ++i) {
+                var t = copies[i]
+                var a = t.mapToItem(to, 0, 0)
+                // A copy's glyphs: as wide as the text, from its box's left, or right when it keeps to its end.
+                var glyphs = Math.min(t.width, t.contentWidth)
+                var from = t.horizontalAlignment === Text.AlignRight ? a.x + t.width - glyphs : a.x
+                left = Math.min(left, from)
+                right = Math.max(right, from + glyphs)
+                top = Math.min(top, a.y)
+                bottom = Math.max(bottom, a.y + t.height)
+            }
+            return { x: left, y: top, width: right - left, height: bottom - top, copies: copies }
+        }
+
+        // The window's scale changes (a window resized from outside): the panels take the new
+        // size, and the column of sliders stays inside the page, its value drawn within it.
+        function test_layoutFollowsScale_data() {
+            return [
+                { tag: "100 % to 1280 x 800", from: 1, to: 0.78 },
+                { tag: "1280 x 800 to 100 %", from: 0.78, to: 1 },
+                { tag: "100 % to 60 %", from: 1, to: 0.6 },
+            ]
+        }
+
+        function test_layoutFollowsScale(data) {
+            window.scale = data.from
+            page.anchors.fill = undefined
+            page.width = 1440 * data.from
+            page.height = 900 * data.from
+            open()
+            window.scale = data.to
+            page.width = 1440 * data.to
+            page.height = 900 * data.to
+            waitForRendering(page.item)
+            var names = ["stLightBrightnessPanel", "stLightSpeedPanel"]
+            for (var i = 0; i < names.length; ++i) {
+                var panel = findChild(page.item, names[i])
+                var at = panel.mapToItem(page.item, 0, 0)
+                fuzzyCompare(panel.width, 376 * data.to, 0.5)
+                fuzzyCompare(panel.height, 131 * data.to, 0.5)
+                verify(at.x >= 0 && at.x + panel.width <= page.item.width + 0.5, names[i] + " across the page: " + at.x)
+                verify(at.y >= 0 && at.y + panel.height <= page.item.height + 0.5, names[i] + " down the page: " + at.y)
+            }
+            var brightness = findChild(page.item, "stLightBrightnessPanel")
+            var value = drawnBox(brightness, "80%", page.item)
+            verify(value.copies.length > 0 && value.width > 10, "the value is drawn")
+            verify(value.x >= 0 && value.x + value.width <= page.item.width && value.y + value.height <= page.item.height,
+                   "the value lies in the page")
+            fuzzyCompare(value.copies[0].font.pixelSize, 28 * data.to, 0.5)
+        }
+
+        // ZW1's speed runs from 20 at the left to 1 at the right: the keys move the handle their
+        // own way, as on any slider, and send the value they lead to.
+        function test_reversedSpeedKeys_data() {
+            return [
+                { tag: "Left", key: Qt.Key_Left, speed: 6, way: -1 },
+                { tag: "Down", key: Qt.Key_Down, speed: 6, way: -1 },
+                { tag: "Right", key: Qt.Key_Right, speed: 4, way: 1 },
+                { tag: "Up", key: Qt.Key_Up, speed: 4, way: 1 },
+                { tag: "Home, the left end", key: Qt.Key_Home, speed: 20, way: -1 },
+                { tag: "End, the right end", key: Qt.Key_End, speed: 1, way: 1 },
+                { tag: "Page Down", key: Qt.Key_PageDown, speed: 7, way: -1 },
+            ]
+        }
+
+        function test_reversedSpeedKeys(data) {
+            var m = open({ deviceName: "ZW1", lightType: 2, hasNameplate: false, hasBrightness: false, speed: 5 })
+            var slider = findChild(findChild(page.item, "stLightSpeedPanel"), "speedSlider")
+            var was = slider.handle.mapToItem(slider, 0, 0).x
+            slider.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(data.key)
+            compare(m.speed, data.speed)
+            compare(m.called("updateCurrentLightMode"), 1)
+            waitForRendering(slider)
+            var now = slider.handle.mapToItem(slider, 0, 0).x
+            verify((now - was) * data.way > 0, "the handle went the key's way: " + was + " to " + now)
+        }
+
+        // Tab round the page and back: each stop says what it changes, under a name of its own,
+        // and moving the focus writes nothing.
+        function test_tabRing_data() {
+            return [
+                { tag: "station", props: {} },
+                { tag: "gradient effect", props: { gradientType: 2 } },
+                { tag: "charging choice", props: { deviceName: "XUTL5" } },
+                { tag: "ZW1", props: { deviceName: "ZW1", lightType: 2, hasNameplate: false, hasBrightness: false } },
+                // What the cover lies over is out of reach of the keys as of the mouse.
+                { tag: "light off", props: { lightOff: 1 }, absent: ["Colour square", "Hue", "Red value", "Light Brightness", "Light Speed"] },
+            ]
+        }
+
+        function test_tabRing(data) {
+            var m = open(data.props)
+            var before = m.calls.length
+            var first = findChild(page.item, "lightTypeArea") || areaOf("tab_0")
+            first.forceActiveFocus(Qt.TabFocusReason)
+            var names = []
+            var stops = []
+            for (var i = 0; i < 80; ++i) {
+                var item = scene.Window.window.activeFocusItem
+                if (i > 0 && item === first)
+                    break
+                stops.push(item)
+                var name = item.Accessible.name
+                verify(name !== undefined && name !== "", "stop " + i + " (" + item + ") has a name")
+                names.push(name)
+                keyClick(Qt.Key_Tab)
+            }
+            verify(stops.length > 5 && stops.length < 80, "Tab comes round: " + names.join(", "))
+            var seen = {}
+            for (i = 0; i < names.length; ++i) {
+                verify(seen[names[i]] === undefined, "\"" + names[i] + "\" names two stops: " + names.join(", "))
+                seen[names[i]] = true
+            }
+            for (i = 0; data.absent && i < data.absent.length; ++i)
+                verify(names.indexOf(data.absent[i]) < 0, "covered, yet a Tab stop: " + data.absent[i])
+            for (i = 0; i < stops.length; ++i)
+                keyClick(Qt.Key_Backtab)
+            verify(scene.Window.window.activeFocusItem === first, "Backtab goes back round")
+            compare(m.calls.slice(before), [], "moving the focus writes nothing")
+        }
+
+        // In Japanese, Korean and Traditional Chinese at 1280 x 800 every text of the page sits
+        // whole in its box and the page, with the charging choice and ZW1's page too.
+        function test_textsFitInLanguages_data() {
+            var rows = []
+            var locales = ["ja_JP", "ko_KR", "zh_TW"]
+            var states = [{ name: "station", props: {} },
+                          { name: "charging choice", props: { deviceName: "XUTL5" }, tab: 1 },
+                          // A gradient effect has no speed (the profiles give none).
+                          { name: "gradient", props: { gradientType: 3, hasSpeed: false } },
+                          { name: "ZW1", props: { deviceName: "ZW1", lightType: 2, hasNameplate: false, hasBrightness: false } }]
+            for (var l = 0; l < locales.length; ++l) {
+                for (var s = 0; s < states.length; ++s)
+                    rows.push({ tag: locales[l] + ", " + states[s].name, locale: locales[l], props: states[s].props, tab: states[s].tab })
+            }
+            return rows
+        }
+
+        function test_textsFitInLanguages(data) {
+            window.scale = 0.78
+            page.anchors.fill = undefined
+            page.width = 1440 * 0.78
+            page.height = 900 * 0.78
+            verify(catalogue.use(data.locale))
+            open(data.props)
+            if (data.tab !== undefined)
+                findChild(page.item, "stLightEffectsPanel").tab = data.tab
+            waitForRendering(page.item)
+            compare(Drawn.textFaults(page.item, page.item), [])
         }
 
         function test_brightnessWritesEveryStep() {

@@ -27,6 +27,16 @@ Rectangle {
         content.stopRecording()
     }
 
+    // A button greyed while it has the focus (Save once saved) hands the focus on: Qt drops the
+    // focus of a greyed item, and Tab would start over from the window's first control.
+    function handOnFocus(button) {
+        if (!button.enabled && !button.activeFocus) {
+            var next = button.nextItemInFocusChain(true)
+            if (next)
+                next.forceActiveFocus(Qt.TabFocusReason)
+        }
+    }
+
     // A macro added from here or from the page's list is the one shown.
     Connections {
         target: popup.manager
@@ -262,7 +272,9 @@ Rectangle {
                 }
             }
             PillButton {
+                id: clearPill
                 objectName: "clearButton"
+                onActiveFocusChanged: popup.handOnFocus(clearPill)
                 text: qsTr("Clear")
                 enabled: popup.editor !== null && popup.editor.count !== 0
                 opacity: enabled ? 1 : 0.5
@@ -272,7 +284,9 @@ Rectangle {
                 }
             }
             PillButton {
+                id: undoPill
                 objectName: "undoButton"
+                onActiveFocusChanged: popup.handOnFocus(undoPill)
                 text: qsTr("Undo")
                 enabled: popup.editor !== null && popup.editor.unsaved
                 opacity: enabled ? 1 : 0.5
@@ -282,7 +296,9 @@ Rectangle {
                 }
             }
             PillButton {
+                id: savePill
                 objectName: "saveButton"
+                onActiveFocusChanged: popup.handOnFocus(savePill)
                 text: qsTr("Save")
                 enabled: popup.editor !== null && popup.editor.unsaved
                 opacity: enabled ? 1 : 0.5

@@ -24,7 +24,19 @@ Popup {
     width: 112 * scaleFactor
     closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
     focus: true
-    onOpened: modifyEntry.focusEntry()
+    onOpened: {
+        nameFrame()
+        modifyEntry.focusEntry()
+    }
+
+    // A menu to a screen reader: Qt makes the pop-up's frame an unnamed dialog.
+    function nameFrame() {
+        var frame = contentItem ? contentItem.parent : null
+        if (frame) {
+            frame.Accessible.role = Accessible.PopupMenu
+            frame.Accessible.name = qsTr("Event menu")
+        }
+    }
     onClosed: subMenu.visible = false
 
     background: Rectangle {

@@ -25,6 +25,10 @@ Item {
 
     onRecordingChanged: if (!recording) pendingAction = 1
 
+    // A list to a screen reader, named; with no events it says what to do.
+    Accessible.role: Accessible.List
+    Accessible.name: qsTr("Recorded Content")
+
     function stopRecording() {
         if (manager && manager.recorder.isRecording) {
             manager.recorder.keyListenner(false)
@@ -41,22 +45,22 @@ Item {
         return gridView.itemAtIndex(index)
     }
 
-    // What a screen reader says for a cell: the words and figures it shows, or the event's name
-    // where it shows a picture.
+    // What a screen reader says for a cell: a key or button pressed or released, a delay with its
+    // unit, a move with its figures; and where it stands among the events.
     function spokenName(cell) {
-        var words = []
-        var collect = function(item) {
-            for (var i = 0; i < item.children.length; ++i) {
-                var child = item.children[i]
-                if (!child.visible)
-                    continue
-                if (child.text !== undefined && String(child.text).trim() !== "")
-                    words.push(String(child.text).trim())
-                collect(child)
-            }
+        var what
+        if (cell.isDelay) {
+            what = qsTr("Delay %1 %2").arg(MacroText.delayValue(cell.eventDelay)).arg(cell.unitText)
+        } else if (cell.isMove) {
+            what = qsTr("Move X: %1, Y: %2").arg(cell.eventX).arg(cell.eventY)
+        } else if (cell.picture.indexOf("wheel_") === 0) {
+            what = { "wheel_up": qsTr("Wheel forward"), "wheel_down": qsTr("Wheel back"),
+                     "wheel_left": qsTr("Wheel left"), "wheel_right": qsTr("Wheel right") }[cell.picture]
+        } else {
+            var name = cell.eventName
+            what = cell.eventPressed ? qsTr("%1 pressed").arg(name) : qsTr("%1 released").arg(name)
         }
-        collect(cell)
-        return words.length > 0 ? words.join(" ") : cell.eventName
+        return qsTr("%1, %2 of %3").arg(what).arg(cell.eventIndex + 1).arg(gridView.count)
     }
 
     function openMenu(index, cell) {
@@ -192,6 +196,11 @@ Item {
                                               || (panel.mouseDevice && (model.type === 4 || model.type === 5)))
             readonly property int eventIndex: index
             readonly property string eventName: model.name
+            readonly property bool eventPressed: model.keyPressed
+            readonly property int eventDelay: model.delay
+            readonly property int eventX: model.coordinateX
+            readonly property int eventY: model.coordinateY
+            readonly property string unitText: delayUnit.text
             readonly property alias delayField: delayInput
             readonly property alias xField: xInput
             readonly property alias yField: yInput
@@ -309,6 +318,7 @@ Item {
                     color: cell.textColor
                 }
                 Text {
+                    id: delayUnit
                     objectName: "delayUnit"
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: {
