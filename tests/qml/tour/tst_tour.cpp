@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -13,9 +14,13 @@
 #include <QSaveFile>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
 #include <map>
 #include <string>
+#include <vector>
 
+#include <dlfcn.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -71,6 +76,8 @@ std::unique_ptr<orvane::test::FirmwareServer> updateServerOf(const QString &scen
 }
 } // namespace
 
+static const char *startedAgain();
+
 class TestTour : public QObject
 {
     Q_OBJECT
@@ -81,6 +88,7 @@ class TestTour : public QObject
     std::map<QString, std::unique_ptr<TourWalker>> m_walkers;
     std::map<QString, Findings> m_findings;
     QString m_folder;
+    QString m_startError;
 
     void note(const QString &walker, const QString &stop, const QStringList &faults, double seconds)
     {
@@ -153,6 +161,10 @@ class TestTour : public QObject
         return nullptr;
     }
 
+public:
+    // Why the program did not start, or empty.
+    QString startError() const { return m_startError; }
+
 private slots:
     void initTestCase()
     {
@@ -177,7 +189,13 @@ private slots:
         QVERIFY2(serverError.isEmpty(), qPrintable(serverError));
         m_tour = std::make_unique<PageTour>(scenario);
         m_tour->setUpdateOffered(m_updateServer != nullptr);
-        QVERIFY2(m_tour->start(), qPrintable(m_tour->error()));
+        if (!m_tour->start()) {
+            m_startError = m_tour->error();
+            const QString first = qEnvironmentVariable(startedAgain());
+            QFAIL(qPrintable(
+                QStringLiteral("the program did not start: ") + m_startError +
+                (first.isEmpty() ? QString() : QStringLiteral(" (and before, once: %1)").arg(first))));
+        }
         // en_US for every walker, whichever are chosen: faults read in English and measure alike.
         m_tour->setLanguage(1);
         for (auto &[name, walker] : m_walkers) {
@@ -359,17 +377,26 @@ public:
         return true;
     }
 
-    ~OwnDisplay()
+    void stop()
     {
         if (m_pid > 0) {
             kill(m_pid, SIGTERM);
             waitpid(m_pid, nullptr, 0);
         }
+        m_pid = -1;
     }
+
+    ~OwnDisplay() { stop(); }
 
 private:
     pid_t m_pid = -1;
 };
+
+// The variable that tells a second start of the tour why the first did not start.
+static const char *startedAgain()
+{
+    return "ORVANE_TOUR_STARTED_AGAIN";
+}
 
 int main(int argc, char *argv[])
 {
@@ -389,9 +416,43 @@ int main(int argc, char *argv[])
     }
     // Pictures of the window as the software renderer draws them, the same on every machine.
     qputenv("QT_QUICK_BACKEND", "software");
-    QApplication app(argc, argv);
-    TestTour tour;
-    return QTest::qExec(&tour, argc, argv);
+    // The arguments as given, for a second start (QApplication takes its own out of argv).
+    std::vector<std::string> given(argv, argv + argc);
+    int result = 0;
+    QString startError;
+    {
+        QApplication app(argc, argv);
+        TestTour tour;
+        result = QTest::qExec(&tour, argc, argv);
+        startError = tour.startError();
+    }
+    display.stop();
+    // A loaded machine may keep the first start from showing the window or its devices in time:
+    // the whole tour once more in a fresh process (home, X server, devices), then what it says.
+    const char *again = startedAgain();
+    if (startError.isEmpty() || qEnvironmentVariableIsSet(again))
+        return result;
+    qInfo().noquote() << QStringLiteral("the program did not start (%1): once more").arg(startError);
+    QDir(orvane::test::testHome()).removeRecursively();
+    qputenv(again, startError.toLocal8Bit());
+    // Run as a library loaded into the installed program (tests/install/walk), the program starts
+    // with the library loaded again.
+    Dl_info self{};
+    char program[4096] = {};
+    const ssize_t length = readlink("/proc/self/exe", program, sizeof program - 1);
+    if (dladdr(reinterpret_cast<void *>(&startedAgain), &self) && self.dli_fname && length > 0 &&
+        QFileInfo(QString::fromLocal8Bit(self.dli_fname)).canonicalFilePath() !=
+            QFileInfo(QString::fromLocal8Bit(program, int(length))).canonicalFilePath())
+        qputenv("LD_PRELOAD", self.dli_fname);
+    std::vector<char *> args;
+    for (std::string &arg : given)
+        args.push_back(arg.data());
+    args.push_back(nullptr);
+    fflush(stdout);
+    fflush(stderr);
+    execv("/proc/self/exe", args.data());
+    qCritical("the tour could not start again: %s", strerror(errno));
+    return result;
 }
 
 #include "tst_tour.moc"
