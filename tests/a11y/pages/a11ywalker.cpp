@@ -385,10 +385,17 @@ class A11yWalker : public TourWalker
         // A control the page declares inside another (a slider's step buttons) is an element of its
         // own: the arrows of the one around it do not press it.
         for (QQuickItem *i = item; i && inside(i, scope); i = i->parentItem()) {
-            if (i->activeFocusOnTab() || declaresControl(i))
+            if (i->activeFocusOnTab() || declaresControl(i) || arrowed().contains(i))
                 return i;
         }
         return nullptr;
+    }
+
+    // The rows of a drop-down's open list that its arrows reached in the walk of the stop.
+    static QSet<const QQuickItem *> &arrowed()
+    {
+        static QSet<const QQuickItem *> rows;
+        return rows;
     }
 
     static QQuickItem *focused(PageTour &tour) { return tour.window()->activeFocusItem(); }
@@ -959,7 +966,10 @@ class A11yWalker : public TourWalker
             const int at = drawn.indexOf(element);
             if (at < 0)
                 continue;
-            const QRectF box = sceneRect(element);
+            // A picture of many items is where its items are; an item of no size is under nothing.
+            const QRectF box = placeOf(element);
+            if (box.isEmpty())
+                continue;
             for (const auto &cover : qAsConst(covers)) {
                 if (cover.first <= at || element->isAncestorOf(cover.second) ||
                     cover.second->isAncestorOf(element))
@@ -1102,6 +1112,54 @@ class A11yWalker : public TourWalker
         *faults << QStringLiteral("Tab never comes round to %1; it goes %2")
                        .arg(start ? describe(start) : QStringLiteral("its start"),
                             trail.join(QStringLiteral(" > ")));
+    }
+
+    // The rows of a drop-down's open list as its arrows reach them, from the first to the last;
+    // then Tab, which closes the list and gives the focus back to its box; then Space on the box,
+    // which opens the list again for what follows.
+    static void listRound(PageTour &tour, const TourStop &stop, QQuickItem *root, QQuickItem *box,
+                          QStringList *faults, QVector<QPointer<QQuickItem>> *order,
+                          QVector<QPointer<QQuickItem>> *noRing, Places *places)
+    {
+        // Up to the first row, then down through every row.
+        for (int i = 0; i < 200; ++i) {
+            QQuickItem *was = focused(tour);
+            tour.press(Qt::Key_Up);
+            if (focused(tour) == was)
+                break;
+        }
+        QPointer<QQuickItem> last;
+        for (int i = 0; i < 200; ++i) {
+            QQuickItem *now = focused(tour);
+            if (!now || !inside(now, root) || now == last)
+                break;
+            arrowed().insert(now);
+            if (const QString rests = focusFault(now); !rests.isEmpty())
+                *faults << QStringLiteral("the arrows put the focus on ") + rests;
+            if (!order->contains(now)) {
+                *order << now;
+                places->insert(now, placeOf(now));
+                if (!onScreen(now))
+                    *faults << QStringLiteral("the arrows take the focus out of sight, to ") + describe(now);
+                else if (!ringShown(now))
+                    *noRing << now;
+            }
+            last = now;
+            tour.press(Qt::Key_Down);
+        }
+        if (!tour.press(Qt::Key_Tab) || !QTest::qWaitFor([&] { return !tour.current(stop); }, 2000)) {
+            *faults << QStringLiteral("Tab leaves the list open");
+            return;
+        }
+        QQuickItem *now = focused(tour);
+        if (!now || !inside(now, box))
+            *faults << QStringLiteral("Tab closes the list, but leaves the focus on %1, not on its box %2")
+                           .arg(now ? describe(now) : QStringLiteral("nothing"), describe(box));
+        box->forceActiveFocus(Qt::TabFocusReason);
+        if (!tour.press(Qt::Key_Space) ||
+            !QTest::qWaitFor([&] { return tour.current(stop) != nullptr; }, 3000))
+            *faults << QStringLiteral("Space on its box %1 does not open it again").arg(describe(box));
+        tour.settle();
     }
 
     // Steps of the Tab order that go back up and to the left; one is Tab coming round.
@@ -1304,7 +1362,11 @@ private:
         // when it closed is a page again.
         const bool modal = root->parent() && root->parent()->inherits("QQuickPopup") &&
                            root->parent()->property("modal").toBool();
-        if (stop.isPopup() && !stop.showsPage() && (stop.closer.isEmpty() || modal) &&
+        // So does a card on the page that keeps the keyboard and covers the page (an enlarged
+        // preview with a focus trap) until its closer takes it away.
+        QQuickItem *panel = AccessibleModal::topPanel(tour.window());
+        const bool keeps = panel && (panel == root || inside(panel, root));
+        if (stop.isPopup() && !stop.showsPage() && (stop.closer.isEmpty() || modal || keeps) &&
             !root->activeFocusOnTab())
             scope = root;
 
@@ -1313,7 +1375,19 @@ private:
         QStringList faults;
         QVector<QPointer<QQuickItem>> order, noRing;
         Places places;
-        tabRound(tour, root, scope, &faults, &order, &noRing, &places);
+        // A drop-down's open list whose rows take the focus: its arrows go through them, and Tab
+        // closes it (a user's Tab leaves the box) with the focus back on its box.
+        QObject *popupObject = root->parent();
+        auto *box = popupObject && popupObject->inherits("QQuickPopup")
+                        ? qobject_cast<QQuickItem *>(popupObject->parent())
+                        : nullptr;
+        arrowed().clear();
+        QQuickItem *now = focused(tour);
+        if (box && box->inherits("QQuickComboBox") && scope == root && now && now != root &&
+            inside(now, root))
+            listRound(tour, stop, root, box, &faults, &order, &noRing, &places);
+        else
+            tabRound(tour, root, scope, &faults, &order, &noRing, &places);
         order.removeAll(nullptr);
 
         QVector<QQuickItem *> interactive, rovings;
