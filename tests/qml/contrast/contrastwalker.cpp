@@ -776,6 +776,7 @@ private:
             QTransform placed;
             qreal width = 1.0;
             bool stroked = false;
+            bool filled = true; // SVG fills a shape unless told "none"
         };
         QVector<Inherited> stack{Inherited()};
         static const QStringList shapes{"path", "line", "polyline", "polygon", "circle", "ellipse", "rect"};
@@ -796,10 +797,16 @@ private:
             const QString stroke = a.value(QStringLiteral("stroke")).toString();
             if (!stroke.isEmpty())
                 here.stroked = stroke != QLatin1String("none");
+            const QString fill = a.value(QStringLiteral("fill")).toString();
+            if (!fill.isEmpty())
+                here.filled = fill != QLatin1String("none");
             if (a.hasAttribute(QStringLiteral("stroke-width")))
                 here.width = a.value(QStringLiteral("stroke-width")).toDouble();
             stack << here;
-            if (here.stroked && shapes.contains(svg.name().toString())) {
+            // A stroke round a filled shape (a bolt's rounded corners) widens the shape, it draws
+            // no line of its own; a line has nothing to fill.
+            const bool line = svg.name() == QLatin1String("line") || svg.name() == QLatin1String("polyline");
+            if (here.stroked && (!here.filled || line) && shapes.contains(svg.name().toString())) {
                 const qreal drawn = here.width * std::sqrt(std::abs(here.placed.determinant()));
                 if (thinnest < 0 || drawn < thinnest)
                     thinnest = drawn;

@@ -858,6 +858,13 @@ class TextFitWalker : public TourWalker
             }
             // Nor does it reach past the card it is drawn on (a rounded plate many times its size).
             for (const QQuickItem *i = shape->parentItem(); i; i = i->parentItem()) {
+                // A view that clips it on the way (a page that scrolls it out of sight) holds it:
+                // cut or scrolled, the loop above judged it.
+                if ((i->clip() || i->inherits("QQuickFlickable")) &&
+                    !i->mapRectToScene(QRectF(0, 0, i->width(), i->height()))
+                         .adjusted(-1, -1, 1, 1)
+                         .contains(box))
+                    break;
                 if (!i->inherits("QQuickRectangle") || i->property("radius").toReal() <= 0 ||
                     i->property("color").value<QColor>().alpha() == 0 || i->width() < 3 * shape->width() ||
                     i->height() < 3 * shape->height())
