@@ -1114,39 +1114,32 @@ class A11yWalker : public TourWalker
                             trail.join(QStringLiteral(" > ")));
     }
 
-    // The rows of a drop-down's open list as its arrows reach them, from the first to the last;
-    // then Tab, which closes the list and gives the focus back to its box; then Space on the box,
-    // which opens the list again for what follows.
+    // A drop-down's open list: Tab closes it and gives the focus back to its box, Space on the box
+    // opens it again, and its arrows reach every row of it, from the first to the last.
     static void listRound(PageTour &tour, const TourStop &stop, QQuickItem *root, QQuickItem *box,
                           QStringList *faults, QVector<QPointer<QQuickItem>> *order,
                           QVector<QPointer<QQuickItem>> *noRing, Places *places)
     {
-        // Up to the first row, then down through every row.
-        for (int i = 0; i < 200; ++i) {
-            QQuickItem *was = focused(tour);
-            tour.press(Qt::Key_Up);
-            if (focused(tour) == was)
-                break;
-        }
-        QPointer<QQuickItem> last;
-        for (int i = 0; i < 200; ++i) {
+        // The row the arrows stand on: the one the focus is on, or the box's highlighted one where
+        // the box keeps the focus.
+        auto reached = [&]() -> QQuickItem * {
             QQuickItem *now = focused(tour);
-            if (!now || !inside(now, root) || now == last)
-                break;
-            arrowed().insert(now);
-            if (const QString rests = focusFault(now); !rests.isEmpty())
-                *faults << QStringLiteral("the arrows put the focus on ") + rests;
-            if (!order->contains(now)) {
-                *order << now;
-                places->insert(now, placeOf(now));
-                if (!onScreen(now))
-                    *faults << QStringLiteral("the arrows take the focus out of sight, to ") + describe(now);
-                else if (!ringShown(now))
-                    *noRing << now;
-            }
-            last = now;
-            tour.press(Qt::Key_Down);
-        }
+            if (now && now != root && inside(now, root))
+                return now;
+            std::function<QQuickItem *(QQuickItem *)> highlighted = [&](QQuickItem *item) -> QQuickItem * {
+                for (QQuickItem *child : item->childItems()) {
+                    if (!child->isVisible())
+                        continue;
+                    if (child->property("highlighted").toBool())
+                        return child;
+                    if (QQuickItem *row = highlighted(child))
+                        return row;
+                }
+                return nullptr;
+            };
+            return highlighted(root);
+        };
+        // Tab first: the list made again as it opens is the one the arrows then go through.
         if (!tour.press(Qt::Key_Tab) || !QTest::qWaitFor([&] { return !tour.current(stop); }, 2000)) {
             *faults << QStringLiteral("Tab leaves the list open");
             return;
@@ -1160,6 +1153,34 @@ class A11yWalker : public TourWalker
             !QTest::qWaitFor([&] { return tour.current(stop) != nullptr; }, 3000))
             *faults << QStringLiteral("Space on its box %1 does not open it again").arg(describe(box));
         tour.settle();
+        // Up to the first row, then down through every row.
+        for (int i = 0; i < 200; ++i) {
+            QQuickItem *was = reached();
+            tour.press(Qt::Key_Up);
+            if (reached() == was)
+                break;
+        }
+        QPointer<QQuickItem> last;
+        for (int i = 0; i < 200; ++i) {
+            QQuickItem *now = reached();
+            if (!now || now == last)
+                break;
+            arrowed().insert(now);
+            if (focused(tour) == now) {
+                if (const QString rests = focusFault(now); !rests.isEmpty())
+                    *faults << QStringLiteral("the arrows put the focus on ") + rests;
+            }
+            if (!order->contains(now)) {
+                *order << now;
+                places->insert(now, placeOf(now));
+                if (!onScreen(now))
+                    *faults << QStringLiteral("the arrows take the focus out of sight, to ") + describe(now);
+                else if (focused(tour) == now && !ringShown(now))
+                    *noRing << now;
+            }
+            last = now;
+            tour.press(Qt::Key_Down);
+        }
     }
 
     // Steps of the Tab order that go back up and to the left; one is Tab coming round.
@@ -1382,9 +1403,7 @@ private:
                         ? qobject_cast<QQuickItem *>(popupObject->parent())
                         : nullptr;
         arrowed().clear();
-        QQuickItem *now = focused(tour);
-        if (box && box->inherits("QQuickComboBox") && scope == root && now && now != root &&
-            inside(now, root))
+        if (box && box->inherits("QQuickComboBox") && scope == root)
             listRound(tour, stop, root, box, &faults, &order, &noRing, &places);
         else
             tabRound(tour, root, scope, &faults, &order, &noRing, &places);
