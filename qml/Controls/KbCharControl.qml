@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../Theme"
 import "TextSize.js" as TextSize
+import "KeyLegends.js" as KeyLegends
 
 // One character of the remap palette. kb_remap_manager makes it, places it and gives it its
 // key-code entry; a click hands it back to the manager, which assigns it or takes it in hand.
@@ -55,17 +56,25 @@ Button {
         return Theme.themeOneColor9
     }
 
+    // The gap around the plate: the basic palette's plates stand close, as keys do, for the room
+    // their names need.
+    readonly property real plateInset: (multimedia ? 4 : 1.5) * ui
+    // A legend's room: the plate, but for half a pixel each side.
+    readonly property real labelWidth: width - 2 * plateInset - 1 * ui
+    readonly property real labelHeight: height - 2 * plateInset - 1 * ui
+
     background: Rectangle {
         anchors.fill: parent
-        anchors.margins: (control.multimedia ? 4 : 2) * control.ui
+        anchors.margins: control.plateInset
         radius: 4 * control.ui
         color: control.plateColor()
     }
 
-    // Names too wide for a one-key plate at 9 px, as such keys are often labelled; the plate's tool
-    // tip and a screen reader still give the whole name.
-    readonly property var shortNames: ({ "NumLk": "Num" })
-    readonly property string legend: shortNames[name] !== undefined ? shortNames[name] : name
+    // The name where it fits the plate at 9 px, wrapped at its spaces; else the first legend a
+    // keyboard prints for it that fits; else the last, cut with "…". The plate's tool tip and a screen
+    // reader still give the whole name.
+    readonly property string legend: KeyLegends.fitting(name, floor_metrics, labelWidth,
+            Math.max(1, Math.floor(labelHeight / (floor_metrics.height * label.lineHeight) + 0.01)))
 
     // An arrow legend ("↑", or "8\n↑" on a number-pad plate) is drawn in strokes of its own: the font's
     // arrow at 9 px is a 1-px hairline that the plate's colour all but swallows. Whole pixels wide,
@@ -85,12 +94,19 @@ Button {
     ToolTip.text: legend !== name && alias !== "" ? alias : name
 
     contentItem: Item {
+        FontMetrics {
+            id: floor_metrics
+            font.family: label.font.family
+            font.pixelSize: label.minimumPixelSize
+        }
         Text {
             id: label
-            anchors.fill: parent
-            anchors.margins: 1 * control.ui
+            objectName: "kbCharText"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: control.plateInset + 0.5 * control.ui
+            width: control.labelWidth
             // Over the arrow on a two-legend plate.
-            anchors.bottomMargin: control.arrow !== "" ? parent.height / 2 : 1 * control.ui
+            height: control.arrow !== "" ? parent.height / 2 - y : control.labelHeight
             visible: control.url === "" && text !== ""
             text: control.textLegend
             wrapMode: Text.WordWrap

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import "../Theme"
 import "TextSize.js" as TextSize
+import "KeyLegends.js" as KeyLegends
 
 // One key cap of the on-screen keyboard. kb_service_manager makes it, places it and gives it its
 // key's identity; each keyboard page writes the state and labels it shows.
@@ -15,6 +16,9 @@ Button {
 
     property bool selected: false
     property string centerText: ""
+    // The key's whole name, for the tool tip of a legend shown short; the page gives it where the
+    // cap's text is a short name of its own.
+    property string fullName: centerText
     property string rightTopText: ""
     property string rightBottomText: ""
     property string bottomText: ""
@@ -85,6 +89,15 @@ Button {
     function legendSize(size) {
         return TextSize.scaled(size, keyScale)
     }
+
+    // The gap between the cap's edge and its face.
+    readonly property real faceInset: 2 * keyScale
+
+    // What the legend shows: the key's name where it fits the legend's room at the smallest size a
+    // legend takes, wrapped at its spaces; else the first printed legend that fits; else the last,
+    // cut with "…". The tool tip and a screen reader keep the whole name.
+    readonly property string legendText: KeyLegends.fitting(centerText, floor_metrics, legend.width,
+            Math.max(1, Math.floor(legend.height / (floor_metrics.height * legend.lineHeight) + 0.01)))
 
     function fillColor() {
         var s = key.state
@@ -158,7 +171,7 @@ Button {
     background: Rectangle {
         objectName: "keyBackground"
         anchors.fill: parent
-        anchors.margins: 2 * keyScale
+        anchors.margins: faceInset
         radius: 4 * keyScale
         color: capFill
         border.color: borderColor()
@@ -189,28 +202,39 @@ Button {
                                        || (rightBottomText !== "" && ["remap", "macro", "multimedia"].indexOf(state) >= 0)
                                        || (bottomText !== "" && ["MT", "TGL", "DKS", "RS", "SOCD"].indexOf(state) >= 0)
 
+    // The legend shows less than the key's name: its tool tip names the key.
+    readonly property bool legendShort: legend.truncated || legendText !== centerText
     // Not over the cap's own pop-ups, which show what the key does.
-    ToolTip.visible: (legend.truncated || rtCut) && key.hovered && !(popups.item !== null && popups.item.shown)
+    ToolTip.visible: (legendShort || rtCut) && key.hovered
+                     && !(popups.item !== null && popups.item.shown)
     ToolTip.delay: 500
-    ToolTip.text: rtCut ? qsTr("%1, rapid trigger %2 mm, reset %3 mm").arg(centerText).arg(pSensitivitytext)
+    ToolTip.text: rtCut ? qsTr("%1, rapid trigger %2 mm, reset %3 mm").arg(fullName).arg(pSensitivitytext)
                               .arg(rSensitivitytext)
-                        : centerText
+                        : fullName
 
     contentItem: Item {
-        // A legend too long for the cap even at 9 px ends in "…", whole in the cap's tool tip.
+        // The legend at its smallest size, to choose what it shows.
+        FontMetrics {
+            id: floor_metrics
+            font.family: keyFont
+            font.bold: true
+            font.pixelSize: legend.minimumPixelSize
+        }
+
+        // Across the cap's face, but for a pixel each side; shrunk to fit, down to 9 px.
         Text {
             id: legend
             objectName: "keyCenterText"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: rtShown ? rt_values.y + rt_values.height
-                       : (parent.height - height) / 2 - (labelBelow ? 8 : 0) * keyScale
-            width: parent.width - 4 * keyScale
+            // Centred in the face, or 8 px higher with a label under it.
+            y: rtShown ? rt_values.y + rt_values.height : (labelBelow ? 1 : 2) * keyScale
+            width: key.width - 2 * (faceInset + keyScale)
             height: rtShown ? travel_value.y - y : parent.height - (labelBelow ? 18 : 4) * keyScale
             visible: key.state !== "multimedia"
-            text: centerText
+            text: legendText
             font.family: keyFont
             font.bold: true
-            font.pixelSize: legendSize(centerText.length >= 10 ? 9 : 11)
+            font.pixelSize: legendSize(legendText.length >= 10 ? 9 : 11)
             fontSizeMode: Text.Fit
             minimumPixelSize: legendSize(6)
             lineHeight: rtShown ? 0.8 : labelBelow ? 0.85 : 1
@@ -307,9 +331,10 @@ Button {
         }
 
         Image {
+            objectName: "keyPicture"
             anchors.centerIn: parent
-            width: 23 * keyScale
-            height: 23 * keyScale
+            width: 24 * keyScale
+            height: 24 * keyScale
             visible: key.state === "multimedia" && key.url !== ""
             source: visible ? "qrc:/Image/Function/Remap/Characters/" + key.url + "_day.svg" : ""
             sourceSize: Qt.size(width, height)
@@ -347,8 +372,8 @@ Button {
     component PopupText: Item {
         property string text: ""
         property string url: ""
-        implicitWidth: url === "" ? label.implicitWidth : 20 * key.keyScale
-        implicitHeight: Math.max(label.implicitHeight, 20 * key.keyScale)
+        implicitWidth: url === "" ? label.implicitWidth : 24 * key.keyScale
+        implicitHeight: Math.max(label.implicitHeight, 24 * key.keyScale)
         Text {
             id: label
             anchors.verticalCenter: parent.verticalCenter
@@ -361,8 +386,8 @@ Button {
         Image {
             anchors.centerIn: parent
             visible: parent.url !== ""
-            width: 20 * key.keyScale
-            height: 20 * key.keyScale
+            width: 24 * key.keyScale
+            height: 24 * key.keyScale
             sourceSize: Qt.size(width, height)
             source: visible ? "qrc:/Image/Function/Remap/Characters/" + parent.url + "_day.svg" : ""
         }

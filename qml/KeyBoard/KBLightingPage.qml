@@ -109,13 +109,16 @@ Item {
             height: page.service ? page.service.height : 0
 
             KBTopPane {
+                id: top_pane
                 service: page.service
                 pageIndex: page.pageIndex
             }
         }
 
-        // Only custom per-key effects take a key selection.
+        // Only custom per-key effects take a key selection. The caps under it take no hover, so it
+        // names the key under the pointer whose legend is a short one.
         MouseArea {
+            id: key_blocker
             objectName: "keyBlocker"
             anchors.fill: keyboard_item
             z: 10
@@ -123,6 +126,10 @@ Item {
             visible: enabled
             hoverEnabled: true
             acceptedButtons: Qt.AllButtons
+            readonly property var pointed: containsMouse ? top_pane.capAt(mouseX, mouseY) : null
+            ToolTip.visible: pointed !== null && pointed.legendShort
+            ToolTip.delay: 500
+            ToolTip.text: pointed !== null ? pointed.fullName : ""
         }
 
         Column {

@@ -43,6 +43,13 @@ Item {
         return name
     }
 
+    // The cap at x, y of the pane; null where there is none.
+    function capAt(x, y) {
+        var at = keys_area.mapFromItem(pane, x, y)
+        var cap = keys_area.childAt(at.x, at.y)
+        return cap !== null && cap.objectName === "keyCap" ? cap : null
+    }
+
     signal mouseXYChanged(int x, int y)
     signal topItemDown(bool isDown)
 
@@ -101,6 +108,8 @@ Item {
                     property string name: ""
                     property string alias: ""
                     property int layoutKey: 0
+                    // A key showing its own short name ("NumLk") is named in full in its tool tip.
+                    fullName: centerText === name && alias !== "" ? alias : centerText
 
                     x: model.capX
                     y: model.capY

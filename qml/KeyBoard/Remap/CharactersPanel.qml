@@ -127,8 +127,9 @@ Rectangle {
                     readonly property int stype: model.stype
                     readonly property real unit: (panel.palette ? panel.palette.unitSize : 0) * panel.ui
                     // The basic layout is 26 keys across and leaves a fifth of the palette empty:
-                    // its plates take that room, for names such as "Pause" at a readable size.
-                    readonly property real unitAcross: style === "basic" ? unit * 1.2 : unit
+                    // its plates take that room (all but 2 px of it), for names such as "Pause" at
+                    // a readable size.
+                    readonly property real unitAcross: style === "basic" ? unit * 1.23 : unit
                     x: unitAcross * model.unitX
                     y: unit * model.unitY
                     width: unitAcross * model.unitWidth

@@ -1,7 +1,7 @@
 import QtQuick 2.15
 import "../../Theme"
 import "../../Controls"
-import "KeyLegends.js" as KeyLegends
+import "../../Controls/KeyLegends.js" as KeyLegends
 
 // One function of the remap palette, made by the page from the remap manager's palette model. A
 // click chooses the function, a 400 ms hold starts a drag of it through the page's drag source.

@@ -295,6 +295,7 @@ class TestKeys : public QObject
 private slots:
     void initTestCase()
     {
+        // Empty: the built-in scenario.
         m_tour = std::make_unique<PageTour>(qEnvironmentVariable("ORVANE_TOUR_SCENARIO"));
         QVERIFY2(m_tour->start(), qPrintable(m_tour->error()));
         m_tour->setLanguage(1); // en_US: the names below are read in English
@@ -404,22 +405,21 @@ private slots:
     void tabWritesNothing_data()
     {
         QTest::addColumn<QString>("device");
-        // The built-in scenario's devices; ZW1 in a11y.keys.headset-zw1, which runs this alone.
-        QTest::newRow("JX230") << "JX230";
-        QTest::newRow("Y45") << "Y45";
-        QTest::newRow("ZW5") << "ZW5";
-        QTest::newRow("ZW1") << "ZW1";
-        QTest::newRow("NQF4 PLUS") << "NQF4 PLUS";
+        // Every device the scenario shows pages of.
+        QStringList devices;
+        for (const TourStop &stop : qAsConst(m_stops)) {
+            const int cut = stop.name.indexOf(QStringLiteral(" / "));
+            if (stop.overlay.isEmpty() && cut > 0 && !devices.contains(stop.name.left(cut)))
+                devices << stop.name.left(cut);
+        }
+        QVERIFY2(!devices.isEmpty(), "the scenario shows no device pages");
+        for (const QString &device : qAsConst(devices))
+            QTest::newRow(qPrintable(device)) << device;
     }
 
     void tabWritesNothing()
     {
         QFETCH(QString, device);
-        const bool listed = std::any_of(m_stops.cbegin(), m_stops.cend(), [&](const TourStop &stop) {
-            return stop.name.startsWith(device + QStringLiteral(" / "));
-        });
-        if (!listed)
-            QSKIP("the scenario has no such device");
         QStringList written;
         int pages = 0;
         for (const TourStop &stop : qAsConst(m_stops)) {

@@ -10,9 +10,9 @@
 
 using namespace orvane::test;
 
-// A unit of the Basic palette is 32 px high and, its 26 keys filling the palette's width, 1.2 times
+// A unit of the Basic palette is 32 px high and, its 26 keys filling the palette's width, 1.23 times
 // as wide.
-constexpr double basicAcross = 32 * 1.2;
+constexpr double basicAcross = 32 * 1.23;
 
 // The window's scale as the page reads it ("window.scale").
 class WindowScale : public QObject

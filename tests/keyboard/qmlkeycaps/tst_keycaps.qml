@@ -4,7 +4,8 @@ import QtTest 1.2
 import "qrc:/Theme"
 
 // The key caps of the remap page, hovered and clicked with the mouse: each advanced key's pop-up
-// with its texts and Restore, and the caps' hover colour with and without a character in hand.
+// with its texts and Restore, and the caps' hover colour with and without a character in hand; the
+// legends of every cap of the lighting, remap and travel pages, drawn whole on their caps.
 Item {
     id: scene
     width: 1440
@@ -28,6 +29,14 @@ Item {
         Loader {
             source: "qrc:/KeyBoard/KBTravelDistancePage.qml"
             onLoaded: item.pageIndex = 5
+        }
+    }
+
+    Component {
+        id: lightingComponent
+        Loader {
+            source: "qrc:/KeyBoard/KBLightingPage.qml"
+            onLoaded: item.pageIndex = 0
         }
     }
 
@@ -71,7 +80,11 @@ Item {
         function cleanup() {
             remapSetup.close()
             window.scale = 1
+            Theme.name = "LightTheme.qml"
             compare(qmlWarnings.take(), [])
+            // A new language evaluates every binding again, the test case's own among them.
+            remapSetup.useLanguage("")
+            qmlWarnings.take()
         }
 
         function openPage() {
@@ -347,6 +360,152 @@ Item {
                 tryVerify(function() { return tip.visible && tip.text !== "" }, 2000, "no tool tip")
                 verify(tip.text.indexOf("0.10") >= 0 && tip.text.indexOf("0.35") >= 0, tip.text)
             }
+        }
+
+        function capsOf(item, out) {
+            if (item.objectName === "keyCap")
+                out.push(item)
+            for (var i = 0; i < item.children.length; ++i)
+                capsOf(item.children[i], out)
+            return out
+        }
+
+        // A keyboard's page as the window shows it at the scale: the lighting page's caps show each
+        // key's full name, the remap page's the short names keyboards print, the travel page's the full
+        // name between its values.
+        function openKeyboardPage(data) {
+            window.scale = data.ui
+            if (data.theme)
+                Theme.name = data.theme
+            if (data.locale) {
+                verify(remapSetup.useLanguage(data.locale))
+                qmlWarnings.take()
+            }
+            if (data.rt)
+                verify(remapSetup.openWithState({ "TriggerInfoList": { "default": {
+                    "TTravel": 120, "PSensitivity": 10, "RSensitivity": 35, "CRTSwitch": 1, "DeadZone": 10 } } }))
+            else
+                verify(remapSetup.open(data.scenario || "", data.id || "kb1", data.name || "Y45"))
+            var pages = {
+                "lighting": { component: lightingComponent, index: 0, read: "", state: "lighting" },
+                "remap": { component: pageComponent, index: 2, read: "getConfigInfo", state: "" },
+                "travel": { component: travelComponent, index: 5, read: "getTriggerInfoList", state: "travel" }
+            }
+            var shown = pages[data.page]
+            var before = shown.read !== "" ? remapSetup.journalCount(shown.read) : 0
+            session.pages.pageIndex = 9
+            var loader = createTemporaryObject(shown.component, scene, { width: 1392 * data.ui, height: 716 * data.ui })
+            verify(loader.item)
+            session.pages.pageIndex = shown.index
+            if (shown.read !== "")
+                tryVerify(function() { return remapSetup.journalCount(shown.read) > before }, 5000)
+            verify(remapSetup.drainTasks())
+            var caps = capsOf(loader.item, [])
+            verify(caps.length > 60, caps.length + " caps")
+            if (shown.state !== "")
+                tryVerify(function() { return caps.every(function(cap) { return cap.state === shown.state }) }, 3000,
+                          "the caps never show the " + shown.state + " page")
+            mouseMove(loader.item, 2, 2)
+            waitForRendering(loader.item)
+            return { page: loader.item, caps: caps }
+        }
+
+        // Every legend is drawn whole, at 9 px or more, inside its cap's face: where the key's name is too
+        // wide it shows what keyboards print ("Del", "Num Lk", "Pg Up", arrows), on two lines where it has
+        // two words, and nothing of the shipped keyboards ends in "…" or runs past its cap.
+        function test_legendsWhole_data() {
+            return [
+                { tag: "lighting, Y45, 1280x800", page: "lighting", ui: 0.783 },
+                { tag: "lighting, Y45, 100 %", page: "lighting", ui: 1 },
+                { tag: "lighting, Y45, dark, 1280x800", page: "lighting", ui: 0.783, theme: "DarkTheme.qml" },
+                { tag: "lighting, Y45, ko_KR, 1280x800", page: "lighting", ui: 0.783, locale: "ko_KR" },
+                { tag: "remap, Y45, 1280x800", page: "remap", ui: 0.783 },
+                { tag: "remap, Y45, 100 %", page: "remap", ui: 1 },
+                { tag: "remap, Y45, ja_JP, 1280x800", page: "remap", ui: 0.783, locale: "ja_JP" },
+                { tag: "travel, Y45, 1280x800", page: "travel", ui: 0.783 },
+                { tag: "travel, Y45, rapid trigger, 1280x800", page: "travel", ui: 0.783, rt: true },
+                { tag: "travel, Y45, rapid trigger, zh_TW, 100 %", page: "travel", ui: 1, rt: true, locale: "zh_TW" },
+                { tag: "remap, Z40, 1280x800", page: "remap", ui: 0.783, scenario: "keyboard-knobs.json", id: "kbz", name: "Z40" },
+                { tag: "lighting, Z40, zh_CN, 1280x800", page: "lighting", ui: 0.783, locale: "zh_CN",
+                  scenario: "keyboard-knobs.json", id: "kbz", name: "Z40" },
+                { tag: "lighting, T32, 1280x800", page: "lighting", ui: 0.783, scenario: "keyboard-knobs.json", id: "kbt", name: "T32" },
+                { tag: "remap, T32, 1280x800", page: "remap", ui: 0.783, scenario: "keyboard-knobs.json", id: "kbt", name: "T32" },
+                { tag: "remap, T32, 100 %", page: "remap", ui: 1, scenario: "keyboard-knobs.json", id: "kbt", name: "T32" },
+                { tag: "lighting, N200diy-98, 1280x800", page: "lighting", ui: 0.783,
+                  scenario: "keyboard-lighting.json", id: "kbn", name: "N200diy-98" },
+                { tag: "remap, N200diy-98, 1280x800", page: "remap", ui: 0.783,
+                  scenario: "keyboard-lighting.json", id: "kbn", name: "N200diy-98" },
+            ]
+        }
+
+        function test_legendsWhole(data) {
+            var opened = openKeyboardPage(data)
+            var page = opened.page
+            var image = grabImage(page)
+            var faults = []
+            var checked = 0
+            for (var i = 0; i < opened.caps.length; ++i) {
+                var cap = opened.caps[i]
+                var legend = findChild(cap, "keyCenterText")
+                if (!cap.visible || !legend.visible || cap.centerText === "")
+                    continue
+                ++checked
+                var name = JSON.stringify(cap.centerText) + " as " + JSON.stringify(legend.text)
+                // What the lines draw is the legend, nothing cut off or replaced by "…".
+                var lines = remapSetup.textLines(legend)
+                if (legend.truncated || lines.join("").replace(/[\s\u2028]/g, "") !== legend.text.replace(/\s/g, ""))
+                    faults.push(name + " drawn " + JSON.stringify(lines) + " in " + legend.width.toFixed(2) + "x"
+                                + legend.height.toFixed(2))
+                if (legend.paintedWidth <= 0)
+                    faults.push(name + " draws nothing")
+                // The lines' box inside the cap's face.
+                var face = findChild(cap, "keyBackground")
+                var box = legend.mapToItem(face, (legend.width - legend.paintedWidth) / 2,
+                                           (legend.height - legend.paintedHeight) / 2)
+                if (box.x < -0.5 || box.y < -0.5 || box.x + legend.paintedWidth > face.width + 0.5
+                        || box.y + legend.paintedHeight > face.height + 0.5)
+                    faults.push(name + " drawn at " + box.x.toFixed(1) + "," + box.y.toFixed(1) + " size "
+                                + legend.paintedWidth.toFixed(1) + "x" + legend.paintedHeight.toFixed(1)
+                                + " on a face of " + face.width.toFixed(1) + "x" + face.height.toFixed(1))
+                // And drawn there, in ink that reads on the face.
+                var at = face.mapToItem(page, Math.max(0, box.x), Math.max(0, box.y))
+                var best = 1
+                for (var y = Math.ceil(at.y); y < at.y + Math.min(legend.paintedHeight, face.height) - 1; ++y) {
+                    for (var x = Math.ceil(at.x); x < at.x + Math.min(legend.paintedWidth, face.width) - 1; ++x)
+                        best = Math.max(best, contrast(image.pixel(x, y), face.color))
+                }
+                if (best < 3)
+                    faults.push(name + " reaches " + best.toFixed(2) + ":1 on its face")
+            }
+            verify(checked > 60, checked + " legends")
+            compare(faults, [])
+        }
+
+        // A legend shown short names the key in full in the cap's tool tip; a screen reader hears the
+        // full name as ever.
+        function test_shortLegendsNameTheKey_data() {
+            return [
+                { tag: "lighting: Delete as Del", page: "lighting", ui: 0.783, key: "Delete", shown: "Del", tip: "Delete" },
+                { tag: "remap: NumLk on two lines", page: "remap", ui: 0.783, key: "NumLk", shown: "Num Lk", tip: "Num Lock" },
+                { tag: "travel, rapid trigger: Num Lock as Num", page: "travel", ui: 0.783, rt: true, key: "Num Lock",
+                  shown: "Num", tip: "Num Lock, rapid trigger 0.10 mm, reset 0.35 mm" },
+            ]
+        }
+
+        function test_shortLegendsNameTheKey(data) {
+            var opened = openKeyboardPage(data)
+            var key = findKey(opened.page, data.key)
+            verify(key)
+            var legend = findChild(key, "keyCenterText")
+            compare(legend.text, data.shown)
+            compare(legend.truncated, false)
+            verify(String(key.Accessible.name).indexOf(data.tip.split(",")[0]) >= 0, key.Accessible.name)
+            mouseMove(key, key.width / 2, key.height / 2)
+            var tip = ToolTip.toolTip
+            tryVerify(function() { return tip.visible && tip.text !== "" }, 2000, "no tool tip")
+            compare(tip.text, data.tip)
+            mouseMove(opened.page, 2, 2)
+            tryVerify(function() { return !tip.visible }, 2000)
         }
     }
 }

@@ -13,6 +13,9 @@
 #include <QQmlEngine>
 #include <QSvgRenderer>
 
+#include <algorithm>
+#include <vector>
+
 RemapPanelsSetup::RemapPanelsSetup() = default;
 
 RemapPanelsSetup::~RemapPanelsSetup()
@@ -33,7 +36,8 @@ void RemapPanelsSetup::close()
 {
     if (m_engine) {
         QQmlContext *context = m_engine->rootContext();
-        for (const char *name : {"kb_remap_manager", "kb_service_manager", "kb_travelDistance_manager"})
+        for (const char *name :
+             {"kb_remap_manager", "kb_service_manager", "kb_travelDistance_manager", "kb_lighting_manager"})
             context->setContextProperty(QString::fromLatin1(name), QVariant::fromValue<QObject *>(nullptr));
     }
     m_session.reset();
@@ -86,6 +90,7 @@ bool RemapPanelsSetup::openSession(const std::function<bool(RemapSession &)> &op
     context->setContextProperty(QStringLiteral("kb_remap_manager"), m_session->remap.data());
     context->setContextProperty(QStringLiteral("kb_service_manager"), m_session->service.data());
     context->setContextProperty(QStringLiteral("kb_travelDistance_manager"), m_session->travel.data());
+    context->setContextProperty(QStringLiteral("kb_lighting_manager"), m_session->lighting.data());
     return true;
 }
 
@@ -160,4 +165,91 @@ QVariantMap RemapPanelsSetup::pictureInk(const QString &source, int size) const
             {QStringLiteral("right"), right - size},
             {QStringLiteral("top"), top - size},
             {QStringLiteral("bottom"), bottom - size}};
+}
+
+QVariantMap RemapPanelsSetup::pictureStrokes(const QString &source, int size, qreal width) const
+{
+    QSvgRenderer svg(source.startsWith(QLatin1String("qrc:")) ? source.mid(3) : source);
+    if (!svg.isValid() || size <= 0 || width <= 0)
+        return {};
+    // Eight samples a pixel, with a picture's room all round for ink drawn past its edges.
+    constexpr int fine = 8;
+    const int side = 3 * size * fine;
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    svg.render(&painter, QRectF(size * fine, size * fine, size * fine, size * fine));
+    painter.end();
+    std::vector<char> ink(size_t(side) * side);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x)
+            ink[size_t(y) * side + x] = qAlpha(image.pixel(x, y)) >= 128;
+    }
+    // The disc: the samples within width / 2 of its middle one, less half a sample.
+    const qreal radius = width * fine / 2 - 0.5;
+    const int reach = int(radius);
+    std::vector<QPoint> disc;
+    for (int dy = -reach; dy <= reach; ++dy) {
+        for (int dx = -reach; dx <= reach; ++dx) {
+            if (dx * dx + dy * dy <= radius * radius)
+                disc.emplace_back(dx, dy);
+        }
+    }
+    const auto at = [&](const std::vector<char> &plane, int x, int y) {
+        return x >= 0 && y >= 0 && x < side && y < side && plane[size_t(y) * side + x];
+    };
+    // Where the whole disc lies on ink, then every sample such a disc covers.
+    std::vector<char> inner(ink.size()), opened(ink.size());
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            if (!ink[size_t(y) * side + x])
+                continue;
+            inner[size_t(y) * side + x] = std::all_of(
+                disc.begin(), disc.end(), [&](const QPoint &d) { return at(ink, x + d.x(), y + d.y()); });
+        }
+    }
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            if (!inner[size_t(y) * side + x])
+                continue;
+            for (const QPoint &d : disc)
+                opened[size_t(y + d.y()) * side + x + d.x()] = 1;
+        }
+    }
+    // Each connected run of ink and what the opening kept of it.
+    std::vector<int> part(ink.size(), -1);
+    std::vector<QPair<int, int>> parts; // {ink, kept}
+    int all = 0, keptAll = 0;
+    for (int start = 0; start < int(ink.size()); ++start) {
+        if (!ink[size_t(start)] || part[size_t(start)] >= 0)
+            continue;
+        const int id = int(parts.size());
+        parts.push_back({0, 0});
+        std::vector<int> stack{start};
+        part[size_t(start)] = id;
+        while (!stack.empty()) {
+            const int here = stack.back();
+            stack.pop_back();
+            ++parts[id].first;
+            parts[id].second += opened[size_t(here)];
+            const int hx = here % side, hy = here / side;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int nx = hx + dx, ny = hy + dy;
+                    if (!at(ink, nx, ny) || part[size_t(ny) * side + nx] >= 0)
+                        continue;
+                    part[size_t(ny) * side + nx] = id;
+                    stack.push_back(ny * side + nx);
+                }
+            }
+        }
+        all += parts[id].first;
+        keptAll += parts[id].second;
+    }
+    if (all == 0)
+        return {{QStringLiteral("empty"), true}};
+    qreal thinnest = 1;
+    for (const auto &p : parts)
+        thinnest = qMin(thinnest, qreal(p.second) / p.first);
+    return {{QStringLiteral("kept"), qreal(keptAll) / all}, {QStringLiteral("thinnest"), thinnest}};
 }

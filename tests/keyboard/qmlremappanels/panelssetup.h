@@ -17,8 +17,8 @@ class RemapSession;
 // The shell's fakes plus a real keyboard session whose managers the page sees:
 // remapSetup.open(scenario, id, name) opens a keyboard of a scenario ("" the built-in one), and
 // remapSetup.openAssigned({"<KeyID>": {"KeyType", "KeyInfo"}}) the built-in one with those
-// assignments on layer 0; both publish kb_remap_manager and kb_service_manager on the test's own
-// engine.
+// assignments on layer 0; both publish kb_remap_manager, kb_service_manager, kb_travelDistance_manager
+// and kb_lighting_manager on the test's own engine.
 class RemapPanelsSetup : public QObject
 {
     Q_OBJECT
@@ -45,6 +45,11 @@ public:
     // {left, right, top, bottom} from the picture's own corner, which a picture of that size cuts at
     // 0 and size. An empty map for a source that is no SVG.
     Q_INVOKABLE QVariantMap pictureInk(const QString &source, int size) const;
+    // How much of a picture's ink, drawn at size x size px, has strokes at least width px wide: what
+    // an opening by a disc of that diameter keeps, {kept: of all the ink, thinnest: of the part of
+    // the drawing (a connected run of ink) that keeps least}, each from 0 to 1. A stroke thinner than
+    // width goes whole; corners and the tips of points lose a little.
+    Q_INVOKABLE QVariantMap pictureStrokes(const QString &source, int size, qreal width) const;
 
 public slots:
     void qmlEngineAvailable(QQmlEngine *engine);

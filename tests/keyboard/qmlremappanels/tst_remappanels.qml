@@ -261,7 +261,8 @@ Item {
 
         // Each Extended pictogram is drawn whole: its ink lies inside the picture the page gives it,
         // at the size the page draws it, and the picture inside its plate. A word wider than the
-        // picture was cut at both ends ("Home", "Wake").
+        // picture was cut at both ends ("Home", "Wake"); a word squeezed into it is drawn in hairlines
+        // that no plate's colour lets anyone read.
         function test_pictogramsWhole_data() {
             return [
                 { tag: "light, 100 %", theme: "LightTheme.qml", ui: 1 },
@@ -294,6 +295,11 @@ Item {
                 if (ink.left < 0 || ink.right > size || ink.top < 0 || ink.bottom > size)
                     faults.push(plate.url + " ink from " + ink.left + " to " + ink.right + " across, " + ink.top
                                 + " to " + ink.bottom + " down, in " + size + " px")
+                // Strokes of a pixel and more: what a disc 1.2 px across can trace keeps most of each
+                // part of the drawing.
+                var strokes = remapSetup.pictureStrokes(picture.source, size, 1.2)
+                if (strokes.thinnest === undefined || strokes.thinnest < 0.5)
+                    faults.push(plate.url + " drawn in hairlines at " + size + " px: " + JSON.stringify(strokes))
                 // The picture inside its plate, as drawn.
                 var box = picture.mapToItem(plate.background, 0, 0)
                 if (box.x < 0 || box.y < 0 || box.x + picture.width > plate.background.width + 0.5
@@ -311,6 +317,83 @@ Item {
                     faults.push(plate.url + " drawn at " + best.toFixed(2) + ":1 on its plate")
             }
             verify(plates.length > 10, plates.length + " pictograms")
+            compare(faults, [])
+        }
+
+        function platesWithText(item, out) {
+            if (item.objectName === "kbCharControl" && item.visible && item.url === "")
+                out.push(item)
+            for (var i = 0; i < item.children.length; ++i)
+                platesWithText(item.children[i], out)
+            return out
+        }
+
+        // Every name on the palette's plates is drawn whole, at 9 px or more, on its plate: a name too
+        // wide shows what keyboards print ("Num Lk", "Scr Lk"), on two lines where it has two words
+        // ("Light" over "+"), and none ends in "…".
+        function test_paletteLegendsWhole_data() {
+            return [
+                { tag: "Basic, light, 1280x800", palette: 0, theme: "LightTheme.qml", ui: 0.783 },
+                { tag: "Basic, light, 100 %", palette: 0, theme: "LightTheme.qml", ui: 1 },
+                { tag: "Basic, dark, 1280x800", palette: 0, theme: "DarkTheme.qml", ui: 0.783 },
+                { tag: "Basic, ja_JP, 1280x800", palette: 0, theme: "LightTheme.qml", ui: 0.783, locale: "ja_JP" },
+                { tag: "Extended, light, 1280x800", palette: 1, theme: "LightTheme.qml", ui: 0.783 },
+                { tag: "Extended, dark, 100 %", palette: 1, theme: "DarkTheme.qml", ui: 1 },
+                { tag: "Extended, ko_KR, 1280x800", palette: 1, theme: "LightTheme.qml", ui: 0.783, locale: "ko_KR" },
+            ]
+        }
+
+        function test_paletteLegendsWhole(data) {
+            if (data.locale) {
+                verify(remapSetup.useLanguage(data.locale))
+                qmlWarnings.take()
+            }
+            Theme.name = data.theme
+            window.scale = data.ui
+            var page = openPage("", "kb1", "Y45", "getConfigInfo")
+            showTab(page, "Common")
+            var palette = findChild(page, "charactersPanel")
+            mouseClick(findChild(palette, "paletteTitle_" + data.palette))
+            var style = data.palette === 0 ? "basic" : "multimedia"
+            function shown() {
+                return platesWithText(palette, []).filter(function(plate) { return plate.style === style })
+            }
+            tryVerify(function() { return shown().length > 0 }, 2000, "no named plate")
+            var plates = shown()
+            waitForRendering(page)
+            // The palette reaches past the fixture's page at 100 %, as far as the window's.
+            var image = grabImage(scene)
+            var faults = []
+            for (var i = 0; i < plates.length; ++i) {
+                var plate = plates[i]
+                var label = findChild(plate, "kbCharText")
+                if (plate.textLegend === "")
+                    continue
+                var name = JSON.stringify(plate.name) + " as " + JSON.stringify(label.text)
+                verify(label.visible, name)
+                var lines = remapSetup.textLines(label)
+                if (label.truncated || lines.join("").replace(/[\s\u2028]/g, "") !== label.text.replace(/\s/g, ""))
+                    faults.push(name + " drawn " + JSON.stringify(lines))
+                var face = plate.background
+                var box = label.mapToItem(face, (label.width - label.paintedWidth) / 2,
+                                          (label.height - label.paintedHeight) / 2)
+                if (label.paintedWidth <= 0 || box.x < -0.5 || box.y < -0.5
+                        || box.x + label.paintedWidth > face.width + 0.5 || box.y + label.paintedHeight > face.height + 0.5)
+                    faults.push(name + " drawn at " + box.x.toFixed(1) + "," + box.y.toFixed(1) + " size "
+                                + label.paintedWidth.toFixed(1) + "x" + label.paintedHeight.toFixed(1) + " on a plate of "
+                                + face.width.toFixed(1) + "x" + face.height.toFixed(1))
+                var at = face.mapToItem(scene, Math.max(0, box.x), Math.max(0, box.y))
+                verify(at.x >= 0 && at.y >= 0 && at.x + label.paintedWidth <= image.width
+                       && at.y + label.paintedHeight <= image.height, name + " off the window at " + at.x + "," + at.y)
+                var best = 1
+                for (var y = Math.ceil(at.y); y < at.y + Math.min(label.paintedHeight, face.height) - 1; ++y) {
+                    for (var x = Math.ceil(at.x); x < at.x + Math.min(label.paintedWidth, face.width) - 1; ++x)
+                        best = Math.max(best, contrast(image.pixel(x, y), face.color))
+                }
+                if (best < 4.5)
+                    faults.push(name + " reaches " + best.toFixed(2) + ":1 on its plate")
+            }
+            verify(plates.length >= (data.palette === 0 ? 100 : 2), plates.length + " named plates")
             compare(faults, [])
         }
 

@@ -182,6 +182,8 @@ public:
                 remap = qobject_cast<KBRemapManager *>(entry.second);
             else if (entry.first == "kb_travelDistance_manager")
                 travel = entry.second;
+            else if (entry.first == "kb_lighting_manager")
+                lighting = entry.second;
         }
         pairings = made.connectPairings();
         return service && remap;
@@ -287,6 +289,7 @@ public:
     QPointer<KBServiceManager> service;
     QPointer<KBRemapManager> remap;
     QPointer<QObject> travel;
+    QPointer<QObject> lighting;
     std::unique_ptr<QQmlContext> paletteContext;
     std::unique_ptr<QQuickItem> palettePanel;
 };
