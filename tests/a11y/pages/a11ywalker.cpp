@@ -1175,12 +1175,23 @@ class A11yWalker : public TourWalker
                 places->insert(now, placeOf(now));
                 if (!onScreen(now))
                     *faults << QStringLiteral("the arrows take the focus out of sight, to ") + describe(now);
-                else if (focused(tour) == now && !ringShown(now))
-                    *noRing << now;
             }
             last = now;
+            // The row the arrows stand on is drawn apart (its highlight is its focus ring): it
+            // changes as the arrows leave it.
+            const QImage before = tour.settle();
             tour.press(Qt::Key_Down);
+            const QImage after = tour.settle();
+            if (reached() != now) {
+                const qreal dpr = before.devicePixelRatio();
+                const QRectF box = sceneRect(now);
+                const QRect pixels = QRectF(box.topLeft() * dpr, box.size() * dpr).toAlignedRect();
+                if (!PageTour::differences(before, after).intersects(pixels))
+                    *faults << QStringLiteral("the row the arrows stand on is not drawn apart: ") +
+                                   describe(now);
+            }
         }
+        Q_UNUSED(noRing)
     }
 
     // Steps of the Tab order that go back up and to the left; one is Tab coming round.
