@@ -983,8 +983,8 @@
 <context>
     <name>CycleCountBox</name>
     <message>
-        <source>Times of cycle</source>
-        <translation>Times of cycle</translation>
+        <source>Number of repeats</source>
+        <translation>Number of repeats</translation>
     </message>
 </context>
 <context>
@@ -1837,6 +1837,10 @@ It is recommended to disable it on non-glass surface</translation>
     <message>
         <source>Microphone</source>
         <translation>Microphone</translation>
+    </message>
+    <message>
+        <source>Microphone on</source>
+        <translation>Microphone on</translation>
     </message>
     <message>
         <source>Noise reduction</source>
@@ -4969,6 +4973,10 @@ protocol</translation>
     <message>
         <source>Next profile</source>
         <translation>Next profile</translation>
+    </message>
+    <message>
+        <source>Profile %1</source>
+        <translation>Profile %1</translation>
     </message>
     <message>
         <source>It is recommended to set shortcut keys with the same function in multiple configurations at the same time to avoid using shortcut keys to switch from configuration A to configuration B and being unable to use shortcut keys to switch back.</source>

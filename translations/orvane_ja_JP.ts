@@ -519,7 +519,7 @@
     </message>
     <message>
         <source> successfully calibrated</source>
-        <translation> 校正済み</translation>
+        <translation> 校正済⁠み</translation>
     </message>
     <message>
         <source>.</source>
@@ -983,8 +983,8 @@
 <context>
     <name>CycleCountBox</name>
     <message>
-        <source>Times of cycle</source>
-        <translation>繰り返し回数</translation>
+        <source>Number of repeats</source>
+        <translation>反復回数</translation>
     </message>
 </context>
 <context>
@@ -1720,7 +1720,7 @@ It is recommended to disable it on non-glass surface</source>
     </message>
     <message>
         <source> receiver</source>
-        <translation> レシーバー</translation>
+        <translation> レ⁠シ⁠ー⁠バ⁠ー</translation>
     </message>
     <message>
         <source>&apos;s</source>
@@ -1837,6 +1837,10 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Microphone</source>
         <translation>マイク</translation>
+    </message>
+    <message>
+        <source>Microphone on</source>
+        <translation>マイクをオン</translation>
     </message>
     <message>
         <source>Noise reduction</source>
@@ -4349,7 +4353,7 @@ It is recommended to disable it on non-glass surface</source>
     </message>
     <message>
         <source>All personalized settings will be deleted. Are you sure you want to factory reset?</source>
-        <translation>カスタマイズした設定はすべて削除されます。工場出荷時設定に戻しますか？</translation>
+        <translation>カスタマイズした設定はすべて削除されます。工⁠場⁠出⁠荷⁠時設定に戻しますか？</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -4970,6 +4974,10 @@ protocol</source>
     <message>
         <source>Next profile</source>
         <translation>次のプロファイル</translation>
+    </message>
+    <message>
+        <source>Profile %1</source>
+        <translation>プロファイル %1</translation>
     </message>
     <message>
         <source>It is recommended to set shortcut keys with the same function in multiple configurations at the same time to avoid using shortcut keys to switch from configuration A to configuration B and being unable to use shortcut keys to switch back.</source>
@@ -5625,7 +5633,7 @@ protocol</source>
     </message>
     <message>
         <source>All personalized settings will be deleted. Are you sure you want to factory reset?</source>
-        <translation>カスタマイズした設定はすべて削除されます。工場出荷時設定に戻しますか？</translation>
+        <translation>カスタマイズした設定はすべて削除されます。工⁠場⁠出⁠荷⁠時設定に戻しますか？</translation>
     </message>
     <message>
         <source>Confirm</source>

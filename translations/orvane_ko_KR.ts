@@ -983,8 +983,8 @@
 <context>
     <name>CycleCountBox</name>
     <message>
-        <source>Times of cycle</source>
-        <translation>반복 횟수</translation>
+        <source>Number of repeats</source>
+        <translation>반복할 횟수</translation>
     </message>
 </context>
 <context>
@@ -1837,6 +1837,10 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Microphone</source>
         <translation>마이크</translation>
+    </message>
+    <message>
+        <source>Microphone on</source>
+        <translation>마이크 켜기</translation>
     </message>
     <message>
         <source>Noise reduction</source>
@@ -4969,6 +4973,10 @@ protocol</source>
     <message>
         <source>Next profile</source>
         <translation>다음 프로필</translation>
+    </message>
+    <message>
+        <source>Profile %1</source>
+        <translation>프로필 %1</translation>
     </message>
     <message>
         <source>It is recommended to set shortcut keys with the same function in multiple configurations at the same time to avoid using shortcut keys to switch from configuration A to configuration B and being unable to use shortcut keys to switch back.</source>

@@ -983,8 +983,8 @@
 <context>
     <name>CycleCountBox</name>
     <message>
-        <source>Times of cycle</source>
-        <translation>循环次数</translation>
+        <source>Number of repeats</source>
+        <translation>重复次数</translation>
     </message>
 </context>
 <context>
@@ -1650,7 +1650,7 @@ It is recommended to disable it on non-glass surface</source>
     </message>
     <message>
         <source>Each computer has the driver installed and is in LAN mode.</source>
-        <translation>每台电脑均已安装驱动并处于局域网模式。</translation>
+        <translation>每台电脑均已安装驱动并处于局域网模⁠式。</translation>
     </message>
     <message>
         <source>Simultaneously connected to the same local area network.</source>
@@ -1685,7 +1685,7 @@ It is recommended to disable it on non-glass surface</source>
     </message>
     <message>
         <source>Cross-screen operation: Move the mouse to the edge of the screen, then move it to another paired computer to perform cross-screen operation.</source>
-        <translation>跨屏操作：将鼠标移动到屏幕边缘，继续向外移动即可切换到另一台已配对的电脑。</translation>
+        <translation>跨屏操作：将鼠标移动到屏幕边缘，继续向外移动即可切换到另一台已配对的电⁠脑。</translation>
     </message>
     <message>
         <source>confirm</source>
@@ -1837,6 +1837,10 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Microphone</source>
         <translation>麦克风</translation>
+    </message>
+    <message>
+        <source>Microphone on</source>
+        <translation>开启麦克风</translation>
     </message>
     <message>
         <source>Noise reduction</source>
@@ -4968,6 +4972,10 @@ protocol</source>
     <message>
         <source>Next profile</source>
         <translation>下一个配置</translation>
+    </message>
+    <message>
+        <source>Profile %1</source>
+        <translation>配置 %1</translation>
     </message>
     <message>
         <source>It is recommended to set shortcut keys with the same function in multiple configurations at the same time to avoid using shortcut keys to switch from configuration A to configuration B and being unable to use shortcut keys to switch back.</source>

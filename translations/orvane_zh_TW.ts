@@ -857,7 +857,7 @@
     </message>
     <message>
         <source>Confirm deletion of this lighting effect. Once deleted, it must be re-added and cannot be recovered.</source>
-        <translation>確定要刪除此燈效嗎？刪除後無法復原，需要重新新增。</translation>
+        <translation>確定要刪除此燈效嗎？刪除後無法復原，需要重新新⁠增。</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -983,8 +983,8 @@
 <context>
     <name>CycleCountBox</name>
     <message>
-        <source>Times of cycle</source>
-        <translation>循環次數</translation>
+        <source>Number of repeats</source>
+        <translation>重複次數</translation>
     </message>
 </context>
 <context>
@@ -1650,7 +1650,7 @@ It is recommended to disable it on non-glass surface</source>
     </message>
     <message>
         <source>Each computer has the driver installed and is in LAN mode.</source>
-        <translation>每台電腦均已安裝驅動程式並處於區域網路模式。</translation>
+        <translation>每台電腦均已安裝驅動程式並處於區⁠域⁠網⁠路模式。</translation>
     </message>
     <message>
         <source>Simultaneously connected to the same local area network.</source>
@@ -1685,7 +1685,7 @@ It is recommended to disable it on non-glass surface</source>
     </message>
     <message>
         <source>Cross-screen operation: Move the mouse to the edge of the screen, then move it to another paired computer to perform cross-screen operation.</source>
-        <translation>跨螢幕操作：將滑鼠移到螢幕邊緣，繼續向外移動即可切換到另一台已配對的電腦。</translation>
+        <translation>跨螢幕操作：將滑鼠移到螢幕邊緣，繼續向外移動即可切換到另一台已配對的電⁠腦。</translation>
     </message>
     <message>
         <source>confirm</source>
@@ -1837,6 +1837,10 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>Microphone</source>
         <translation>麥克風</translation>
+    </message>
+    <message>
+        <source>Microphone on</source>
+        <translation>開啟麥克風</translation>
     </message>
     <message>
         <source>Noise reduction</source>
@@ -3733,7 +3737,7 @@ It is recommended to disable it on non-glass surface</source>
     </message>
     <message>
         <source>Confirm deletion of this cloud profile. It will need to be re-added and cannot be restored.</source>
-        <translation>確定要刪除此雲端設定檔嗎？刪除後無法復原，需要重新新增。</translation>
+        <translation>確定要刪除此雲端設定檔嗎？刪除後無法復原，需要重新新⁠增。</translation>
     </message>
     <message>
         <source>Confirm</source>
@@ -3745,7 +3749,7 @@ It is recommended to disable it on non-glass surface</source>
     </message>
     <message>
         <source>Confirm deletion of this configuration file. It will need to be re-added and cannot be recovered</source>
-        <translation>確定要刪除此設定檔嗎？刪除後無法復原，需要重新新增。</translation>
+        <translation>確定要刪除此設定檔嗎？刪除後無法復原，需要重新新⁠增。</translation>
     </message>
     <message>
         <source>Delete mouse configuration</source>
@@ -4096,7 +4100,7 @@ It is recommended to disable it on non-glass surface</source>
     </message>
     <message>
         <source>Confirm deletion of this DPI level. Once deleted, it must be re-added and cannot be recovered.</source>
-        <translation>確認刪除此DPI檔位？刪除後無法復原，需要重新新增。</translation>
+        <translation>確認刪除此DPI檔位？刪除後無法復原，需要重新新⁠增。</translation>
     </message>
 </context>
 <context>
@@ -4303,7 +4307,7 @@ It is recommended to disable it on non-glass surface</source>
     </message>
     <message>
         <source>Confirm deletion of this macro file. Once deleted, it must be re-added and cannot be recovered.</source>
-        <translation>確認刪除此巨集檔案？刪除後無法復原，需要重新新增。</translation>
+        <translation>確認刪除此巨集檔案？刪除後無法復原，需要重新新⁠增。</translation>
     </message>
     <message>
         <source>Disable key</source>
@@ -4968,6 +4972,10 @@ protocol</source>
     <message>
         <source>Next profile</source>
         <translation>下一個設定檔</translation>
+    </message>
+    <message>
+        <source>Profile %1</source>
+        <translation>設定檔 %1</translation>
     </message>
     <message>
         <source>It is recommended to set shortcut keys with the same function in multiple configurations at the same time to avoid using shortcut keys to switch from configuration A to configuration B and being unable to use shortcut keys to switch back.</source>

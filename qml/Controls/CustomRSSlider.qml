@@ -101,7 +101,8 @@ AccessibleSlider {
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
-                font.pixelSize: 10 * control.ui
+                // 9 px at least: smaller, a window on a small screen draws it unreadable.
+                font.pixelSize: Math.max(9, 10 * control.ui)
                 color: Theme.color10
                 text: "(≈" + control.millimetres.toFixed(2) + "mm)"
             }

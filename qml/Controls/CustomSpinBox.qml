@@ -70,7 +70,9 @@ Item {
         anchors.leftMargin: 8 * scaleFactor
         anchors.verticalCenter: parent.verticalCenter
         text: "\u2212"
-        font.pixelSize: 16 * scaleFactor
+        // Bold: the font's regular minus and plus are hairlines in a small window.
+        font.pixelSize: 17 * scaleFactor
+        font.bold: true
         color: box.enabled && box.value > box.from ? Theme.color2 : Theme.color5
         // Up and Down in the field do the same from the keyboard.
         MouseArea {
@@ -116,7 +118,8 @@ Item {
         anchors.rightMargin: 8 * scaleFactor
         anchors.verticalCenter: parent.verticalCenter
         text: "+"
-        font.pixelSize: 16 * scaleFactor
+        font.pixelSize: 17 * scaleFactor
+        font.bold: true
         color: box.enabled && box.value < box.to ? Theme.color2 : Theme.color5
         // Up and Down in the field do the same from the keyboard.
         MouseArea {

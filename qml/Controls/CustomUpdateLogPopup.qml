@@ -28,14 +28,16 @@ Rectangle {
     // Tab goes round the card's own controls while it is open.
     FocusTrap {}
 
-    TitleSwitchView {
-        id: titles
-        model: popup.m_model
-    }
-
+    // The card keeps the mouse from the page under it; beneath its own controls, its title tabs
+    // included, which it covered.
     MouseArea {
         anchors.fill: parent
         hoverEnabled: true
+    }
+
+    TitleSwitchView {
+        id: titles
+        model: popup.m_model
     }
 
     Flickable {

@@ -72,7 +72,8 @@ Item {
                     }
                     CustomToggleButton {
                         objectName: "micSwitch"
-                        accessibleName: qsTr("Microphone")
+                        // Apart from the module's tab, "Microphone" too.
+                        accessibleName: qsTr("Microphone on")
                         headphoneToggle: true
                         checked: body.micOn
                         onClicked: hp_microphone_manager.setMicOnOffValue(checked ? 1 : 0)

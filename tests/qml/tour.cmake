@@ -53,7 +53,7 @@ function(orvane_add_tour_test name)
   orvane_add_test(${name}
     SOURCES ${ARG_SOURCES}
     LIBS orvane_app orvane_mouse orvane_keyboard orvane_headset orvane_station orvane_lan_sharing
-         orvane_config Qt5::Quick Qt5::Qml
+         orvane_config Qt5::Quick Qt5::Qml Qt5::CorePrivate
     LABELS display
     TIMEOUT ${ARG_TIMEOUT}
     RESOURCES)
@@ -78,7 +78,7 @@ function(orvane_add_tour)
   orvane_add_test(qml.tour
     SOURCES ${ARG_SOURCES} ${ARG_WALKERS}
     LIBS orvane_app orvane_mouse orvane_keyboard orvane_headset orvane_station orvane_lan_sharing
-         orvane_config orvane_fake_services QuaZip::QuaZip Qt5::Quick Qt5::Qml
+         orvane_config orvane_fake_services QuaZip::QuaZip Qt5::Quick Qt5::Qml Qt5::CorePrivate
     LABELS display
     TIMEOUT 1800
     RESOURCES)

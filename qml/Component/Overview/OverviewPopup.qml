@@ -98,6 +98,9 @@ Item {
             boundsBehavior: Flickable.StopAtBounds
             interactive: contentHeight > height
             clip: interactive
+            // The card a screen reader meets as the pop-up opens, and names it by.
+            Accessible.role: Accessible.Dialog
+            Accessible.name: qsTr("Overview")
             ScrollBar.vertical: ListScrollBar {
                 target: qsTr("Overview")
                 policy: scroller.interactive ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff

@@ -219,6 +219,11 @@ Item {
         Accessible.name: qsTr("Macros")
 
         FocusInView { flickable: list }
+        // More macros than the list shows: the bar says so, beside the rows.
+        ScrollBar.vertical: ListScrollBar {
+            id: macroBar
+            target: qsTr("Macros")
+        }
 
         delegate: Rectangle {
             id: row
@@ -228,7 +233,7 @@ Item {
             property double lastFinish: 0
             readonly property bool current: index === panel.currentRow
 
-            width: ListView.view.width
+            width: ListView.view.width - (macroBar.visible && macroBar.size < 1 ? macroBar.width + 4 * scaleFactor : 0)
             height: 48 * scaleFactor
             radius: 12 * scaleFactor
             color: current ? Theme.themeOneColor : Theme.backgroundColor

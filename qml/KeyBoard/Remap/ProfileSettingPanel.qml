@@ -72,10 +72,15 @@ Item {
                 text: control.label
             }
         }
-        MouseArea {
+        // Tab stops on it and Space or Enter lands it, as a click does.
+        ClickArea {
             id: area
             anchors.fill: parent
             hoverEnabled: true
+            accessibleRole: Accessible.Button
+            // A profile the keyboard names none for is told by its place.
+            accessibleName: control.label !== "" ? control.label : qsTr("Profile %1").arg(control.profileIndex + 1)
+            ringRadius: control.radius
             onClicked: {
                 if (panel.remap)
                     panel.remap.bindings.onProfileControlClicked(control.code, control.profileIndex, control.url)
@@ -107,6 +112,8 @@ Item {
         radius: 30 * panel.ui
         color: Theme.color7
         Image {
+            // An illustration of the text under it, which says it all: no control, nothing to read.
+            property bool decorative: true
             x: 110 * panel.ui
             y: 80 * panel.ui
             width: 112 * panel.ui

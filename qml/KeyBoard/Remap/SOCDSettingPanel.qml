@@ -132,7 +132,8 @@ Rectangle {
                         wrapMode: Text.WordWrap
                         maximumLineCount: 2
                         elide: Text.ElideRight
-                        font.pixelSize: 10 * panel.ui
+                        // 9 px at least, as a window on a small screen draws it.
+                        font.pixelSize: Math.max(9, 10 * panel.ui)
                         color: Theme.color5
                         text: modelData.text
                     }

@@ -120,6 +120,11 @@ Item {
         height: width
         radius: 4 * slider.ui
         color: plate_mouse.pressed ? Theme.themeOneColor8 : Theme.themeOneColor9
+        // The edge shows where the button is: the dial track's grey stands at 3:1 on the page in
+        // either theme, where the plate's pale fill does not; at 2 px a whole pixel of it is drawn
+        // in a small window.
+        border.width: 2
+        border.color: Theme.dialTrack
         activeFocusOnTab: activeFocus || enabled // Qt refuses to drop a focused one
         Accessible.role: Accessible.Button
         Accessible.name: direction < 0 ? qsTr("Decrease %1").arg(slider.accessibleName)
@@ -130,11 +135,28 @@ Item {
         Keys.onReturnPressed: press()
         Keys.onEnterPressed: press()
         FocusRing { controlRadius: plate.radius }
-        Text {
+        // The sign in bars of 1.5 px at least: the font's minus and plus are hairlines in a small
+        // window.
+        Item {
             id: sign
+            property string text: ""
+            readonly property real stroke: Math.max(1.5, 1.6 * slider.ui)
             anchors.centerIn: parent
-            font.pixelSize: 14 * slider.ui
-            color: Theme.color2
+            width: 9 * slider.ui
+            height: width
+            Rectangle {
+                anchors.centerIn: parent
+                width: parent.width
+                height: sign.stroke
+                color: Theme.color2
+            }
+            Rectangle {
+                anchors.centerIn: parent
+                visible: sign.text === "+"
+                width: sign.stroke
+                height: parent.height
+                color: Theme.color2
+            }
         }
         MouseArea {
             id: plate_mouse

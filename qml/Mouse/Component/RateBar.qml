@@ -56,7 +56,8 @@ Rectangle {
                     anchors.fill: parent
                     hoverEnabled: true
                     accessibleRole: Accessible.RadioButton
-                    accessibleName: modelData
+                    // With the bar's title: a mouse shows its key scan rate and polling rate alike.
+                    accessibleName: bar.title + " " + modelData
                     current: parent.current
                     ringRadius: parent.radius
                     group: rates

@@ -57,7 +57,8 @@ Item {
                             horizontalAlignment: Text.AlignHCenter
                             wrapMode: Text.WordWrap
                             text: qsTr("Upload formats only support JPG, PNG, GIF")
-                            font.pixelSize: 10 * panel.ui
+                            // 9 px at least: 8 px in a window on a small screen.
+                            font.pixelSize: Math.max(9, 10 * panel.ui)
                             color: Theme.color5
                         }
                     }

@@ -212,6 +212,8 @@ Item {
         border.color: Theme.dialogEdge
         Accessible.role: Accessible.Dialog
         Accessible.name: preview_title.text
+        // What the preview shows: the text as the screen will show it.
+        Accessible.description: edit.text
 
         FocusTrap {}
 

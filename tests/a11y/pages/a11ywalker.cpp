@@ -26,6 +26,11 @@
 // it, and it is put back where it was. Tab goes in reading order, never back up and to the left but
 // once, when it comes round, and it does come round. A greyed item is told disabled; every text
 // shown is read; while a panel keeps the keyboard, a screen reader reads nothing behind it.
+// A pop-up or panel takes the focus to a named control inside it as it opens, by a click or by
+// Space on what opens it, and Escape gives it back to that control; the focus never rests on a node
+// that is not showing, is unnamed or lies behind a panel; a control under a cover that stops the
+// mouse is disabled; a choice of options in one Tab stop says which is chosen, a drop-down its
+// value; one name is one Tab stop (whatever the roles), and no name ends with a colon.
 // A fault found at one stop is reported there only, not again at each stop that shows it too (the
 // title bar and module bar at every page).
 namespace
@@ -380,10 +385,17 @@ class A11yWalker : public TourWalker
         // A control the page declares inside another (a slider's step buttons) is an element of its
         // own: the arrows of the one around it do not press it.
         for (QQuickItem *i = item; i && inside(i, scope); i = i->parentItem()) {
-            if (i->activeFocusOnTab() || declaresControl(i))
+            if (i->activeFocusOnTab() || declaresControl(i) || arrowed().contains(i))
                 return i;
         }
         return nullptr;
+    }
+
+    // The rows of a drop-down's open list that its arrows reached in the walk of the stop.
+    static QSet<const QQuickItem *> &arrowed()
+    {
+        static QSet<const QQuickItem *> rows;
+        return rows;
     }
 
     static QQuickItem *focused(PageTour &tour) { return tour.window()->activeFocusItem(); }
@@ -506,6 +518,31 @@ class A11yWalker : public TourWalker
             if (!shown.isValid() || shown.toString().isEmpty())
                 faults << QStringLiteral("no value (%1): %2").arg(roleName(role), describe(element));
         }
+        // A counter (a number between a minus and a plus that step it) is heard with its value and
+        // range, not as a line of text.
+        if (!ranged(role) && isField(element) && element->parentItem()) {
+            static const QRegularExpression number(QStringLiteral("^\\d+$"));
+            QStringList signs;
+            for (QQuickItem *text : tourtext::texts(element->parentItem())) {
+                const QString shown = tourtext::text(text).simplified();
+                if (text != element && (shown == QLatin1String("+") || shown == QLatin1String("-") ||
+                                        shown == QString(QChar(0x2212))))
+                    signs << shown;
+            }
+            if (signs.size() >= 2 && number.match(tourtext::text(element).simplified()).hasMatch())
+                faults << QStringLiteral(
+                              "a counter showing %1, but a screen reader hears %2 with no value: %3")
+                              .arg(tourtext::text(element).simplified(), roleName(role), describe(element));
+        }
+        // A drop-down says the value it shows, as its value.
+        if (role == QAccessible::ComboBox) {
+            const QString shown = element->property("displayText").toString().simplified();
+            const QString value = iface->text(QAccessible::Value).simplified();
+            if (value.isEmpty() || (!shown.isEmpty() && value != shown))
+                faults << QStringLiteral(
+                              "a drop-down showing \"%1\", but a screen reader hears the value \"%2\": %3")
+                              .arg(shown, value, describe(element));
+        }
         // A field for a number (its validator takes numbers) is a spin box with its range.
         auto *validator = qvariant_cast<QObject *>(element->property("validator"));
         if (isField(element) && validator &&
@@ -546,6 +583,11 @@ class A11yWalker : public TourWalker
             reading->behind << describe(item);
             return;
         }
+        // A dialog is read by its name first.
+        if (item && inside(item, reading->scope) && onScreen(item) &&
+            isRole(role, {QAccessible::Dialog, QAccessible::AlertMessage}) &&
+            node->text(QAccessible::Name).trimmed().isEmpty() && reading->check(item))
+            reading->faults << QStringLiteral("a %1 with no name: %2").arg(roleName(role), describe(item));
         const bool operated = operable(role) || role == QAccessible::ScrollBar;
         if (item && inside(item, reading->scope) && operated && reading->check(item)) {
             QStringList &faults = reading->faults;
@@ -827,22 +869,169 @@ class A11yWalker : public TourWalker
     // and name ("Colour value" three times, "Decrease" for every stepper).
     static QStringList sharedNames(const QVector<QPointer<QQuickItem>> &order)
     {
+        // One name, whatever the role: a screen reader's list of the page's controls shows the
+        // title bar's "Settings" button and the module bar's "Settings" tab as two of one name.
         QHash<QString, QVector<QQuickItem *>> byName;
+        QStringList names, faults;
         for (const QPointer<QQuickItem> &element : order) {
             QAccessibleInterface *iface = element ? QAccessible::queryAccessibleInterface(element) : nullptr;
             const QString name = iface ? iface->text(QAccessible::Name).simplified() : QString();
-            if (!name.isEmpty() && operable(iface->role()))
-                byName[roleName(iface->role()) + QLatin1Char(' ') + name] << element;
+            if (name.isEmpty() || !(operable(iface->role()) || composite(iface->role())))
+                continue;
+            const QString key = name.toCaseFolded();
+            if (!byName.contains(key))
+                names << key;
+            byName[key] << element;
+            // A label's colon belongs to the text beside a field, not to what a screen reader says.
+            if (name.endsWith(QLatin1Char(':')) || name.endsWith(QChar(0xFF1A)))
+                faults << QStringLiteral("its name ends with a colon: ") + describe(element);
         }
-        QStringList faults;
-        for (auto it = byName.constBegin(); it != byName.constEnd(); ++it) {
-            if (it.value().size() > 1)
-                faults << QStringLiteral("%1 Tab stops share the name %2: %3")
-                              .arg(it.value().size())
-                              .arg(it.key(), describe(it.value().first()));
+        for (const QString &key : qAsConst(names)) {
+            const QVector<QQuickItem *> &alike = byName.value(key);
+            if (alike.size() < 2)
+                continue;
+            QStringList which;
+            for (QQuickItem *element : alike)
+                which << roleName(QAccessible::queryAccessibleInterface(element)->role()) + QLatin1Char(' ') +
+                             describe(element);
+            faults << QStringLiteral("%1 Tab stops share the name \"%2\": %3")
+                          .arg(alike.size())
+                          .arg(QAccessible::queryAccessibleInterface(alike.first())
+                                   ->text(QAccessible::Name)
+                                   .simplified(),
+                               which.join(QStringLiteral(", ")));
         }
         faults.sort();
         return faults;
+    }
+
+    // What the focus rests on, as a screen reader announces it: a node that shows, with a name,
+    // not behind a panel that covers it. Empty when it is.
+    static QString focusFault(QQuickItem *now)
+    {
+        if (!now)
+            return QStringLiteral("nothing");
+        if (!onScreen(now))
+            return QStringLiteral("a node that is not showing, ") + describe(now);
+        if (QQuickItem *panel = AccessibleModal::coveringPanel(now))
+            return QStringLiteral("%1, behind %2").arg(describe(now), describe(panel));
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(now);
+        QString name = iface ? iface->text(QAccessible::Name) : QString();
+        if (iface && iface->state().passwordEdit)
+            name += iface->text(QAccessible::Description);
+        if (!iface || name.trimmed().isEmpty())
+            return QStringLiteral("an unnamed %1, %2")
+                .arg(iface ? roleName(iface->role()) : QStringLiteral("item"), describe(now));
+        return {};
+    }
+
+    // Controls under a cover that stops the mouse (a veil over settings that do not apply yet)
+    // are disabled too: Tab would reach them and keys move them, where a click cannot.
+    static QStringList underCovers(QQuickWindow *window, const QVector<QPointer<QQuickItem>> &order)
+    {
+        // Every item in the order it is drawn, and the covers among them.
+        QVector<QQuickItem *> drawn;
+        std::function<void(QQuickItem *)> paint = [&](QQuickItem *item) {
+            drawn << item;
+            QList<QQuickItem *> children = item->childItems();
+            std::stable_sort(children.begin(), children.end(),
+                             [](const QQuickItem *a, const QQuickItem *b) { return a->z() < b->z(); });
+            for (QQuickItem *child : children) {
+                if (child->isVisible())
+                    paint(child);
+            }
+        };
+        paint(window->contentItem());
+        const QRectF whole(QPointF(0, 0), window->size());
+        QVector<QPair<int, QQuickItem *>> covers;
+        for (int i = 0; i < drawn.size(); ++i) {
+            QQuickItem *area = drawn[i];
+            // MouseArea.enabled is the area's own: whether it takes the mouse at all.
+            if (!area->inherits("QQuickMouseArea") || !area->property("enabled").toBool() ||
+                !(area->property("acceptedButtons").toInt() & Qt::LeftButton) || takesClicks(area) ||
+                ignoredByPage(area) || area->property("dismissesOnEscape").toBool() ||
+                (area->parentItem() && area->parentItem()->property("dismissesOnEscape").toBool()) ||
+                !onScreen(area))
+                continue;
+            const QRectF box = sceneRect(area);
+            // The mask round a pop-up covers the window: the pop-up keeps the keyboard instead.
+            if (box.width() * box.height() >= 0.8 * whole.width() * whole.height())
+                continue;
+            covers << qMakePair(i, area);
+        }
+        QStringList faults;
+        for (const QPointer<QQuickItem> &element : order) {
+            if (!element || !element->isEnabled())
+                continue;
+            const int at = drawn.indexOf(element);
+            if (at < 0)
+                continue;
+            // A picture of many items is where its items are; an item of no size is under nothing.
+            const QRectF box = placeOf(element);
+            if (box.isEmpty())
+                continue;
+            for (const auto &cover : qAsConst(covers)) {
+                if (cover.first <= at || element->isAncestorOf(cover.second) ||
+                    cover.second->isAncestorOf(element))
+                    continue;
+                const QRectF both = box & sceneRect(cover.second);
+                if (both.width() * both.height() >= 0.5 * box.width() * box.height()) {
+                    faults << QStringLiteral("under a cover that stops the mouse (%1), but enabled: %2")
+                                  .arg(describe(cover.second), describe(element));
+                    break;
+                }
+            }
+        }
+        return faults;
+    }
+
+    // A choice shown as its options side by side in one Tab stop (Near, Middle, Far) says which
+    // is chosen: an option it shows is in what a screen reader hears of it.
+    static QString choiceUnsaid(QQuickItem *element)
+    {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(element);
+        if (!iface || ranged(iface->role()) || isRoving(element))
+            return {};
+        // A list that keeps the focus itself while its arrows choose (a row of tabs): the one chosen
+        // is what a screen reader must hear with it.
+        if (composite(iface->role())) {
+            // A view that hands the focus to its rows is heard by the row.
+            if (element->isFocusScope())
+                return {};
+            QString chosen;
+            for (int i = 0; i < iface->childCount() && chosen.isEmpty(); ++i) {
+                QAccessibleInterface *child = iface->child(i);
+                if (child && (child->state().checked || child->state().selected))
+                    chosen = child->text(QAccessible::Name).simplified();
+            }
+            const QString heard =
+                (iface->text(QAccessible::Name) + QLatin1Char(' ') + iface->text(QAccessible::Value) +
+                 QLatin1Char(' ') + iface->text(QAccessible::Description))
+                    .simplified();
+            if (chosen.isEmpty() || heard.contains(chosen, Qt::CaseInsensitive))
+                return {};
+            return QStringLiteral(
+                       "a choice that keeps the focus, \"%1\" chosen, but a screen reader hears \"%2\": %3")
+                .arg(chosen, heard, describe(element));
+        }
+        QStringList options;
+        for (QQuickItem *text : tourtext::texts(element)) {
+            const QString shown = tourtext::text(text).simplified();
+            if (onScreen(text) && sayable(shown) && !options.contains(shown))
+                options << shown;
+        }
+        if (options.size() < 2)
+            return {};
+        const QString heard =
+            (iface->text(QAccessible::Name) + QLatin1Char(' ') + iface->text(QAccessible::Value) +
+             QLatin1Char(' ') + iface->text(QAccessible::Description))
+                .simplified();
+        if (std::any_of(options.begin(), options.end(),
+                        [&](const QString &option) { return heard.contains(option, Qt::CaseInsensitive); }))
+            return {};
+        return QStringLiteral(
+                   "shows the choices \"%1\", but a screen reader hears \"%2\" with none of them: %3")
+            .arg(options.join(QStringLiteral("\", \"")), heard, describe(element));
     }
 
     // Goes round the Tab chain from the stop's first element: the elements reached, in order, and
@@ -902,6 +1091,8 @@ class A11yWalker : public TourWalker
             QQuickItem *element = now;
             while (element != scope && !element->activeFocusOnTab() && element->parentItem())
                 element = element->parentItem();
+            if (const QString rests = focusFault(now); !rests.isEmpty())
+                *faults << QStringLiteral("Tab puts the focus on ") + rests;
             if (!order->contains(element)) {
                 *order << element;
                 places->insert(element, placeOf(element));
@@ -921,6 +1112,86 @@ class A11yWalker : public TourWalker
         *faults << QStringLiteral("Tab never comes round to %1; it goes %2")
                        .arg(start ? describe(start) : QStringLiteral("its start"),
                             trail.join(QStringLiteral(" > ")));
+    }
+
+    // A drop-down's open list: Tab closes it and gives the focus back to its box, Space on the box
+    // opens it again, and its arrows reach every row of it, from the first to the last.
+    static void listRound(PageTour &tour, const TourStop &stop, QQuickItem *root, QQuickItem *box,
+                          QStringList *faults, QVector<QPointer<QQuickItem>> *order,
+                          QVector<QPointer<QQuickItem>> *noRing, Places *places)
+    {
+        // The row the arrows stand on: the one the focus is on, or the box's highlighted one where
+        // the box keeps the focus.
+        auto reached = [&]() -> QQuickItem * {
+            QQuickItem *now = focused(tour);
+            if (now && now != root && inside(now, root))
+                return now;
+            std::function<QQuickItem *(QQuickItem *)> highlighted = [&](QQuickItem *item) -> QQuickItem * {
+                for (QQuickItem *child : item->childItems()) {
+                    if (!child->isVisible())
+                        continue;
+                    if (child->property("highlighted").toBool())
+                        return child;
+                    if (QQuickItem *row = highlighted(child))
+                        return row;
+                }
+                return nullptr;
+            };
+            return highlighted(root);
+        };
+        // Tab first: the list made again as it opens is the one the arrows then go through.
+        if (!tour.press(Qt::Key_Tab) || !QTest::qWaitFor([&] { return !tour.current(stop); }, 2000)) {
+            *faults << QStringLiteral("Tab leaves the list open");
+            return;
+        }
+        QQuickItem *now = focused(tour);
+        if (!now || !inside(now, box))
+            *faults << QStringLiteral("Tab closes the list, but leaves the focus on %1, not on its box %2")
+                           .arg(now ? describe(now) : QStringLiteral("nothing"), describe(box));
+        box->forceActiveFocus(Qt::TabFocusReason);
+        if (!tour.press(Qt::Key_Space) ||
+            !QTest::qWaitFor([&] { return tour.current(stop) != nullptr; }, 3000))
+            *faults << QStringLiteral("Space on its box %1 does not open it again").arg(describe(box));
+        tour.settle();
+        // Up to the first row, then down through every row.
+        for (int i = 0; i < 200; ++i) {
+            QQuickItem *was = reached();
+            tour.press(Qt::Key_Up);
+            if (reached() == was)
+                break;
+        }
+        QPointer<QQuickItem> last;
+        for (int i = 0; i < 200; ++i) {
+            QQuickItem *now = reached();
+            if (!now || now == last)
+                break;
+            arrowed().insert(now);
+            if (focused(tour) == now) {
+                if (const QString rests = focusFault(now); !rests.isEmpty())
+                    *faults << QStringLiteral("the arrows put the focus on ") + rests;
+            }
+            if (!order->contains(now)) {
+                *order << now;
+                places->insert(now, placeOf(now));
+                if (!onScreen(now))
+                    *faults << QStringLiteral("the arrows take the focus out of sight, to ") + describe(now);
+            }
+            last = now;
+            // The row the arrows stand on is drawn apart (its highlight is its focus ring): it
+            // changes as the arrows leave it.
+            const QImage before = tour.settle();
+            tour.press(Qt::Key_Down);
+            const QImage after = tour.settle();
+            if (reached() != now) {
+                const qreal dpr = before.devicePixelRatio();
+                const QRectF box = sceneRect(now);
+                const QRect pixels = QRectF(box.topLeft() * dpr, box.size() * dpr).toAlignedRect();
+                if (!PageTour::differences(before, after).intersects(pixels))
+                    *faults << QStringLiteral("the row the arrows stand on is not drawn apart: ") +
+                                   describe(now);
+            }
+        }
+        Q_UNUSED(noRing)
     }
 
     // Steps of the Tab order that go back up and to the left; one is Tab coming round.
@@ -951,6 +1222,126 @@ public:
         QAccessible::setActive(true);
         return {};
     }
+
+    // The title bar's button that opens an overlay, by the overlay's name.
+    static QString overlayButton(const QString &overlay)
+    {
+        return overlay == QLatin1String("account")              ? QStringLiteral("userButton")
+               : overlay == QLatin1String("profiles")           ? QStringLiteral("profileButton")
+               : overlay.startsWith(QLatin1String("settings:")) ? QStringLiteral("settingButton")
+                                                                : QString();
+    }
+
+    // The Tab stop a control is reached through: itself, the nearest around it that Tab stops on,
+    // or the first inside it that does.
+    static QQuickItem *tabStopOf(QQuickItem *control)
+    {
+        for (QQuickItem *i = control; i; i = i->parentItem()) {
+            if (i->activeFocusOnTab())
+                return i;
+        }
+        QVector<QQuickItem *> inside = control->childItems().toVector();
+        for (int i = 0; i < inside.size(); ++i) {
+            if (inside[i]->activeFocusOnTab() && inside[i]->isVisible())
+                return inside[i];
+            inside << inside[i]->childItems().toVector();
+        }
+        return nullptr;
+    }
+
+    // A pop-up or panel as the keyboard opens and closes it: it takes the focus to a named control
+    // inside it, however it opened; Escape closes it and gives the focus back to the control that
+    // opened it; Space on that control opens it again. Ends with it open, *root what shows.
+    QStringList roundTrip(PageTour &tour, const TourStop &stop, QQuickItem **root)
+    {
+        const QString button = stop.isPopup() ? QString() : overlayButton(stop.overlay);
+        const bool overlay = !button.isEmpty();
+        const bool popup = stop.isPopup() && !stop.showsPage() && stop.closer.isEmpty() &&
+                           stop.shownWhen.isEmpty() &&
+                           !stop.opener.section(QStringLiteral(" > "), -1).contains(QLatin1Char(':'));
+        if (!overlay && !popup)
+            return {};
+        // The overlay's panel, or the pop-up, while it shows.
+        const QString panel = stop.overlay == QLatin1String("account")    ? QStringLiteral("user")
+                              : stop.overlay == QLatin1String("profiles") ? QStringLiteral("rootConfigure")
+                                                                          : QStringLiteral("configSet");
+        auto shown = [&]() -> QQuickItem * { return overlay ? tour.item(panel) : tour.current(stop); };
+        QStringList faults;
+        QQuickWindow *window = tour.window();
+        auto entered = [&](const QString &how) {
+            QQuickItem *open = shown();
+            QQuickItem *now = window->activeFocusItem();
+            if (!open)
+                return;
+            // A drop-down's list leaves the focus on its box, whose arrows move through the list.
+            QObject *popupOf = open->parent();
+            if (now && popupOf && popupOf->inherits("QQuickPopup") && popupOf->parent() == now &&
+                now->inherits("QQuickComboBox"))
+                return;
+            if (!now || !inside(now, open))
+                faults << QStringLiteral("%1, the focus is on %2, not inside it")
+                              .arg(how, now ? describe(now) : QStringLiteral("nothing"));
+            else if (const QString rests = focusFault(now); !rests.isEmpty())
+                faults << QStringLiteral("%1, the focus is on %2").arg(how, rests);
+        };
+        entered(QStringLiteral("as it opens"));
+        QPointer<QQuickItem> opener = overlay ? tour.item(button) : tour.lastOpener();
+        QPointer<QQuickItem> stopOf = opener ? tabStopOf(opener) : nullptr;
+        if (!opener || !stopOf)
+            return faults;
+        auto close = [&] {
+            if (!tour.press(Qt::Key_Escape) || !QTest::qWaitFor([&] { return !shown(); }, 2000)) {
+                faults << QStringLiteral("Escape does not close it");
+                return false;
+            }
+            tour.settle();
+            return true;
+        };
+        auto open = [&] {
+            if (!stopOf || !tour.activate())
+                return false;
+            stopOf->forceActiveFocus(Qt::TabFocusReason);
+            tour.press(Qt::Key_Space);
+            if (!QTest::qWaitFor([&] { return shown() != nullptr; }, 3000))
+                return false;
+            tour.settle();
+            return true;
+        };
+        // As the keyboard opens it (Space on what opened it), and as Escape closes it then.
+        bool reopened = false;
+        if (close()) {
+            if (!open()) {
+                faults << QStringLiteral("Space on %1 does not open it").arg(describe(opener));
+            } else {
+                entered(QStringLiteral("opened with Space"));
+                if (close()) {
+                    QQuickItem *now = window->activeFocusItem();
+                    if (!now || !(now == stopOf || inside(now, opener) || (stopOf && inside(now, stopOf))))
+                        faults
+                            << QStringLiteral(
+                                   "closed with Escape, it leaves the focus on %1, not on %2 that opened it")
+                                   .arg(now ? describe(now) : QStringLiteral("nothing"), describe(opener));
+                    reopened = open();
+                }
+            }
+        }
+        // The tour's own way back to the stop (a Settings tab chosen again) where the keys did not
+        // lead there.
+        *root = overlay || !reopened ? tour.visit(stop) : tour.current(stop);
+        if (!*root)
+            faults << QStringLiteral("the tour could not open it again: ") + tour.error();
+        return faults;
+    }
+
+    // The focus as the way in left it, and the keyboard's way out and in again.
+    QStringList opened(PageTour &tour, const TourStop &stop, QQuickItem *root) override
+    {
+        QAccessible::setActive(true);
+        return roundTrip(tour, stop, &root);
+    }
+
+    // The sliders' keys step them and back.
+    bool movesControls() const override { return true; }
 
     QStringList visit(PageTour &tour, const TourStop &stop, QQuickItem *root) override
     {
@@ -983,7 +1374,7 @@ public:
         }
         tour.setScale(shownScale);
         tour.settle();
-        return faults;
+        return tourtext::summed(faults);
     }
 
 private:
@@ -1003,7 +1394,11 @@ private:
         // when it closed is a page again.
         const bool modal = root->parent() && root->parent()->inherits("QQuickPopup") &&
                            root->parent()->property("modal").toBool();
-        if (stop.isPopup() && !stop.showsPage() && (stop.closer.isEmpty() || modal) &&
+        // So does a card on the page that keeps the keyboard and covers the page (an enlarged
+        // preview with a focus trap) until its closer takes it away.
+        QQuickItem *panel = AccessibleModal::topPanel(tour.window());
+        const bool keeps = panel && (panel == root || inside(panel, root));
+        if (stop.isPopup() && !stop.showsPage() && (stop.closer.isEmpty() || modal || keeps) &&
             !root->activeFocusOnTab())
             scope = root;
 
@@ -1012,7 +1407,17 @@ private:
         QStringList faults;
         QVector<QPointer<QQuickItem>> order, noRing;
         Places places;
-        tabRound(tour, root, scope, &faults, &order, &noRing, &places);
+        // A drop-down's open list whose rows take the focus: its arrows go through them, and Tab
+        // closes it (a user's Tab leaves the box) with the focus back on its box.
+        QObject *popupObject = root->parent();
+        auto *box = popupObject && popupObject->inherits("QQuickPopup")
+                        ? qobject_cast<QQuickItem *>(popupObject->parent())
+                        : nullptr;
+        arrowed().clear();
+        if (box && box->inherits("QQuickComboBox") && scope == root)
+            listRound(tour, stop, root, box, &faults, &order, &noRing, &places);
+        else
+            tabRound(tour, root, scope, &faults, &order, &noRing, &places);
         order.removeAll(nullptr);
 
         QVector<QQuickItem *> interactive, rovings;
@@ -1051,8 +1456,10 @@ private:
                 faults << slides(element);
             if (iface && iface->role() == QAccessible::CheckBox && iface->state().checkable)
                 faults << switches(tour, element);
+            if (const QString unsaid = choiceUnsaid(element); !unsaid.isEmpty())
+                faults << unsaid;
         }
-        faults << sharedNames(order);
+        faults << sharedNames(order) << underCovers(tour.window(), order);
         // The sliders' keys may have made items again: the scene is read afresh for the tree.
         order.removeAll(nullptr);
         interactive.clear();

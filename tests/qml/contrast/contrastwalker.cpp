@@ -2,10 +2,15 @@
 
 #include <QAccessible>
 #include <QFile>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTextDocument>
+#include <QTransform>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <algorithm>
@@ -20,7 +25,12 @@
 // The travel page is measured with a key selected, and with its RT values once it is not, as well; those
 // RT values, the window's smallest figures, on the drawn pixels too. Disabled
 // items are exempt, as WCAG exempts inactive controls; a picture that only decorates says so with `property
-// bool decorative: true`, as does a part of a graphic that only decorates it (measured without it).
+// bool decorative: true`, as does a part of a graphic that only decorates it (measured without it),
+// unless it is the face of a button with no words. The texts our pictures carry (an SVG's <text>:
+// a device's name under its drawing) read at 4.5:1 where they are drawn; the frame of a small
+// button of signs or pictures stands at 3:1 from the page; icons (signs drawn with a font, pictures
+// of 64 px and less) keep lines of 1.5 px at 1280 x 800; and the controls of Qt's style are drawn
+// in the theme's colours.
 class ContrastWalker : public TourWalker
 {
     // A graphic item as grabbed: its pixels in the window and where it lies.
@@ -176,7 +186,9 @@ private:
     // items.
     static bool isGraphic(const QQuickItem *item)
     {
-        if (item->property("decorative").toBool())
+        // A picture that decorates a button is still what shows where the button is.
+        if (item->property("decorative").toBool() &&
+            !(item->inherits("QQuickImage") && wordlessButton(buttonOf(item))))
             return false;
         if (item->inherits("QQuickImage"))
             return item->property("status").toInt() == 1; // Image.Ready
@@ -408,6 +420,469 @@ private:
                                     : name + QStringLiteral(" (\"") + accessible + QStringLiteral("\")");
     }
 
+    // The accessible role an item's page gives it, or NoRole.
+    static QAccessible::Role roleOf(const QQuickItem *item)
+    {
+        for (const QObject *child : item->children()) {
+            if (child->inherits("QQuickAccessibleAttached"))
+                return QAccessible::Role(child->property("role").toInt());
+        }
+        return QAccessible::NoRole;
+    }
+
+    static bool isButton(const QQuickItem *item)
+    {
+        return item->inherits("QQuickAbstractButton") || roleOf(item) == QAccessible::Button;
+    }
+
+    // The button an item is part of (itself too), or null.
+    static const QQuickItem *buttonOf(const QQuickItem *item)
+    {
+        for (const QQuickItem *i = item; i; i = i->parentItem()) {
+            if (isButton(i))
+                return i;
+        }
+        return nullptr;
+    }
+
+    // A button that shows no words: its pictures are what shows where it is.
+    static bool wordlessButton(const QQuickItem *button)
+    {
+        if (!button)
+            return false;
+        const QVector<QQuickItem *> words = tourtext::texts(const_cast<QQuickItem *>(button));
+        return std::none_of(words.begin(), words.end(), [](QQuickItem *t) {
+            return t->isVisible() && !tourtext::text(t).trimmed().isEmpty() && !isSign(tourtext::text(t));
+        });
+    }
+
+    // A text that is an icon drawn with a font: an arrow, a cross, a tick, a warning sign, or a
+    // lone plus or minus; not a character printed on a key.
+    static bool isIconText(const QQuickItem *text)
+    {
+        const QString shown = tourtext::text(text).simplified();
+        if (shown.isEmpty() || shown.size() > 2)
+            return false;
+        const bool legend = text->objectName() == QLatin1String("keyCenterText") ||
+                            text->objectName() == QLatin1String("charText");
+        return std::all_of(shown.begin(), shown.end(), [&](QChar c) {
+            const bool symbol = c.category() == QChar::Symbol_Math || c.category() == QChar::Symbol_Other;
+            return (symbol && c.unicode() > 0x7F) ||
+                   (!legend && (c == QLatin1Char('+') || c == QLatin1Char('-')));
+        });
+    }
+
+    // A text of signs alone ("×", "+", "↑"): an icon drawn with a font.
+    static bool isSign(const QString &text)
+    {
+        static const QRegularExpression word(QStringLiteral("[\\p{L}\\p{N}]"));
+        const QString shown = text.simplified();
+        return !shown.isEmpty() && shown.size() <= 3 && !shown.contains(word);
+    }
+
+    // What shows where a small button of signs or pictures (no words) is: the rectangle that frames
+    // it, its own or its background's. Null when it draws none.
+    static QQuickItem *frameOf(QQuickItem *button)
+    {
+        auto frames = [](QQuickItem *i) {
+            return i && i->isVisible() && i->inherits("QQuickRectangle") && paints(i);
+        };
+        if (frames(button))
+            return button;
+        auto *background = qvariant_cast<QQuickItem *>(button->property("background"));
+        if (frames(background))
+            return background;
+        for (QQuickItem *child : button->childItems()) {
+            if (frames(child) && std::abs(child->width() - button->width()) <= 2 &&
+                std::abs(child->height() - button->height()) <= 2)
+                return child;
+        }
+        return nullptr;
+    }
+
+    // The frame of each small button whose face is signs or a picture: at 3:1 from the page around
+    // it, its border or its fill, as a graphic that shows where a control is (WCAG 1.4.11). A button
+    // with words on it is found by its words.
+    static QStringList measureFrames(PageTour &tour, QQuickItem *root, const QString &theme)
+    {
+        const qreal dpr = tour.window()->effectiveDevicePixelRatio();
+        QVector<QPair<QQuickItem *, QQuickItem *>> framed; // button, frame
+        for (QQuickItem *item : wantedFrom(root, [](const QQuickItem *i) { return isButton(i); })) {
+            if (item->objectName() == QLatin1String("keyCap") || tourtext::effectiveOpacity(item) < 0.05 ||
+                !enabled(item) || item->width() > 96 * tour.scale() || item->height() > 96 * tour.scale() ||
+                item->width() < 4)
+                continue;
+            if (!wordlessButton(item))
+                continue;
+            if (QQuickItem *frame = frameOf(item))
+                framed << qMakePair(item, frame);
+        }
+        if (framed.isEmpty())
+            return {};
+        const Hidden texts(tourtext::texts(tour.window()->contentItem()));
+        QStringList failures;
+        for (const auto &f : qAsConst(framed)) {
+            const QRect area = shownArea(f.second, dpr);
+            if (area.width() < 3 || area.height() < 3)
+                continue;
+            // The frame alone: what it holds (a sign, a picture, a focus ring) away from both.
+            const Hidden held(f.second->childItems().toVector());
+            const QImage shown = grab(tour);
+            const QImage behind = [&] {
+                const Hidden frame({f.second});
+                return grab(tour);
+            }();
+            const double figure = graphicRatio(shown, behind, area, false);
+            if (figure >= 0 && figure < 3.0)
+                failures << QStringLiteral(
+                                "%1 frame of the button %2: %3:1 (needs 3:1) against the page around it")
+                                .arg(theme, describeGraphic(f.first))
+                                .arg(figure, 0, 'f', 2);
+        }
+        return failures;
+    }
+
+    // A text drawn into a picture of ours (an SVG with <text>: a device's name under its drawing):
+    // where it lies in the picture as drawn, its ink and size.
+    struct PictureText {
+        QString text;
+        QRectF box;  // in window pixels
+        QRectF own;  // in the picture's own units
+        QSizeF size; // the picture's own size
+        QColor ink;
+        qreal pixels;
+    };
+
+    // The SVG a picture of ours is drawn from: the picture itself, or the source in the tree that
+    // a PNG of the resources was rendered from ("<name>.png.svg").
+    static bool openSvg(const QQuickItem *image, QFile *file)
+    {
+        const QUrl source = image->property("source").toUrl();
+        const QString path =
+            source.scheme() == QLatin1String("qrc") ? QLatin1Char(':') + source.path() : source.toLocalFile();
+        if (path.endsWith(QLatin1String(".svg"))) {
+            file->setFileName(path);
+        } else if (path.endsWith(QLatin1String(".png")) && path.startsWith(QLatin1Char(':'))) {
+            file->setFileName(QStringLiteral(ORVANE_TEST_SOURCE_DIR "/../../../resources") + path.mid(1) +
+                              QStringLiteral(".svg"));
+        } else {
+            return false;
+        }
+        return file->open(QIODevice::ReadOnly);
+    }
+
+    // An SVG transform attribute (translate, scale and matrix, in turn) as a transform.
+    static QTransform svgTransform(const QString &text)
+    {
+        static const QRegularExpression step(QStringLiteral("(translate|scale|matrix)\\s*\\(([^)]*)\\)"));
+        QTransform transform;
+        auto it = step.globalMatch(text);
+        while (it.hasNext()) {
+            const QRegularExpressionMatch m = it.next();
+            QVector<qreal> n;
+            for (const QString &v :
+                 m.captured(2).split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts))
+                n << v.toDouble();
+            QTransform one;
+            if (m.captured(1) == QLatin1String("translate") && !n.isEmpty())
+                one.translate(n[0], n.value(1));
+            else if (m.captured(1) == QLatin1String("scale") && !n.isEmpty())
+                one.scale(n[0], n.size() > 1 ? n[1] : n[0]);
+            else if (n.size() == 6)
+                one = QTransform(n[0], n[1], n[2], n[3], n[4], n[5]);
+            // SVG applies the leftmost last: a point goes through the later steps first.
+            transform = one * transform;
+        }
+        return transform;
+    }
+
+    // The SVG's own size (its viewBox, else its width and height) as its root element gives it.
+    static QSizeF svgSize(const QXmlStreamAttributes &a)
+    {
+        const QStringList box = a.value(QStringLiteral("viewBox"))
+                                    .toString()
+                                    .split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts);
+        return box.size() == 4 ? QSizeF(box[2].toDouble(), box[3].toDouble())
+                               : QSizeF(a.value(QStringLiteral("width")).toDouble(),
+                                        a.value(QStringLiteral("height")).toDouble());
+    }
+
+    // Where a picture is drawn in the window: fitted into its item and centred, as its fill mode says.
+    static QRectF paintedRect(const QQuickItem *image)
+    {
+        const qreal w = image->property("paintedWidth").toReal(),
+                    h = image->property("paintedHeight").toReal();
+        return image->mapRectToScene(QRectF((image->width() - w) / 2, (image->height() - h) / 2, w, h));
+    }
+
+    static QVector<PictureText> pictureTexts(const QQuickItem *image)
+    {
+        QFile file;
+        if (!image->property("sourceClipRect").toRectF().isEmpty() || !openSvg(image, &file))
+            return {};
+        QXmlStreamReader svg(&file);
+        QSizeF size;
+        QVector<QTransform> placed{QTransform()};
+        QVector<PictureText> found;
+        while (!svg.atEnd()) {
+            const auto token = svg.readNext();
+            if (token == QXmlStreamReader::EndElement) {
+                if (placed.size() > 1)
+                    placed.removeLast();
+                continue;
+            }
+            if (token != QXmlStreamReader::StartElement)
+                continue;
+            const QXmlStreamAttributes a = svg.attributes();
+            if (svg.name() == QLatin1String("svg"))
+                size = svgSize(a);
+            const QTransform here =
+                svgTransform(a.value(QStringLiteral("transform")).toString()) * placed.last();
+            if (svg.name() != QLatin1String("text")) {
+                placed << here;
+                continue;
+            }
+            PictureText t;
+            const qreal font = a.value(QStringLiteral("font-size")).toDouble();
+            QFont face(a.value(QStringLiteral("font-family")).toString());
+            face.setPixelSize(std::max(1, qRound(font * 8)));
+            face.setBold(a.value(QStringLiteral("font-weight")).toString() == QLatin1String("bold"));
+            t.ink = QColor(a.value(QStringLiteral("fill")).toString());
+            const QString anchor = a.value(QStringLiteral("text-anchor")).toString();
+            const QPointF at(a.value(QStringLiteral("x")).toDouble(),
+                             a.value(QStringLiteral("y")).toDouble());
+            t.text = svg.readElementText(); // reads to its end: no end element follows for the stack
+            // Measured in its font at eight times the size, for the fraction of a unit.
+            const qreal width = QFontMetricsF(face).horizontalAdvance(t.text) / 8;
+            const qreal left = anchor == QLatin1String("middle") ? at.x() - width / 2
+                               : anchor == QLatin1String("end")  ? at.x() - width
+                                                                 : at.x();
+            t.box = here.mapRect(QRectF(left, at.y() - 0.75 * font, width, 0.95 * font));
+            // What its letters cover, bearings aside.
+            const QRectF ink = QFontMetricsF(face).tightBoundingRect(t.text);
+            t.own = here.mapRect(
+                QRectF(left + ink.left() / 8, at.y() + ink.top() / 8, ink.width() / 8, ink.height() / 8));
+            t.pixels = font * here.m22();
+            if (t.ink.isValid() && font > 0)
+                found << t;
+        }
+        if (size.isEmpty())
+            return {};
+        const QRectF drawn = paintedRect(image);
+        const qreal kx = drawn.width() / size.width(), ky = drawn.height() / size.height();
+        for (PictureText &t : found) {
+            t.box = QRectF(drawn.left() + t.box.left() * kx, drawn.top() + t.box.top() * ky,
+                           t.box.width() * kx, t.box.height() * ky);
+            t.pixels *= ky;
+            t.size = size;
+        }
+        return found;
+    }
+
+    // Each text drawn into a picture against what lies around its letters: its ink against the
+    // commonest other colour of its box, 4.5:1 (3:1 from 24 px).
+    static QStringList measurePictureTexts(PageTour &tour, QQuickItem *root, const QString &theme)
+    {
+        QStringList failures;
+        QImage shown;
+        for (QQuickItem *image : wantedFrom(root, [](const QQuickItem *i) {
+                 return i->inherits("QQuickImage") && i->property("status").toInt() == 1;
+             })) {
+            if (tourtext::effectiveOpacity(image) < 0.05)
+                continue;
+            for (const PictureText &t : pictureTexts(image)) {
+                // A word wider than its picture is cut at the picture's edges ("Home" on a key).
+                const qreal past = std::max(-t.own.left(), t.own.right() - t.size.width());
+                if (past > 1.0)
+                    failures << QStringLiteral(
+                                    "%1 \"%2\" drawn in the picture %3 runs %4 units past its edges "
+                                    "(%5 units wide in a picture of %6): cut off")
+                                    .arg(theme, t.text, describeGraphic(image))
+                                    .arg(past, 0, 'f', 1)
+                                    .arg(t.own.width(), 0, 'f', 1)
+                                    .arg(t.size.width());
+                if (shown.isNull())
+                    shown = grab(tour);
+                const qreal dpr = shown.devicePixelRatio();
+                const QRect box =
+                    QRectF(t.box.topLeft() * dpr, t.box.size() * dpr).toAlignedRect() & shown.rect();
+                QHash<QRgb, int> grounds;
+                int inked = 0;
+                for (int y = box.top(); y <= box.bottom(); ++y) {
+                    for (int x = box.left(); x <= box.right(); ++x) {
+                        const QRgb pixel = shown.pixel(x, y);
+                        if (near(pixel, t.ink.rgb(), 24))
+                            ++inked;
+                        else
+                            ++grounds[pixel & 0xF8F8F8];
+                    }
+                }
+                if (inked < 4 || grounds.isEmpty())
+                    continue;
+                const QRgb ground = std::max_element(grounds.cbegin(), grounds.cend()).key() | 0x040404;
+                const double figure = ratio(t.ink.rgb(), ground);
+                const double needed = t.pixels >= 24 ? 3.0 : 4.5;
+                if (figure < needed)
+                    failures << QStringLiteral(
+                                    "%1 \"%2\" drawn in the picture %3: %4:1 (needs %5:1), %6 on %7")
+                                    .arg(theme, t.text, describeGraphic(image))
+                                    .arg(figure, 0, 'f', 2)
+                                    .arg(needed)
+                                    .arg(t.ink.name(), QColor(ground).name());
+            }
+        }
+        return failures;
+    }
+
+    // The width of the lines an icon is drawn with, in window pixels: a sign's glyphs in its font
+    // (twice their area over their outline), the strokes of a picture of ours (its SVG's
+    // stroke-width at the size drawn). Negative when it has none to measure.
+    static qreal strokeWidth(const QQuickItem *item)
+    {
+        const qreal zoom = item->mapRectToScene(QRectF(0, 0, 1, 1)).height();
+        if (tourtext::isText(item)) {
+            QFont font = item->property("font").value<QFont>();
+            font.setPixelSize(std::max(
+                1, qRound((font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * 96 / 72) * zoom)));
+            QPainterPath path;
+            path.addText(0, 0, font, tourtext::text(item).simplified());
+            const qreal outline = path.length();
+            if (outline <= 0)
+                return -1;
+            // The area of the glyphs, counted on a grid eight times as fine.
+            const QRectF bounds = path.boundingRect();
+            QImage mask((bounds.size() * 8).toSize() + QSize(2, 2), QImage::Format_Grayscale8);
+            mask.fill(0);
+            QPainter painter(&mask);
+            painter.scale(8, 8);
+            painter.translate(-bounds.topLeft());
+            painter.fillPath(path, Qt::white);
+            painter.end();
+            qint64 covered = 0;
+            for (int y = 0; y < mask.height(); ++y) {
+                const uchar *row = mask.constScanLine(y);
+                for (int x = 0; x < mask.width(); ++x)
+                    covered += row[x] > 127;
+            }
+            return 2.0 * (covered / 64.0) / outline;
+        }
+        QFile file;
+        if (!openSvg(item, &file))
+            return -1;
+        QXmlStreamReader svg(&file);
+        QSizeF size;
+        qreal thinnest = -1;
+        struct Inherited {
+            QTransform placed;
+            qreal width = 1.0;
+            bool stroked = false;
+            bool filled = true; // SVG fills a shape unless told "none"
+        };
+        QVector<Inherited> stack{Inherited()};
+        static const QStringList shapes{"path", "line", "polyline", "polygon", "circle", "ellipse", "rect"};
+        while (!svg.atEnd()) {
+            const auto token = svg.readNext();
+            if (token == QXmlStreamReader::EndElement) {
+                if (stack.size() > 1)
+                    stack.removeLast();
+                continue;
+            }
+            if (token != QXmlStreamReader::StartElement)
+                continue;
+            const QXmlStreamAttributes a = svg.attributes();
+            if (svg.name() == QLatin1String("svg"))
+                size = svgSize(a);
+            Inherited here = stack.last();
+            here.placed = svgTransform(a.value(QStringLiteral("transform")).toString()) * here.placed;
+            const QString stroke = a.value(QStringLiteral("stroke")).toString();
+            if (!stroke.isEmpty())
+                here.stroked = stroke != QLatin1String("none");
+            const QString fill = a.value(QStringLiteral("fill")).toString();
+            if (!fill.isEmpty())
+                here.filled = fill != QLatin1String("none");
+            if (a.hasAttribute(QStringLiteral("stroke-width")))
+                here.width = a.value(QStringLiteral("stroke-width")).toDouble();
+            stack << here;
+            // A stroke round a filled shape (a bolt's rounded corners) widens the shape, it draws
+            // no line of its own; a line has nothing to fill.
+            const bool line = svg.name() == QLatin1String("line") || svg.name() == QLatin1String("polyline");
+            if (here.stroked && (!here.filled || line) && shapes.contains(svg.name().toString())) {
+                const qreal drawn = here.width * std::sqrt(std::abs(here.placed.determinant()));
+                if (thinnest < 0 || drawn < thinnest)
+                    thinnest = drawn;
+            }
+        }
+        const qreal paintedW = item->property("paintedWidth").toReal();
+        if (size.isEmpty() || thinnest < 0 || paintedW <= 0)
+            return -1;
+        return thinnest * paintedW / size.width() * zoom;
+    }
+
+    // Icons (signs and small pictures) drawn with lines of at least 1.5 px, as the window is on a
+    // 1280 x 800 screen: a thinner line reads as a hairline whatever its colour.
+    static QStringList measureStrokes(QQuickItem *root, const QString &theme)
+    {
+        QStringList failures;
+        for (QQuickItem *item : wantedFrom(root, [](const QQuickItem *i) {
+                 return (tourtext::isText(i) && isIconText(i)) ||
+                        (i->inherits("QQuickImage") && i->property("status").toInt() == 1);
+             })) {
+            if (tourtext::effectiveOpacity(item) < 0.05 || !enabled(item))
+                continue;
+            const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            if (!tourtext::isText(item) && (box.width() > 64 || box.height() > 64))
+                continue;
+            if (tourtext::isText(item) && !tourtext::shown(item))
+                continue;
+            const qreal width = strokeWidth(item);
+            if (width >= 0 && width < 1.5)
+                failures << QStringLiteral("%1 %2: drawn with %3 px lines (needs 1.5 px)")
+                                .arg(theme, tourtext::isText(item) ? tourtext::describe(item)
+                                                                   : describeGraphic(item))
+                                .arg(width, 0, 'f', 2);
+        }
+        return failures;
+    }
+
+    // The colours of a theme document, as "#rrggbb".
+    static QSet<QString> themeColours(const QString &document)
+    {
+        QFile file(document);
+        QSet<QString> colours;
+        if (!file.open(QIODevice::ReadOnly))
+            return colours;
+        static const QRegularExpression literal(QStringLiteral("\"#([0-9A-Fa-f]{6}|[0-9A-Fa-f]{8})\""));
+        auto it = literal.globalMatch(QString::fromUtf8(file.readAll()));
+        while (it.hasNext())
+            colours << QColor(QLatin1Char('#') + it.next().captured(1)).name();
+        return colours;
+    }
+
+    // The controls of Qt's style drawn in colours of no role of the theme shown (a drop-down's
+    // #e0e0e0 on the dark page): a look the theme never chose.
+    static QStringList unthemed(QQuickItem *root, bool dark)
+    {
+        static const QSet<QString> day = themeColours(QStringLiteral(":/Theme/LightTheme.qml"));
+        static const QSet<QString> night = themeColours(QStringLiteral(":/Theme/DarkTheme.qml"));
+        const QSet<QString> &roles = dark ? night : day;
+        QStringList failures;
+        for (QQuickItem *control :
+             wantedFrom(root, [](const QQuickItem *i) { return i->inherits("QQuickControl"); })) {
+            if (tourtext::effectiveOpacity(control) < 0.05 || control->inherits("QQuickPopupItem"))
+                continue;
+            auto *background = qvariant_cast<QQuickItem *>(control->property("background"));
+            if (!background || !background->isVisible() || !background->inherits("QQuickRectangle"))
+                continue;
+            const QColor fill = background->property("color").value<QColor>();
+            if (fill.alpha() == 0 || roles.contains(fill.name()))
+                continue;
+            failures << QStringLiteral("%1 %2 is drawn in %3, a colour no role of the theme gives")
+                            .arg(dark ? QStringLiteral("dark") : QStringLiteral("light"),
+                                 describeGraphic(control), fill.name());
+        }
+        return failures;
+    }
+
     // Graphics that do not overlap are taken away together: a few grabs a stop, each the ground of
     // the graphics taken away in it. Texts stay away throughout: a label over a picture is measured
     // as a text; so do the decorative parts of a graphic, which carry nothing it needs to show.
@@ -597,7 +1072,13 @@ private:
         }
         if (checked == 0)
             failures << theme + QStringLiteral(": the stop shows no text");
-        return failures + measureGraphics(tour, root, theme) + measureValueParts(tour, root, theme);
+        failures << measureGraphics(tour, root, theme) << measureValueParts(tour, root, theme)
+                 << measureFrames(tour, root, theme) << measurePictureTexts(tour, root, theme)
+                 << unthemed(root, dark);
+        // Lines as thin as a window on a small screen draws them.
+        if (tour.scale() < 0.95)
+            failures << measureStrokes(root, theme);
+        return failures;
     }
 
     static void keyCaps(QQuickItem *item, QVector<QQuickItem *> *out)
@@ -702,24 +1183,43 @@ public:
     // show at one scale only); the tour goes on in the light theme at its own scale.
     QStringList visit(PageTour &tour, const TourStop &stop, QQuickItem *root) override
     {
-        QStringList failures = measure(tour, root, stop.name, false);
+        // The title bar is measured with the home page, the stop it is first seen at.
+        QQuickItem *titleBar = stop.overlay == QLatin1String("home") && !stop.isPopup()
+                                   ? tour.item(QStringLiteral("titleBar"))
+                                   : nullptr;
+        auto both = [&](const QString &name, bool dark) {
+            QStringList found = measure(tour, root, name, dark);
+            if (titleBar)
+                found << measure(tour, titleBar, name + QStringLiteral(" title bar"), dark);
+            return found;
+        };
+        // Light, the key selected, dark; then dark and light at the smaller scale: two theme
+        // changes fewer than light and dark at each. Each line says where: the screen the window
+        // is sized for and the language shown.
+        const QString language = PageTour::languageTag(tour.language());
+        // A stop shown in the dark theme (a state begun there) is measured in it first, and left in it.
+        const bool startedDark = tour.dark();
+        if (startedDark)
+            tour.setDark(false);
+        QStringList shown = both(stop.name, false);
+        shown << measureSelectedKey(tour, root, stop.name);
         tour.setDark(true);
-        failures << measure(tour, root, stop.name, true);
-        tour.setDark(false);
-        failures << measureSelectedKey(tour, root, stop.name);
+        shown << both(stop.name, true);
+        QStringList failures;
+        for (const QString &failure : qAsConst(shown))
+            failures << QStringLiteral("2560x1600 %1 ").arg(language) + failure;
         const float shownScale = float(tour.scale());
         tour.setScale(tour.scaleOn(QSize(1280, 800)));
         const QString small = stop.name + QStringLiteral(" at 1280x800");
-        QStringList smaller = measure(tour, root, small, false);
-        tour.setDark(true);
-        smaller << measure(tour, root, small, true);
+        QStringList smaller = both(small, true);
         tour.setDark(false);
+        smaller << both(small, false);
         for (const QString &failure : qAsConst(smaller))
-            failures << QStringLiteral("1280x800 ") + failure;
+            failures << QStringLiteral("1280x800 %1 ").arg(language) + failure;
+        tour.setDark(startedDark);
         tour.setScale(shownScale);
         tour.settle();
-        failures.removeDuplicates();
-        return failures;
+        return tourtext::summed(failures);
     }
 };
 

@@ -12,7 +12,16 @@
 #include "testservices.h"
 #include "virtualdevicetesting.h"
 
+// Qt's animation timer, where its private header is at hand (the tours link Qt5::CorePrivate): the
+// tour runs a theme's colour change fast and waits while an animation runs. Without it the frames
+// alone say when the window is still.
+#if __has_include(<QtCore/private/qabstractanimation_p.h>)
+#include <QtCore/private/qabstractanimation_p.h>
+#define ORVANE_TOUR_ANIMATION_TIMER 1
+#endif
+
 #include <QElapsedTimer>
+#include <QJsonObject>
 #include <QPointer>
 #include <QQmlContext>
 #include <QQmlExpression>
@@ -26,6 +35,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 namespace
@@ -63,12 +73,16 @@ void collect(QQuickItem *item, const std::function<bool(QQuickItem *)> &keep, QV
 
 const char *const kLanguageTags[] = {"zh_CN", "en_US", "zh_TW", "ja_JP", "ko_KR"};
 
-// The pop-ups of the pages and overlays: the page (its objectName), the control that opens it and
-// the pop-up (objectNames; "a > b": the controls clicked in turn, each shown by the click before, "right:a"
-// a right click; "a|b":
-// whichever shows; "*": an unnamed Popup), and the name of its stop. A page shows some only for some
-// devices; the tour takes those whose first control it finds. A pop-up closes with Escape; a page within a
-// page (closer named) with its own button.
+// The pop-ups, panels, tips and modes of the pages and overlays, each a stop of its own: the page
+// (its objectName), the way to it, what shows and the name of its stop. A page shows some only for
+// some devices; the tour takes those whose first control it finds.
+// The way is steps taken in turn (" > "), each on a control the step before shows, on the page or
+// in the window over it: "a" a click, "right:a" a right click, "a/b" the b inside a, "type:a=text" a
+// click and the text typed, "clear:a" a click and its text deleted, "check:a" a click unless it is
+// on, "focus:a" the focus put on it as Tab would, "key:Home" a key, "text:Reduce" a click on the text
+// shown so. What shows: objectNames ("a|b": whichever shows; "*": an unnamed Popup), or "=" the page
+// itself in another mode. A pop-up closes with Escape, or with the steps of its closer; a mode with
+// the steps of its closer, or stays while the tour goes on to the page's next row.
 struct PopupRow {
     const char *page;
     const char *opener;
@@ -144,6 +158,59 @@ const PopupRow kPopups[] = {
      "hp_microphone_manager && hp_microphone_manager.magicState === 1"},
     {"configSet", "manualRadio", "=", "Manual window size", "automaticRadio", "!window.isUserControlScale",
      "window.isUserControlScale"},
+    // The home page with each of the next devices chosen: its picture, and the name drawn in it.
+    {"homePage", "thumbnail_1", "=", "Second device", "thumbnail_0", "currentIndex === 0",
+     "currentIndex === 1"},
+    {"homePage", "thumbnail_2", "=", "Third device", "thumbnail_0", "currentIndex === 0",
+     "currentIndex === 2"},
+    {"homePage", "thumbnail_3", "=", "Fourth device", "thumbnail_0", "currentIndex === 0",
+     "currentIndex === 3"},
+    // The station's screen: its other tabs, a text picture being composed and its enlarged preview.
+    {"srDisplayPage", "screenTab_1", "=", "Picture", "screenTab_0", "currentTab === 0", "currentTab === 1"},
+    {"srDisplayPage", "screenTab_2", "=", "Text", "clear:textEdit > screenTab_0", "currentTab === 0",
+     "currentTab === 2"},
+    {"srDisplayPage", "screenTab_2 > type:textEdit=Orvane 25", "=", "Text typed",
+     "clear:textEdit > screenTab_0", "currentTab === 0", "currentTab === 2 && hasText"},
+    {"srDisplayPage", "screenTab_2 > type:textEdit=Orvane 25 > previewLabel", "bigPreviewHolder",
+     "Enlarged preview", "text:Reduce > clear:textEdit > screenTab_0", "currentTab === 0"},
+    // Another tab with a text not sent yet asks first.
+    {"srDisplayPage", "screenTab_2 > type:textEdit=Orvane 25 > screenTab_0", "unsavedPopup", "Unsaved text",
+     "leftButton > screenTab_2 > clear:textEdit > screenTab_0", "currentTab === 0"},
+    // A text composed on the page as it opens in the dark theme (the title bar's theme button, then
+    // the page left and opened again), whose colours it starts with; after it the page is made
+    // again in the light theme.
+    {"srDisplayPage",
+     "themeButton > moduleButton_27 > moduleButton_25 > screenTab_2 > type:textEdit=Orvane 25", "=",
+     "Text typed in the dark theme",
+     "clear:textEdit > screenTab_0 > themeButton > moduleButton_27 > moduleButton_25", "currentTab === 0",
+     "currentTab === 2 && hasText"},
+    // The keyboard's remap tabs, and the extended characters.
+    {"kbRemapPage", "tab_Profile", "=", "Profile", "tab_Common", nullptr, "moduleName === 'Profile'"},
+    {"kbRemapPage", "tab_DKS", "=", "DKS", "tab_Common", nullptr, "moduleName === 'DKS'"},
+    {"kbRemapPage", "tab_MT", "=", "MT", "tab_Common", nullptr, "moduleName === 'MT'"},
+    {"kbRemapPage", "tab_TGL", "=", "TGL", "tab_Common", nullptr, "moduleName === 'TGL'"},
+    {"kbRemapPage", "tab_RS", "=", "RS", "tab_Common", nullptr, "moduleName === 'RS'"},
+    {"kbRemapPage", "tab_SOCD", "=", "SOCD", "tab_Common", nullptr, "moduleName === 'SOCD'"},
+    {"kbRemapPage", "paletteTitle_1", "=", "Extended characters", "paletteTitle_0",
+     "moduleName === 'Common'"},
+    {"kbRemapPage", "tab_Macro", "=", "Macros", "tab_Common", "macros !== null", "moduleName === 'Macro'"},
+    // The mouse's key combinations, with their keyboard.
+    {"msRemapPage", "subTab_Combination", "=", "Combination", "subTab_Common", nullptr,
+     "submoduleName === 'Combination'"},
+    {"msRemapPage", "subTab_Macro", "=", "Macros", "subTab_Common", "hasMacroManager",
+     "submoduleName === 'Macro'"},
+    // The headset's drop-downs, open.
+    {"hpAudioPage", "bandField/audioPopupBox", "*", "Frequency band list"},
+    {"hpAudioPage", "cutOffField/audioPopupBox", "*", "Cut-off list"},
+    // The travel page's warnings: every key at its shortest travel and RT sensitivity; then the
+    // keys with their RT values shown on them, none chosen. The device keeps what they set, as
+    // after a user's clicks.
+    {"kbTravelDistancePage",
+     "selectButton_all > focus:travelSlider > key:Home > check:rtSwitch > check:allowSwitch > "
+     "focus:triggerSensitivitySlider > key:Home",
+     "=", "Shortest travel and RT", nullptr, "!zizivivaz", "shows:smallStrokeTip,smallRtTip"},
+    {"kbTravelDistancePage", "selectButton_all > check:rtSwitch > selectButton_invert", "=",
+     "RT values on the keys", nullptr, "!zizivivaz"},
 };
 
 // The toasts, one per look, each with a message the program gives in that look (context, source).
@@ -239,7 +306,9 @@ bool PageTour::start()
         return false;
     }
     m_view->show();
-    if (!QTest::qWaitForWindowExposed(m_view)) {
+    // A loaded machine (a suite run with many jobs) takes its time to map the window: the limit
+    // only bounds a window that never comes.
+    if (!QTest::qWaitForWindowExposed(m_view, 60000)) {
         m_error = QStringLiteral("the window was never shown");
         return false;
     }
@@ -276,7 +345,7 @@ QQuickItem *PageTour::item(const QString &objectName, QQuickItem *within) const
 {
     if (within)
         return findItem(within, objectName);
-    return m_view ? findItem(m_view->rootObject(), objectName) : nullptr;
+    return m_view ? findItem(m_view->contentItem(), objectName) : nullptr;
 }
 
 bool PageTour::activate()
@@ -295,25 +364,46 @@ bool PageTour::press(int key, Qt::KeyboardModifiers modifiers)
     if (!activate())
         return false;
     QTest::keyClick(m_view, Qt::Key(key), modifiers);
+    m_quietSince.invalidate();
     return true;
 }
 
 void PageTour::waitForDevices(int quietMs, int limitMs) const
 {
     const ReadDataHandler *tasks = m_root ? m_root->tasks() : nullptr;
-    int calls = -1;
+    // The last call that reached a device; what a device reports by itself (a keyboard's demo of
+    // key presses, many a second) is no call.
+    auto lastCall = [] {
+        const QVector<QJsonObject> lines = VirtualDevices::journal();
+        for (int i = lines.size() - 1; i >= 0; --i) {
+            const QString op = lines[i].value(QStringLiteral("op")).toString();
+            if (!op.startsWith(QLatin1String("signal:")))
+                return QString::number(lines[i].value(QStringLiteral("t")).toDouble(), 'f', 0) + op +
+                       QString::number(i);
+        }
+        return QString();
+    };
+    auto busy = [&] { return tasks && (tasks->pendingRequests() > 0 || tasks->runningType() != -1); };
+    // Quiet since the last wait ended, with no call since: that quiet counts.
+    QString calls = QStringLiteral("-");
     QElapsedTimer quiet;
     quiet.start();
+    if (m_quietSince.isValid() && !busy() && lastCall() == m_lastCall) {
+        calls = m_lastCall;
+        quiet = m_quietSince;
+    }
     (void)QTest::qWaitFor(
         [&] {
-            const int now = VirtualDevices::journal().size();
-            if (now != calls || (tasks && (tasks->pendingRequests() > 0 || tasks->runningType() != -1))) {
+            const QString now = lastCall();
+            if (now != calls || busy()) {
                 calls = now;
                 quiet.restart();
             }
             return quiet.elapsed() > quietMs;
         },
         limitMs);
+    m_lastCall = calls;
+    m_quietSince = quiet;
 }
 
 bool PageTour::click(QQuickItem *target, Qt::MouseButton button)
@@ -323,26 +413,94 @@ bool PageTour::click(QQuickItem *target, Qt::MouseButton button)
     const QPoint at = target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
     QTest::mouseMove(m_view, at);
     QTest::mouseClick(m_view, button, Qt::NoModifier, at);
+    // What the click asks for may reach the devices a moment later: the next wait starts afresh.
+    m_quietSince.invalidate();
     return true;
+}
+
+// Whether something the window shows is still on its way: an animation running, a picture or a
+// page being loaded.
+bool PageTour::moving() const
+{
+#ifdef ORVANE_TOUR_ANIMATION_TIMER
+    if (QUnifiedTimer::instance()->runningAnimationCount() > 0)
+        return true;
+#endif
+    QVector<QQuickItem *> items{m_view->contentItem()};
+    for (int i = 0; i < items.size(); ++i) {
+        QQuickItem *item = items[i];
+        if (!item->isVisible())
+            continue;
+        if ((item->inherits("QQuickImageBase") || item->inherits("QQuickLoader")) &&
+            item->property("status").toInt() == 2 /* Loading */)
+            return true;
+        items << item->childItems().toVector();
+    }
+    return false;
 }
 
 QImage PageTour::settle()
 {
-    // Real frames of the window: fades and colour changes run on the animation clock.
-    // A loaded machine can skip an animation tick, so one unchanged pair of frames is not enough.
+    // Real frames of the window, taken until two in a row are the same with nothing on its way;
+    // while an animation runs (one that never ends too), three in a row: a loaded machine can skip
+    // an animation tick. A part that keeps moving (a gauge that follows the keys the keyboard
+    // reports) is taken as it is once the rest of the window has been still for a second.
     QImage last = m_view->grabWindow();
-    QElapsedTimer limit;
+    QElapsedTimer limit, confined;
     limit.start();
     int unchanged = 0;
+    QRect movingPart;
+    const int largestPart = last.width() * last.height() * 2 / 5;
     while (limit.elapsed() < 4000) {
-        QTest::qWait(60); // the next frames of the window's running animations
+        const bool onItsWay = moving();
+        QTest::qWait(onItsWay ? 20 : 40);
         QImage now = m_view->grabWindow();
-        unchanged = now == last ? unchanged + 1 : 0;
-        if (unchanged == 2)
-            return now;
+        const QRect changed = differences(last, now);
+        unchanged = changed.isEmpty() ? unchanged + 1 : 0;
+        if (!changed.isEmpty()) {
+            if (movingPart.isEmpty())
+                confined.start();
+            movingPart |= changed;
+            if (movingPart.width() * movingPart.height() > largestPart)
+                movingPart = QRect();
+        }
         last = now;
+        if (unchanged >= (onItsWay ? 3 : 1) || (!movingPart.isEmpty() && confined.elapsed() > 1000))
+            break;
     }
+    fastAnimations(false);
     return last;
+}
+
+void PageTour::fastAnimations(bool fast)
+{
+#ifdef ORVANE_TOUR_ANIMATION_TIMER
+    QUnifiedTimer::instance()->setSlowdownFactor(0.1);
+    QUnifiedTimer::instance()->setSlowModeEnabled(fast);
+#else
+    Q_UNUSED(fast)
+#endif
+}
+
+QRect PageTour::differences(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size() || a.format() != b.format())
+        return b.rect();
+    QRect changed;
+    const int bytes = a.bytesPerLine();
+    const int depth = a.depth() / 8;
+    for (int y = 0; y < a.height(); ++y) {
+        const uchar *ra = a.constScanLine(y), *rb = b.constScanLine(y);
+        if (memcmp(ra, rb, size_t(bytes)) == 0)
+            continue;
+        int left = 0, right = a.width() - 1;
+        while (left < right && memcmp(ra + left * depth, rb + left * depth, size_t(depth)) == 0)
+            ++left;
+        while (right > left && memcmp(ra + right * depth, rb + right * depth, size_t(depth)) == 0)
+            --right;
+        changed |= QRect(left, y, right - left + 1, 1);
+    }
+    return changed;
 }
 
 QImage PageTour::backgroundWithoutTexts()
@@ -361,6 +519,9 @@ QImage PageTour::backgroundWithoutTexts()
 
 void PageTour::setDark(bool dark)
 {
+    // The window's colours change over 300 ms: run ten times as fast until the next frames are
+    // taken, they end as they would in a tenth of the time.
+    fastAnimations(true);
     m_root->themeManager()->setCurrentTheme(dark ? QStringLiteral("DarkTheme.qml")
                                                  : QStringLiteral("LightTheme.qml"));
     m_view->setSkinMode(dark ? 1 : 0);
@@ -369,6 +530,13 @@ void PageTour::setDark(bool dark)
 void PageTour::setLanguage(int index)
 {
     m_root->languageManager()->setOptLanguageIndex(index);
+    // Pages made again in the new language read their devices again.
+    m_quietSince.invalidate();
+}
+
+bool PageTour::dark() const
+{
+    return m_root->themeManager()->currentTheme() == QLatin1String("DarkTheme.qml");
 }
 
 int PageTour::language() const
@@ -562,13 +730,14 @@ QVector<TourStop> PageTour::popupsOf(const TourStop &stop) const
     for (const PopupRow &row : kPopups) {
         if (row.pastOffer && !m_updateOffered)
             continue;
-        const QString first = QString::fromLatin1(row.opener).section(QStringLiteral(" > "), 0, 0);
-        QQuickItem *opener = page->objectName() == QLatin1String(row.page) ? findItem(page, first) : nullptr;
-        if (opener && row.when) {
-            QQmlExpression state(qmlContext(page), page, QString::fromLatin1(row.when));
-            if (!state.evaluate().toBool())
-                opener = nullptr;
-        }
+        // The control of the first step (its kind and typed text aside).
+        QString first = QString::fromLatin1(row.opener).section(QStringLiteral(" > "), 0, 0);
+        if (first.contains(QLatin1Char(':')))
+            first = first.section(QLatin1Char(':'), 1).section(QLatin1Char('='), 0, 0);
+        QQuickItem *opener = page->objectName() == QLatin1String(row.page) ? find(first, page) : nullptr;
+
+        if (opener && row.when && !holds(page, page, QString::fromLatin1(row.when)))
+            opener = nullptr;
         if (opener && opener->isEnabled()) {
             TourStop popup = stop;
             popup.name = stop.name + QStringLiteral(" > ") + QString::fromLatin1(row.name);
@@ -582,16 +751,22 @@ QVector<TourStop> PageTour::popupsOf(const TourStop &stop) const
     return found;
 }
 
+QQuickItem *PageTour::current(const TourStop &stop) const
+{
+    if (!stop.isPopup())
+        return m_shownRoot;
+    TourStop open = stop;
+    open.shownWhen.clear();
+    return shownPopup(open);
+}
+
 QQuickItem *PageTour::shownPopup(const TourStop &stop) const
 {
     if (stop.showsPage()) {
         QQuickItem *page = m_shownRoot;
         if (!page || !page->isVisible())
             return nullptr;
-        if (stop.shownWhen.isEmpty())
-            return page;
-        QQmlExpression state(qmlContext(page), page, stop.shownWhen);
-        return state.evaluate().toBool() ? page : nullptr;
+        return stop.shownWhen.isEmpty() || holds(page, page, stop.shownWhen) ? page : nullptr;
     }
     for (const QString &name : stop.popup.split(QLatin1Char('|'))) {
         if (QQuickItem *shown = item(name))
@@ -604,11 +779,8 @@ QQuickItem *PageTour::shownPopup(const TourStop &stop) const
             for (QObject *popup : items[i]->children()) {
                 if (popup->inherits("QQuickPopup") && popup->property("opened").toBool() &&
                     (name == QLatin1String("*") || popup->objectName() == name)) {
-                    if (!stop.shownWhen.isEmpty()) {
-                        QQmlExpression state(qmlContext(popup), popup, stop.shownWhen);
-                        if (!state.evaluate().toBool())
-                            return nullptr;
-                    }
+                    if (!stop.shownWhen.isEmpty() && !holds(popup, nullptr, stop.shownWhen))
+                        return nullptr;
                     auto *content = qvariant_cast<QQuickItem *>(popup->property("contentItem"));
                     return content ? content->parentItem() : nullptr;
                 }
@@ -618,34 +790,140 @@ QQuickItem *PageTour::shownPopup(const TourStop &stop) const
     return nullptr;
 }
 
+bool PageTour::holds(QObject *scope, QQuickItem *within, const QString &condition) const
+{
+    // "shows:a,b": each of those items is shown.
+    if (condition.startsWith(QLatin1String("shows:"))) {
+        const QStringList names = condition.mid(6).split(QLatin1Char(','));
+        return std::all_of(names.begin(), names.end(), [&](const QString &name) {
+            QQuickItem *shown = find(name, within);
+            return shown && tourtext::effectiveOpacity(shown) > 0.05;
+        });
+    }
+    return QQmlExpression(qmlContext(scope), scope, condition).evaluate().toBool();
+}
+
+QQuickItem *PageTour::find(const QString &name, QQuickItem *within, bool onlyWithin) const
+{
+    // "a/b": the b inside a.
+    QQuickItem *found = nullptr;
+    QQuickItem *scope = within;
+    for (const QString &part : name.split(QLatin1Char('/'))) {
+        found = nullptr;
+        for (QQuickItem *root :
+             {scope, static_cast<QQuickItem *>(m_shownRoot), m_view ? m_view->contentItem() : nullptr}) {
+            if (root && (found = findItem(root, part)))
+                break;
+            // Only the first part is looked for beyond the item before it.
+            if (scope != within || (within && onlyWithin))
+                break;
+        }
+        if (!found)
+            return nullptr;
+        scope = found;
+    }
+    return found;
+}
+
+QQuickItem *PageTour::shownText(const QString &text) const
+{
+    for (QQuickItem *root : {static_cast<QQuickItem *>(m_shownRoot), m_view->contentItem()}) {
+        if (!root)
+            continue;
+        for (QQuickItem *t : tourtext::texts(root)) {
+            if (tourtext::shown(t) && tourtext::text(t).simplified() == text)
+                return t;
+        }
+    }
+    return nullptr;
+}
+
+bool PageTour::play(const QString &steps, QQuickItem *within, const QString &purpose, int waitMs)
+{
+    static const QHash<QString, int> keys{
+        {QStringLiteral("Home"), Qt::Key_Home},     {QStringLiteral("End"), Qt::Key_End},
+        {QStringLiteral("Up"), Qt::Key_Up},         {QStringLiteral("Down"), Qt::Key_Down},
+        {QStringLiteral("Left"), Qt::Key_Left},     {QStringLiteral("Right"), Qt::Key_Right},
+        {QStringLiteral("Space"), Qt::Key_Space},   {QStringLiteral("Return"), Qt::Key_Return},
+        {QStringLiteral("Escape"), Qt::Key_Escape}, {QStringLiteral("Tab"), Qt::Key_Tab},
+        {QStringLiteral("PageUp"), Qt::Key_PageUp}, {QStringLiteral("PageDown"), Qt::Key_PageDown},
+        {QStringLiteral("Delete"), Qt::Key_Delete}};
+    QPointer<QQuickItem> scope = within;
+    bool first = true;
+    for (QString step : steps.split(QStringLiteral(" > "), Qt::SkipEmptyParts)) {
+        const QString kind =
+            step.contains(QLatin1Char(':')) ? step.section(QLatin1Char(':'), 0, 0) : QString();
+        QString target = kind.isEmpty() ? step : step.section(QLatin1Char(':'), 1);
+        if (kind == QLatin1String("key")) {
+            if (!keys.contains(target) || !press(keys.value(target))) {
+                m_error = QStringLiteral("the key %1 %2 was not pressed").arg(target, purpose);
+                return false;
+            }
+            waitForDevices(100, 3000);
+            continue;
+        }
+        QString typed;
+        if (kind == QLatin1String("type")) {
+            typed = target.section(QLatin1Char('='), 1);
+            target = target.section(QLatin1Char('='), 0, 0);
+        }
+        // Each control after the first is one the click before shows: on the page, or in the
+        // window over it.
+        QQuickItem *control = nullptr;
+        waitFor(
+            [&] {
+                control = kind == QLatin1String("text") ? shownText(target) : find(target, scope, first);
+                return control != nullptr;
+            },
+            first ? waitMs : 3000);
+        first = false;
+        if (!control || !control->isVisible()) {
+            m_error = QStringLiteral("no %1 %2").arg(target, purpose);
+            return false;
+        }
+        m_lastControl = control;
+        if (kind == QLatin1String("focus")) {
+            if (!activate()) {
+                m_error = QStringLiteral("the window never became active");
+                return false;
+            }
+            control->forceActiveFocus(Qt::TabFocusReason);
+            continue;
+        }
+        if (kind == QLatin1String("check") && control->property("checked").toBool())
+            continue;
+        if (!click(control, kind == QLatin1String("right") ? Qt::RightButton : Qt::LeftButton)) {
+            m_error = QStringLiteral("no %1 %2").arg(target, purpose);
+            return false;
+        }
+        if (kind == QLatin1String("type") || kind == QLatin1String("clear")) {
+            if (!activate()) {
+                m_error = QStringLiteral("the window never became active");
+                return false;
+            }
+            if (kind == QLatin1String("clear")) {
+                QTest::keyClick(m_view, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClick(m_view, Qt::Key_Delete);
+            } else {
+                for (const QChar c : qAsConst(typed))
+                    QTest::keyClick(m_view, c.toLatin1());
+            }
+        }
+        // What the click wrote comes back before the next step reads the page.
+        waitForDevices(100, 3000);
+    }
+    return true;
+}
+
 QQuickItem *PageTour::openPopup(const TourStop &stop)
 {
     // As a walker left the page: a control made again (a language put back) is clicked once it is.
     settle();
-    QPointer<QQuickItem> page = m_shownRoot;
-    // Each control after the first is one the click before shows: on the page, or in the window
-    // over it.
-    for (QString step : stop.opener.split(QStringLiteral(" > "))) {
-        const bool right = step.startsWith(QLatin1String("right:"));
-        if (right)
-            step = step.mid(6);
-        QQuickItem *opener = nullptr;
-        waitFor(
-            [&] {
-                opener = page ? findItem(page, step) : nullptr;
-                if (!opener)
-                    opener = item(step);
-                // A control of a pop-up the click before opened: in the window's pop-up layer.
-                if (!opener)
-                    opener = findItem(m_view->contentItem(), step);
-                return opener != nullptr;
-            },
-            3000);
-        if (!click(opener, right ? Qt::RightButton : Qt::LeftButton)) {
-            m_error = QStringLiteral("no %1 to open the pop-up with").arg(step);
-            return nullptr;
-        }
-    }
+    if (!play(stop.opener, nullptr, QStringLiteral("to open the pop-up with")))
+        return nullptr;
+    // A way that leaves the module and comes back has made the page again.
+    if (!m_shownRoot && stop.module >= 0)
+        m_shownRoot = currentModulePage();
     // A firmware check answers once the device has told its versions, slow through a receiver.
     QQuickItem *shown = nullptr;
     if (!waitFor([&] { return (shown = shownPopup(stop)) != nullptr; },
@@ -685,18 +963,19 @@ bool PageTour::closePopup(const TourStop &stop)
     // Nothing over the page is left to close: the tour is on the page, in the mode the stop chose
     // until its closer takes it back.
     if (stop.showsPage()) {
-        QQuickItem *page = shownPopup(stop);
+        QPointer<QQuickItem> page = shownPopup(stop);
         if (page && !stop.closer.isEmpty()) {
-            if (!click(findItem(page, stop.closer))) {
-                m_error = QStringLiteral("no %1 to leave %2 with").arg(stop.closer, stop.name);
+            if (!play(stop.closer, page, QStringLiteral("to leave %1 with").arg(stop.name)))
+                return false;
+            // A closer that leaves the module and comes back has made the page again.
+            if (!page && stop.module >= 0)
+                page = m_shownRoot = currentModulePage();
+            if (!page) {
+                m_error = QStringLiteral("%1 left no page").arg(stop.closer);
                 return false;
             }
             if (!stop.shownWhen.isEmpty() &&
-                !waitFor(
-                    [&] {
-                        return !QQmlExpression(qmlContext(page), page, stop.shownWhen).evaluate().toBool();
-                    },
-                    5000)) {
+                !waitFor([&] { return !holds(page, page, stop.shownWhen); }, 5000)) {
                 m_error = QStringLiteral("%1 does not leave %2").arg(stop.closer, stop.name);
                 return false;
             }
@@ -713,12 +992,13 @@ bool PageTour::closePopup(const TourStop &stop)
     if (!stop.closer.isEmpty()) {
         // A closer that shows only at the end of what the pop-up follows (a firmware update) is
         // waited for.
-        QQuickItem *closer = nullptr;
-        waitFor([&] { return (closer = shown ? findItem(shown, stop.closer) : nullptr) != nullptr; },
-                stop.shownWhen.isEmpty() ? 2000 : 150000);
-        if (click(closer) && waitFor([&] { return !shownPopup(open); }, 2000))
+        if (shown &&
+            play(stop.closer, shown, QStringLiteral("to close %1 with").arg(stop.popup),
+                 stop.shownWhen.isEmpty() ? 2000 : 150000) &&
+            waitFor([&] { return !shownPopup(open); }, 2000))
             return true;
-        m_error = QStringLiteral("%1 does not close %2").arg(stop.closer, stop.popup);
+        if (m_error.isEmpty())
+            m_error = QStringLiteral("%1 does not close %2").arg(stop.closer, stop.popup);
         return false;
     }
     const bool closed = shown && press(Qt::Key_Escape) && waitFor([&] { return !shownPopup(open); }, 2000);
@@ -775,17 +1055,17 @@ QQuickItem *PageTour::openOverlay(const TourStop &stop)
         }
         QPointer<QQuickItem> overview;
         waitFor([&] { return (overview = item(QStringLiteral("homeOverview"))) != nullptr; }, 5000);
-        // A device that does not answer gets the failure card instead.
-        QQuickItem *failure = nullptr;
-        if (waitFor([&] { return (failure = item(QStringLiteral("overviewFailureCard"))) != nullptr; }, 1000))
-            return failure;
         // The card is a pop-up: its items live in the window's pop-up layer.
         auto *host = overview ? qvariant_cast<QQuickItem *>(overview->property("item")) : nullptr;
         QPointer<QObject> popup =
             host ? host->findChild<QObject *>(QStringLiteral("overviewPopup")) : nullptr;
+        // A device that does not answer gets the failure card instead, once its reads are over.
+        auto failure = [&] { return item(QStringLiteral("overviewFailureCard")); };
+        waitFor([&] { return failure() || !popup || popup->property("opened").toBool(); }, 5000);
+        waitForDevices(150, 3000);
+        if (QQuickItem *card = failure())
+            return card;
         QQuickItem *panel = nullptr;
-        if (popup)
-            waitFor([&] { return !popup || popup->property("opened").toBool(); }, 5000);
         auto *content = popup ? qvariant_cast<QQuickItem *>(popup->property("contentItem")) : nullptr;
         panel = content ? content->parentItem() : nullptr;
         if (!panel)
@@ -877,9 +1157,14 @@ QQuickItem *PageTour::visit(const TourStop &stop)
         root = openOverlay(stop);
     }
     if (root && !stop.overlay.startsWith(QLatin1String("toast:"))) {
-        // Toasts pass over whatever is under them; the page is read once they are gone.
+        // A page fills itself from the devices' answers ("Reading…" until then): every walker
+        // reads it filled. Toasts pass over whatever is under them; the page is read once they
+        // are gone.
+        QPointer<QQuickItem> guard = root;
+        waitForDevices();
         emit m_root->promptManager()->hidePromptPopup();
         settle();
+        root = guard;
     }
     m_shown = root ? stop.name : QString();
     if (!stop.isPopup())
@@ -1039,6 +1324,41 @@ bool shown(const QQuickItem *item)
     if (!item->isVisible() || effectiveOpacity(item) < 0.05 || text(item).trimmed().isEmpty())
         return false;
     return !shownTextRect(item).isEmpty();
+}
+
+QStringList summed(const QStringList &faults)
+{
+    // Alike items first: the same line again is another item with the same fault.
+    QStringList lines;
+    QHash<QString, int> count;
+    for (const QString &fault : faults) {
+        if (!count.contains(fault))
+            lines << fault;
+        ++count[fault];
+    }
+    // Then the languages: "<screen> <language> <fault>".
+    static const QRegularExpression where(QStringLiteral("^(\\S+) ([a-z]{2}_[A-Z]{2}) (.*)$"));
+    QStringList out;
+    QHash<QString, int> folded; // "<screen> <fault>" -> its line in out
+    QHash<QString, QStringList> languages;
+    for (const QString &line : qAsConst(lines)) {
+        const int times = count.value(line);
+        const QString shown = times > 1 ? line + QStringLiteral(" (x%1)").arg(times) : line;
+        const QRegularExpressionMatch m = where.match(shown);
+        if (!m.hasMatch()) {
+            out << shown;
+            continue;
+        }
+        const QString key = m.captured(1) + QLatin1Char(' ') + m.captured(3);
+        if (!folded.contains(key)) {
+            folded.insert(key, out.size());
+            out << QString();
+        }
+        languages[key] << m.captured(2);
+        out[folded.value(key)] = m.captured(1) + QLatin1Char(' ') + languages[key].join(QLatin1Char(',')) +
+                                 QLatin1Char(' ') + m.captured(3);
+    }
+    return out;
 }
 
 double contrast(const QColor &a, const QColor &b)

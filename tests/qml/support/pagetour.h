@@ -10,6 +10,7 @@
 // its source, the source added to the tour, and its test declared with orvane_add_tour_walker().
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPointer>
 #include <QRectF>
@@ -74,6 +75,10 @@ public:
     // Closes the pop-up shown with Escape, or its closer, as a user does; false, with error() set,
     // when that leaves it open.
     bool closePopup(const TourStop &stop);
+    // What the stop shows now: the pop-up, if it is open; the page or overlay visit() went to.
+    QQuickItem *current(const TourStop &stop) const;
+    // The control the last way to a pop-up ended on (its last click), while it is there.
+    QQuickItem *lastOpener() const { return m_lastControl; }
     // The first shown item of that objectName in the window, or under `within`.
     QQuickItem *item(const QString &objectName, QQuickItem *within = nullptr) const;
     // A click in the middle of the item, as a user's; false for an item not shown.
@@ -83,6 +88,8 @@ public:
     bool goHome();
 
     void setDark(bool dark);
+    // Whether the window shows the dark theme.
+    bool dark() const;
     // 0 zh_CN, 1 en_US, 2 zh_TW, 3 ja_JP, 4 ko_KR, as the language list orders them.
     void setLanguage(int index);
     int language() const;
@@ -91,6 +98,12 @@ public:
     // Waits until two frames in a row are the same (the page's loads, fades and colour changes are
     // over) and returns the last; a page that never stops moving is taken as it is after a while.
     QImage settle();
+    // Whether an animation runs or a picture or page is still loading.
+    bool moving() const;
+    // The window's animations ten times as fast, or as they are.
+    static void fastAnimations(bool fast);
+    // The smallest rectangle that holds every pixel in which the two frames differ.
+    static QRect differences(const QImage &a, const QImage &b);
     // The window as drawn with every text of it hidden: what lies behind each text.
     QImage backgroundWithoutTexts();
 
@@ -109,11 +122,22 @@ public:
     // Waits until the task engine has no read waiting or running and the devices have had no call
     // for quietMs: a page fills itself from the devices' answers, read on the engine's thread, and
     // a read may sit behind another that pauses there for the device (no call meanwhile).
-    void waitForDevices(int quietMs = 500, int limitMs = 10000) const;
+    void waitForDevices(int quietMs = 200, int limitMs = 10000) const;
     // The program's objects behind the window (null before start()).
     AppRoot *root() const { return m_root.get(); }
 
 private:
+    // Takes the steps of a way to a pop-up or state (see the tour's table), looking each control up
+    // in `within`, the page shown, then the window; false, with error() saying what was missing
+    // `purpose`, when one is not there. The first control is waited for waitMs.
+    bool play(const QString &steps, QQuickItem *within, const QString &purpose, int waitMs = 3000);
+    // The item of that name ("a/b": b inside a) in `within`, the page shown or the window; only in
+    // `within` when it is given and onlyWithin.
+    QQuickItem *find(const QString &name, QQuickItem *within, bool onlyWithin = false) const;
+    // A shown text item that reads so, on the page shown or in the window.
+    QQuickItem *shownText(const QString &text) const;
+    // A condition of the table: a QML expression on `scope`, or "shows:a,b" (items shown).
+    bool holds(QObject *scope, QQuickItem *within, const QString &condition) const;
     bool openDevice(int row);
     bool openModule(int module);
     QQuickItem *openOverlay(const TourStop &stop);
@@ -129,8 +153,12 @@ private:
     std::unique_ptr<AppRoot> m_root;
     ViewHandler *m_view = nullptr; // the root's window
     int m_openDevice = -1;
-    QString m_shown;                  // the name of the stop visit() went to last
-    QPointer<QQuickItem> m_shownRoot; // and what its page or overlay shows
+    QString m_shown;                    // the name of the stop visit() went to last
+    QPointer<QQuickItem> m_shownRoot;   // and what its page or overlay shows
+    QPointer<QQuickItem> m_lastControl; // the control play() clicked or focused last
+    // The devices' last call as the last waitForDevices() saw it, and since when they were quiet.
+    mutable QString m_lastCall;
+    mutable QElapsedTimer m_quietSince;
 };
 
 // A check of every stop of the tour. visit() may vary what the stop shows (theme, language, window
@@ -160,7 +188,19 @@ public:
         Q_UNUSED(tour)
         return {};
     }
+    // As the tour has just opened the stop, before any walker: for what the way in left (where the
+    // focus is). Its faults go to the stop's row with visit()'s.
+    virtual QStringList opened(PageTour &tour, const TourStop &stop, QQuickItem *root)
+    {
+        Q_UNUSED(tour)
+        Q_UNUSED(stop)
+        Q_UNUSED(root)
+        return {};
+    }
     virtual QStringList visit(PageTour &tour, const TourStop &stop, QQuickItem *root) = 0;
+    // Walkers that press keys on the controls (which may leave a value where it was not) visit a
+    // stop after those that only look at it.
+    virtual bool movesControls() const { return false; }
     virtual QVector<Expected> expected() const { return {}; }
 };
 
@@ -198,4 +238,8 @@ QRectF shownTextRect(const QQuickItem *item);
 qreal effectiveOpacity(const QQuickItem *item);
 // WCAG 2 contrast ratio of two opaque colours.
 double contrast(const QColor &a, const QColor &b);
+// Faults as a walker reports them: a line found for many items alike once, with how many ("(x83)"),
+// and a line found in several languages of one screen once, with those languages
+// ("1280x800 zh_CN,ja_JP ..."), in the order first found.
+QStringList summed(const QStringList &faults);
 } // namespace tourtext

@@ -1,9 +1,13 @@
+#include "app/approot.h"
 #include "app/viewhandler.h"
 #include "app/windowscale.h"
+#include "core/languagemanager.h"
+#include "core/languagemodel.h"
 #include "pagetour.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QPointer>
 #include <QQmlProperty>
 #include <QQuickItem>
@@ -25,7 +29,13 @@
 // picture's light shows nowhere beside the picture (at a 90 % window too). A text shown in English in
 // a language where other languages translate it lacks its translation; a view that scrolls shows a
 // scroll bar; a text cut short beside a cell with room to spare could have fitted; no line breaks
-// between two katakana or two Hangul syllables of a word.
+// between two katakana or two Hangul syllables of a word, inside a word the catalogues use
+// ("設定檔") or between a figure and its counter ("4つ"), and none in a label of a few characters.
+// A text with something to say draws it (elided to nothing it draws none), inside the window and
+// inside the box of its control (a key cap, a drop-down); it is in the language shown (no Chinese,
+// Japanese or Korean in English, no Simplified-only characters in Traditional Chinese or Japanese,
+// no word of English a catalogue translates inside a sentence of another language); controls of
+// one kind stacked in a column stand in line.
 class TextFitWalker : public TourWalker
 {
     // The smallest text a user reads at arm's length.
@@ -35,7 +45,8 @@ class TextFitWalker : public TourWalker
         const char *name;
         QSize size;
     };
-    static constexpr Screen kScreens[] = {{"1280x800", {1280, 800}}, {"2560x1600", {2560, 1600}}};
+    // The screen whose scale the tour shows first: one scale change fewer.
+    static constexpr Screen kScreens[] = {{"2560x1600", {2560, 1600}}, {"1280x800", {1280, 800}}};
 
     // The text laid out in that font as the Text item lays it out: its width and height.
     static QSizeF laidOut(const QQuickItem *text, const QFont &font)
@@ -153,6 +164,8 @@ class TextFitWalker : public TourWalker
         QObject *popup = root->parent();
         if (!popup || !popup->inherits("QQuickPopup") || popup->inherits("QQuickMenu") ||
             popup->inherits("QQuickToolTip") || popup->property("modal").toBool() ||
+            // A drop-down's list lies over what is under its box, as every drop-down's does.
+            (popup->parent() && popup->parent()->inherits("QQuickComboBox")) ||
             popup->property("dim").toBool())
             return {};
         const auto *base = qvariant_cast<QQuickItem *>(popup->property("parent"));
@@ -275,7 +288,7 @@ class TextFitWalker : public TourWalker
         return katakana(plain.at(end - 1)) && katakana(plain.at(end));
     }
 
-    static QString brokenWord(const QQuickItem *text)
+    static QString brokenWord(const QQuickItem *text, const QString &language)
     {
         // Text.WordWrap breaks only where the line breaking rules allow (a word too long runs over,
         // which the width check finds), and those allow a break inside a Korean word; the two modes
@@ -284,13 +297,18 @@ class TextFitWalker : public TourWalker
         if (mode == 0 || text->width() <= 0)
             return {};
         const QString plain = tourtext::text(text);
-        for (int end : lineEnds(text, plain)) {
+        // An elided text shows its first lines only: the breaks after them are not drawn.
+        QVector<int> ends = lineEnds(text, plain);
+        const int lines = text->property("lineCount").toInt();
+        if (text->property("truncated").toBool() && lines > 0 && ends.size() > lines - 1)
+            ends.resize(lines - 1);
+        for (int end : qAsConst(ends)) {
             QTextBoundaryFinder lines(QTextBoundaryFinder::Line, plain);
             lines.setPosition(end);
             if (((mode == 3 || mode == 4) && !lines.isAtBoundary()) || insideHangulWord(plain, end) ||
-                insideKatakanaWord(plain, end))
-                return plain.left(end).section(QLatin1Char(' '), -1) + QLatin1Char('/') +
-                       plain.mid(end).section(QLatin1Char(' '), 0, 0);
+                insideKatakanaWord(plain, end) || insideCjkWord(plain, end, language))
+                return plain.left(end).section(QLatin1Char(' '), -1).right(8) + QLatin1Char('/') +
+                       plain.mid(end).section(QLatin1Char(' '), 0, 0).left(8);
         }
         return {};
     }
@@ -496,16 +514,409 @@ class TextFitWalker : public TourWalker
         return found;
     }
 
+    // The part of the item's box, or of its drawn text, that its clipping ancestors leave, wherever
+    // it falls (past the window's edge too).
+    static QRectF unclipped(const QQuickItem *item, QRectF rect)
+    {
+        for (const QQuickItem *i = item->parentItem(); i; i = i->parentItem()) {
+            if (i->clip())
+                rect &= i->mapRectToScene(QRectF(0, 0, i->width(), i->height()));
+        }
+        return rect.isValid() ? rect : QRectF();
+    }
+
+    // A text with something to say that draws none of it: elided to nothing in a box too narrow
+    // for its "…", while the box itself shows.
+    static QString drawsNothing(const QQuickItem *text)
+    {
+        if (!text->inherits("QQuickText") || !text->isVisible() || tourtext::effectiveOpacity(text) < 0.05 ||
+            tourtext::text(text).trimmed().isEmpty())
+            return {};
+        const QRectF box =
+            unclipped(text, text->mapRectToScene(QRectF(0, 0, text->width(), text->height()))) &
+            QRectF(QPointF(0, 0), text->window()->size());
+        if (box.width() < 1 || box.height() < 1 || text->property("contentWidth").toReal() >= 1)
+            return {};
+        return QStringLiteral("draws nothing of its text in its %1 x %2 px box")
+            .arg(text->width(), 0, 'f', 1)
+            .arg(text->height(), 0, 'f', 1);
+    }
+
+    // How far the drawn text runs past the window's edges (what clips it aside); empty when it
+    // stays inside.
+    static QString pastWindow(const QQuickItem *text)
+    {
+        const QRectF drawn = unclipped(text, tourtext::drawnTextRect(text));
+        const QRectF window(QPointF(0, 0), text->window()->size());
+        if (drawn.isEmpty() || window.adjusted(-1, -1, 1, 1).contains(drawn))
+            return {};
+        QStringList sides;
+        if (drawn.right() > window.right() + 1)
+            sides << QStringLiteral("right by %1 px").arg(qRound(drawn.right() - window.right()));
+        if (drawn.left() < -1)
+            sides << QStringLiteral("left by %1 px").arg(qRound(-drawn.left()));
+        if (drawn.bottom() > window.bottom() + 1)
+            sides << QStringLiteral("bottom by %1 px").arg(qRound(drawn.bottom() - window.bottom()));
+        if (drawn.top() < -1)
+            sides << QStringLiteral("top by %1 px").arg(qRound(-drawn.top()));
+        return QStringLiteral("runs past the window's ") + sides.join(QStringLiteral(", "));
+    }
+
+    // The box a text is drawn on as part of its control: a key cap, a drop-down's or spin box's
+    // field, a button's plate. Not a pane or view that only holds others, nor a control whose text
+    // stands beside what it draws (a radio button's label beside its circle).
+    static const QQuickItem *ownControl(const QQuickItem *text)
+    {
+        for (const QQuickItem *i = text->parentItem(); i; i = i->parentItem()) {
+            if (i->objectName() == QLatin1String("keyCap") || i->inherits("QQuickComboBox") ||
+                i->inherits("QQuickSpinBox") || i->inherits("QQuickTextField"))
+                return i;
+            if (i->inherits("QQuickPopupItem") || i->inherits("QQuickPane") || i->inherits("QQuickContainer"))
+                return nullptr;
+            if (i->inherits("QQuickAbstractButton")) {
+                const auto *plate = qvariant_cast<QQuickItem *>(i->property("background"));
+                const bool plated = plate && plate->isVisible() && plate->inherits("QQuickRectangle") &&
+                                    plate->property("color").value<QColor>().alpha() > 0;
+                return plated ? plate : nullptr;
+            }
+        }
+        return nullptr;
+    }
+
+    // Where a picture is drawn: fitted into its item and centred, as its fill mode says.
+    static QRectF paintedRect(const QQuickItem *image)
+    {
+        const qreal w = image->property("paintedWidth").toReal(),
+                    h = image->property("paintedHeight").toReal();
+        return image->mapRectToScene(QRectF((image->width() - w) / 2, (image->height() - h) / 2, w, h));
+    }
+
+    // A text or picture drawn beyond the control it belongs to (a key's values over the key's edge,
+    // a pictogram wider than its plate): by how much.
+    static QString outsideControl(const QQuickItem *text)
+    {
+        const QQuickItem *control = ownControl(text);
+        if (!control || control->width() < 1 || control->height() < 1)
+            return {};
+        const QRectF box = control->mapRectToScene(QRectF(0, 0, control->width(), control->height()));
+        const QRectF drawn = tourtext::isText(text) ? tourtext::drawnTextRect(text) : paintedRect(text);
+        const qreal over = std::max({box.left() - drawn.left(), drawn.right() - box.right(),
+                                     box.top() - drawn.top(), drawn.bottom() - box.bottom()});
+        if (over <= 1.5)
+            return {};
+        const QString name = control->objectName().isEmpty()
+                                 ? tourtext::typeName(control)
+                                 : tourtext::typeName(control) + QLatin1Char(' ') + control->objectName();
+        return QStringLiteral("drawn %1 px beyond its %2 (%3 x %4 px)")
+            .arg(qRound(over))
+            .arg(name)
+            .arg(qRound(box.width()))
+            .arg(qRound(box.height()));
+    }
+
+    // A label of a few characters (one Latin word, or six Chinese, Japanese or Korean characters)
+    // laid out on more than one line.
+    static QString shortLabelWraps(const QQuickItem *text)
+    {
+        if (!text->inherits("QQuickText") || text->property("lineCount").toInt() < 2)
+            return {};
+        const QString plain = tourtext::text(text).simplified();
+        if (plain.contains(QLatin1Char('\n')) || tourtext::text(text).contains(QChar(0x2028)))
+            return {};
+        int cjk = 0;
+        for (const QChar c : plain)
+            cjk += isCjk(c);
+        const bool few = cjk > 0 ? plain.size() <= 6 : !plain.contains(QLatin1Char(' '));
+        if (!few)
+            return {};
+        return QStringLiteral("a label of %1 characters on %2 lines")
+            .arg(plain.size())
+            .arg(text->property("lineCount").toInt());
+    }
+
+    static bool isHan(QChar c) { return c.script() == QChar::Script_Han; }
+    static bool isKana(QChar c)
+    {
+        return c.script() == QChar::Script_Hiragana || c.script() == QChar::Script_Katakana ||
+               c.unicode() == 0x30FC; // the long vowel mark
+    }
+    static bool isHangul(QChar c) { return c.script() == QChar::Script_Hangul; }
+    static bool isCjk(QChar c) { return isHan(c) || isKana(c) || isHangul(c); }
+
+    // The words of each catalogue's translations: the short ones, of Chinese, Japanese or Korean
+    // characters only ("設定檔", "割り当て"), which a line must not break inside.
+    static const QHash<QString, QStringList> &vocabulary()
+    {
+        static const QHash<QString, QStringList> all = [] {
+            QHash<QString, QStringList> words;
+            for (auto it = catalogues().constBegin(); it != catalogues().constEnd(); ++it) {
+                QSet<QString> found;
+                for (const QString &translation : it.value()) {
+                    const QString word = translation.trimmed();
+                    if (word.size() >= 2 && word.size() <= 6 && std::all_of(word.begin(), word.end(), isCjk))
+                        found.insert(word);
+                }
+                words.insert(it.key(), found.values());
+            }
+            return words;
+        }();
+        return all;
+    }
+
+    // A line end inside a word a catalogue uses, or between a figure and the counter or unit after it
+    // ("最大4/つ"); a label of a few words (no sentence) breaks between none of its Chinese or
+    // Japanese characters.
+    static bool insideCjkWord(const QString &plain, int end, const QString &language)
+    {
+        if (end <= 0 || end >= plain.size())
+            return false;
+        const QChar before = plain.at(end - 1), after = plain.at(end);
+        if (before.isDigit() && (isHan(after) || isKana(after)))
+            return true;
+        for (const QString &word : vocabulary().value(language)) {
+            for (int at = plain.indexOf(word); at >= 0; at = plain.indexOf(word, at + 1)) {
+                if (at < end && end < at + word.size())
+                    return true;
+            }
+        }
+        static const QRegularExpression sentence(QStringLiteral("[。、，．！？]"));
+        const bool label = plain.size() <= 24 && !plain.contains(sentence);
+        return label && (isHan(before) || isKana(before)) && (isHan(after) || isKana(after));
+    }
+
+    // The characters of the Simplified Chinese catalogue that neither the Traditional Chinese nor
+    // the Japanese one writes: a text of them shown in those languages was not translated there.
+    static const QSet<QChar> &simplifiedOnly()
+    {
+        static const QSet<QChar> only = [] {
+            QSet<QChar> simplified, others;
+            auto add = [](const QString &language, QSet<QChar> *into) {
+                for (const QString &translation : catalogues().value(language))
+                    for (const QChar c : translation)
+                        if (isHan(c))
+                            into->insert(c);
+            };
+            add(QStringLiteral("zh_CN"), &simplified);
+            add(QStringLiteral("zh_TW"), &others);
+            add(QStringLiteral("ja_JP"), &others);
+            return simplified - others;
+        }();
+        return only;
+    }
+
+    // What of a text is in another language than the one shown: Chinese, Japanese or Korean
+    // characters in English, another of those scripts, Simplified-only characters in Traditional
+    // Chinese or Japanese, an English word a catalogue translates in the others. Empty when none.
+    static QString otherLanguage(const QQuickItem *text, int language, const QStringList &names)
+    {
+        const QString plain = tourtext::text(text).simplified();
+        if (names.contains(plain) || keyLegend(text))
+            return {};
+        const QString tag = PageTour::languageTag(language);
+        QString foreign;
+        for (const QChar c : plain) {
+            const bool wrong = tag == QLatin1String("en_US")   ? isCjk(c)
+                               : tag == QLatin1String("zh_CN") ? isKana(c) || isHangul(c)
+                               : tag == QLatin1String("zh_TW")
+                                   ? isKana(c) || isHangul(c) || simplifiedOnly().contains(c)
+                               : tag == QLatin1String("ja_JP") ? isHangul(c) || simplifiedOnly().contains(c)
+                                                               : isHan(c) || isKana(c);
+            if (wrong && !foreign.contains(c))
+                foreign += c;
+        }
+        if (!foreign.isEmpty())
+            return QStringLiteral("shows \"%1\", not %2").arg(foreign, tag);
+        if (tag == QLatin1String("en_US"))
+            return {};
+        // An English word inside a text of the language shown ("「Travel」ページ"); a text wholly in
+        // English is the other check's (untranslated).
+        static const QRegularExpression word(QStringLiteral("[A-Za-z][a-z]+(?: [A-Za-z][a-z]+)*"));
+        const bool mixed = std::any_of(plain.begin(), plain.end(), isCjk);
+        if (!mixed)
+            return {};
+        auto it = word.globalMatch(plain);
+        while (it.hasNext()) {
+            const QString found = it.next().captured(0);
+            const QString translation = catalogues().value(tag).value(found);
+            if (found.size() >= 3 && !translation.isEmpty())
+                return QStringLiteral("shows the English \"%1\" in %2 (\"%3\" there)")
+                    .arg(found, tag, translation);
+        }
+        return {};
+    }
+
+    // The first control of each kind in an item, by the kind's QML name.
+    static void controlsIn(QQuickItem *item, QHash<QString, QQuickItem *> *first)
+    {
+        for (QQuickItem *child : item->childItems()) {
+            if (!child->isVisible() || tourtext::effectiveOpacity(child) < 0.05)
+                continue;
+            if (child->inherits("QQuickAbstractButton") || child->inherits("QQuickSlider") ||
+                child->inherits("QQuickComboBox")) {
+                const QString kind = tourtext::typeName(child);
+                if (!first->contains(kind))
+                    first->insert(kind, child);
+                continue;
+            }
+            controlsIn(child, first);
+        }
+    }
+
+    // Controls of one kind stacked in one column (a switch in each of its rows) stand in line: their
+    // left edges, right edges or centres at one x.
+    static QStringList misaligned(QQuickItem *root)
+    {
+        QStringList found;
+        for (QQuickItem *column : shownItems(root)) {
+            if (!column->inherits("QQuickColumn") && !column->inherits("QQuickColumnLayout"))
+                continue;
+            QHash<QString, QVector<QQuickItem *>> byKind;
+            for (QQuickItem *row : column->childItems()) {
+                if (!row->isVisible() || row->width() < 1)
+                    continue;
+                QHash<QString, QQuickItem *> first;
+                if (row->inherits("QQuickAbstractButton") || row->inherits("QQuickSlider") ||
+                    row->inherits("QQuickComboBox"))
+                    first.insert(tourtext::typeName(row), row);
+                else
+                    controlsIn(row, &first);
+                for (auto it = first.constBegin(); it != first.constEnd(); ++it)
+                    byKind[it.key()] << it.value();
+            }
+            for (auto it = byKind.constBegin(); it != byKind.constEnd(); ++it) {
+                const QVector<QQuickItem *> &controls = it.value();
+                for (int i = 1; i < controls.size(); ++i) {
+                    const QRectF a = controls[0]->mapRectToScene(
+                        QRectF(0, 0, controls[0]->width(), controls[0]->height()));
+                    const QRectF b = controls[i]->mapRectToScene(
+                        QRectF(0, 0, controls[i]->width(), controls[i]->height()));
+                    const qreal left = std::abs(a.left() - b.left()), right = std::abs(a.right() - b.right()),
+                                centre = std::abs(a.center().x() - b.center().x());
+                    // Side by side in a row of the column is no stack.
+                    const qreal wide = std::max(a.width(), b.width());
+                    if (std::min({left, right, centre}) > 2 && centre < 2 * wide)
+                        found << QStringLiteral("%1 %2 and %3 stacked in one column stand %4 px apart")
+                                     .arg(it.key(), controls[0]->objectName(), controls[i]->objectName())
+                                     .arg(qRound(std::min({left, right, centre})));
+                }
+            }
+        }
+        return found;
+    }
+
+    // The pictures of the stop drawn beyond the plate of the control they are on.
+    static QStringList picturesOutside(QQuickItem *root)
+    {
+        QStringList found;
+        for (QQuickItem *image : shownItems(root)) {
+            if (!image->inherits("QQuickImage") || image->property("status").toInt() != 1)
+                continue;
+            if (const QString fault = outsideControl(image); !fault.isEmpty())
+                found << QStringLiteral("picture \"%1\" (in %2): %3")
+                             .arg(image->property("source").toUrl().fileName(),
+                                  tourtext::typeName(image->parentItem()), fault);
+        }
+        return found;
+    }
+
+    // A control (a swatch, a button) of which the card around it clips a part away, with no way to
+    // scroll to the rest.
+    static QStringList cutControls(QQuickItem *root)
+    {
+        QStringList found;
+        for (QQuickItem *item : shownItems(root)) {
+            // Greyed or not, a cut control is cut.
+            const bool control = item->inherits("QQuickAbstractButton") ||
+                                 (item->inherits("QQuickMouseArea") && item->parentItem() &&
+                                  item->width() >= item->parentItem()->width() - 1 &&
+                                  item->height() >= item->parentItem()->height() - 1);
+            if (!control || item->width() < 2 || item->height() < 2)
+                continue;
+            // A mouse area stands for the item it fills (a swatch).
+            const QQuickItem *shape = item->inherits("QQuickMouseArea") ? item->parentItem() : item;
+            const QRectF box = shape->mapRectToScene(QRectF(0, 0, shape->width(), shape->height()));
+
+            bool scrollsAcross = false, scrollsDown = false;
+            for (const QQuickItem *i = shape->parentItem(); i; i = i->parentItem()) {
+                if (i->inherits("QQuickFlickable")) {
+                    scrollsAcross |= i->property("contentWidth").toReal() > i->width() + 1;
+                    scrollsDown |= i->property("contentHeight").toReal() > i->height() + 1;
+                }
+                if (!i->clip())
+                    continue;
+                const QRectF card = i->mapRectToScene(QRectF(0, 0, i->width(), i->height()));
+                if (!card.intersects(box) || card.adjusted(-1, -1, 1, 1).contains(box))
+                    continue;
+                const qreal across = std::max(card.left() - box.left(), box.right() - card.right());
+                const qreal down = std::max(card.top() - box.top(), box.bottom() - card.bottom());
+                if ((across > 1 && !scrollsAcross) || (down > 1 && !scrollsDown))
+                    found << QStringLiteral("%1 %2 is cut by its %3 %4 by %5 px")
+                                 .arg(tourtext::typeName(shape), shape->objectName(), tourtext::typeName(i),
+                                      i->objectName())
+                                 .arg(qRound(std::max(across, down)));
+                break;
+            }
+            // Nor does it reach past the card it is drawn on (a rounded plate many times its size).
+            for (const QQuickItem *i = shape->parentItem(); i; i = i->parentItem()) {
+                // A view that clips it on the way (a page that scrolls it out of sight) holds it:
+                // cut or scrolled, the loop above judged it.
+                if ((i->clip() || i->inherits("QQuickFlickable")) &&
+                    !i->mapRectToScene(QRectF(0, 0, i->width(), i->height()))
+                         .adjusted(-1, -1, 1, 1)
+                         .contains(box))
+                    break;
+                if (!i->inherits("QQuickRectangle") || i->property("radius").toReal() <= 0 ||
+                    i->property("color").value<QColor>().alpha() == 0 || i->width() < 3 * shape->width() ||
+                    i->height() < 3 * shape->height())
+                    continue;
+                const QRectF card = i->mapRectToScene(QRectF(0, 0, i->width(), i->height()));
+                const qreal past = std::max({card.left() - box.left(), box.right() - card.right(),
+                                             card.top() - box.top(), box.bottom() - card.bottom()});
+                if (past > 1)
+                    found << QStringLiteral("%1 %2 reaches %3 px past its card %4 %5")
+                                 .arg(tourtext::typeName(shape), shape->objectName())
+                                 .arg(qRound(past))
+                                 .arg(tourtext::typeName(i), i->objectName());
+                break;
+            }
+        }
+        return found;
+    }
+
+    // A short legend or value elided to a letter and its "…" ("N…" on every numpad key): a tool
+    // tip does not make that readable.
+    static QString cutToALetter(const QQuickItem *text)
+    {
+        if (!text->inherits("QQuickText") || !text->property("truncated").toBool() ||
+            text->property("elide").toInt() == 3 /* ElideNone */)
+            return {};
+        const QString plain = tourtext::text(text).simplified();
+        QFont font = text->property("font").value<QFont>();
+        if (font.pixelSize() > 0)
+            font.setPixelSize(std::max(1, drawnPixelSize(text)));
+        const QString shown = QFontMetricsF(font).elidedText(plain, Qt::ElideRight, text->width());
+        if (shown.size() > 2 || plain.size() <= shown.size())
+            return {};
+        return QStringLiteral("cut to \"%1\" of \"%2\"").arg(shown, plain);
+    }
+
     // Faults in the language shown, each line naming it.
-    static QStringList check(QQuickItem *root, const QString &language)
+    static QStringList check(QQuickItem *root, const QString &where, int language, const QStringList &names)
     {
         QStringList failures;
         const QRectF page = root->mapRectToScene(QRectF(0, 0, root->width(), root->height()));
         QVector<QQuickItem *> shown;
         for (QQuickItem *text : tourtext::texts(root)) {
+            if (const QString nothing = drawsNothing(text); !nothing.isEmpty())
+                failures << tourtext::describe(text) + QStringLiteral(": ") + nothing;
             if (!tourtext::shown(text))
                 continue;
             shown << text;
+            for (const QString &fault : {pastWindow(text), outsideControl(text), shortLabelWraps(text),
+                                         otherLanguage(text, language, names), cutToALetter(text)}) {
+                if (!fault.isEmpty())
+                    failures << tourtext::describe(text) + QStringLiteral(": ") + fault;
+            }
             const QRectF drawn = tourtext::shownTextRect(text);
             if (!page.adjusted(-2, -2, 2, 2).contains(drawn))
                 failures << tourtext::describe(text) + QStringLiteral(": runs out of the page or panel");
@@ -521,7 +932,7 @@ class TextFitWalker : public TourWalker
                 failures
                     << tourtext::describe(text) +
                            QStringLiteral(": %1 px, under %2").arg(pixels, 0, 'f', 1).arg(kSmallestPixels);
-            const QString broken = brokenWord(text);
+            const QString broken = brokenWord(text, PageTour::languageTag(language));
             if (!broken.isEmpty())
                 failures << tourtext::describe(text) + QStringLiteral(": breaks inside \"%1\"").arg(broken);
             if (text->inherits("QQuickText") && !text->clip() &&
@@ -533,9 +944,10 @@ class TextFitWalker : public TourWalker
                                     QStringLiteral(": %1 px wider than its box").arg(qRound(over));
             }
         }
-        failures << overlaps(root) << coveredTexts(shown) << underHandles(root, shown) << scrollsUnseen(root);
+        failures << overlaps(root) << coveredTexts(shown) << underHandles(root, shown) << scrollsUnseen(root)
+                 << misaligned(root) << picturesOutside(root) << cutControls(root);
         for (QString &failure : failures)
-            failure.prepend(language + QLatin1Char(' '));
+            failure.prepend(where + QLatin1Char(' '));
         return failures;
     }
 
@@ -601,10 +1013,12 @@ class TextFitWalker : public TourWalker
     {
         if (!tour.item(QStringLiteral("devicePicture"), root))
             return {};
+        const bool startedDark = tour.dark();
+        tour.setDark(false);
         QStringList found = lightOutsidePicture(tour, root, where + QStringLiteral(" light"));
         tour.setDark(true);
         found << lightOutsidePicture(tour, root, where + QStringLiteral(" dark"));
-        tour.setDark(false);
+        tour.setDark(startedDark);
         return found;
     }
 
@@ -627,6 +1041,13 @@ class TextFitWalker : public TourWalker
     // the same in every language, though a catalogue translates those words as functions elsewhere.
     static bool keyLegend(const QQuickItem *text)
     {
+        // A key of the keyboard a mouse button's combination is taken from.
+        if (text->objectName() == QLatin1String("charText")) {
+            for (const QQuickItem *item = text->parentItem(); item; item = item->parentItem()) {
+                if (item->objectName() == QLatin1String("keyboardContent"))
+                    return true;
+            }
+        }
         if (text->objectName() != QLatin1String("keyCenterText"))
             return false;
         for (const QQuickItem *item = text->parentItem(); item; item = item->parentItem()) {
@@ -711,14 +1132,23 @@ public:
     {
         const int shownLanguage = tour.language();
         const float shownScale = float(tour.scale());
+        // The languages' own names, as the language list shows them in every language.
+        QStringList names;
+        for (const LanguageInfo &info : tour.root()->languageManager()->langModel()->languages())
+            names << info.lang;
+        // The languages from the one shown, and back to it on the next screen: a change fewer each.
+        QVector<int> order{shownLanguage};
+        for (int language = 0; language < 5; ++language) {
+            if (language != shownLanguage)
+                order << language;
+        }
         QStringList failures;
         Seen seen;
         bool forward = true;
         for (const Screen &screen : kScreens) {
             tour.setScale(tour.scaleOn(screen.size));
-            // Back down the languages on the next screen: one language change fewer.
             for (int step = 0; step < 5; ++step) {
-                const int language = forward ? step : 4 - step;
+                const int language = order[forward ? step : 4 - step];
                 tour.setLanguage(language);
                 root = reread(tour, stop, root);
                 tour.settle();
@@ -726,7 +1156,7 @@ public:
                     return failures << QStringLiteral("%1 %2").arg(QLatin1String(screen.name), tour.error());
                 const QString where =
                     QStringLiteral("%1 %2").arg(QLatin1String(screen.name), PageTour::languageTag(language));
-                failures << check(root, where);
+                failures << check(root, where, language, names);
                 if (&screen == kScreens)
                     note(root, language, &seen);
                 if (step == 0)
@@ -740,14 +1170,18 @@ public:
         }
         failures << untranslated(seen);
         // A window a user made 90 % on a 1920 x 1200 screen.
-        tour.setScale(0.9f);
-        failures << lightBothThemes(tour, root, QStringLiteral("90%"));
+        if (tour.item(QStringLiteral("devicePicture"), root)) {
+            tour.setScale(0.9f);
+            failures << lightBothThemes(tour, root, QStringLiteral("90%"));
+        }
         // The page's texts are made again in that language: the tour goes on once they are.
         tour.setScale(shownScale);
-        tour.setLanguage(shownLanguage);
-        reread(tour, stop, root);
+        if (tour.language() != shownLanguage) {
+            tour.setLanguage(shownLanguage);
+            reread(tour, stop, root);
+        }
         tour.settle();
-        return failures;
+        return tourtext::summed(failures);
     }
 };
 

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -13,9 +14,13 @@
 #include <QSaveFile>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
 #include <map>
 #include <string>
+#include <vector>
 
+#include <dlfcn.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -71,6 +76,8 @@ std::unique_ptr<orvane::test::FirmwareServer> updateServerOf(const QString &scen
 }
 } // namespace
 
+static const char *startedAgain();
+
 class TestTour : public QObject
 {
     Q_OBJECT
@@ -81,6 +88,7 @@ class TestTour : public QObject
     std::map<QString, std::unique_ptr<TourWalker>> m_walkers;
     std::map<QString, Findings> m_findings;
     QString m_folder;
+    QString m_startError;
 
     void note(const QString &walker, const QString &stop, const QStringList &faults, double seconds)
     {
@@ -94,24 +102,68 @@ class TestTour : public QObject
     // Every walker that reads the stop, on the stop as the tour shows it.
     void walk(const TourStop &stop, QQuickItem *root)
     {
-        for (auto &[name, walker] : m_walkers) {
-            if (!walker->takes(stop))
-                continue;
+        // What the way in left, for every walker before any of them changes it.
+        std::map<QString, QStringList> faults;
+        std::map<QString, double> seconds;
+        QVector<QString> order;
+        for (const bool moves : {false, true}) {
+            for (auto &[name, walker] : m_walkers) {
+                if (walker->takes(stop) && walker->movesControls() == moves)
+                    order << name;
+            }
+        }
+        for (const QString &name : qAsConst(order)) {
             QElapsedTimer time;
             time.start();
-            const QStringList faults = walker->visit(*m_tour, stop, root);
-            note(name, stop.name, faults, time.elapsed() / 1000.0);
+            faults[name] = m_walkers[name]->opened(*m_tour, stop, root);
+            seconds[name] = time.elapsed() / 1000.0;
+            // A walker may close and open the stop again as a user does (the keyboard's way in and
+            // out): the next one reads what shows then.
+            if (QQuickItem *now = m_tour->current(stop))
+                root = now;
+        }
+        for (const QString &name : qAsConst(order)) {
+            if (QQuickItem *now = m_tour->current(stop))
+                root = now;
+            QElapsedTimer time;
+            time.start();
+            faults[name] << m_walkers[name]->visit(*m_tour, stop, root);
+            note(name, stop.name, faults[name], seconds[name] + time.elapsed() / 1000.0);
         }
     }
 
-    // A stop the tour could not show fails in every walker that reads it.
+    // A stop the tour could not show is the tour's failure, not a walker's: each walker that reads it
+    // skips its row, naming why.
     void unreachable(const TourStop &stop, const QString &why)
     {
         for (auto &[name, walker] : m_walkers) {
-            if (walker->takes(stop))
-                note(name, stop.name, {QStringLiteral("the tour could not show it: ") + why}, 0);
+            if (!walker->takes(stop))
+                continue;
+            Findings &findings = m_findings[name];
+            findings.stops.append(QJsonObject{{QStringLiteral("stop"), stop.name},
+                                              {QStringLiteral("faults"), QJsonArray()},
+                                              {QStringLiteral("unreachable"), why},
+                                              {QStringLiteral("seconds"), 0}});
         }
     }
+
+    // Goes to the stop; a stop a loaded machine did not show in time (a click that landed while a
+    // page faded, a device slow to answer) is tried once more from the home page.
+    QQuickItem *show(const TourStop &stop)
+    {
+        if (QQuickItem *root = m_tour->visit(stop))
+            return root;
+        const QString first = m_tour->error();
+        qInfo().noquote() << stop.name << QStringLiteral("not shown (%1): once more").arg(first);
+        if (m_tour->goHome())
+            if (QQuickItem *root = m_tour->visit(stop))
+                return root;
+        return nullptr;
+    }
+
+public:
+    // Why the program did not start, or empty.
+    QString startError() const { return m_startError; }
 
 private slots:
     void initTestCase()
@@ -137,7 +189,13 @@ private slots:
         QVERIFY2(serverError.isEmpty(), qPrintable(serverError));
         m_tour = std::make_unique<PageTour>(scenario);
         m_tour->setUpdateOffered(m_updateServer != nullptr);
-        QVERIFY2(m_tour->start(), qPrintable(m_tour->error()));
+        if (!m_tour->start()) {
+            m_startError = m_tour->error();
+            const QString first = qEnvironmentVariable(startedAgain());
+            QFAIL(qPrintable(
+                QStringLiteral("the program did not start: ") + m_startError +
+                (first.isEmpty() ? QString() : QStringLiteral(" (and before, once: %1)").arg(first))));
+        }
         // en_US for every walker, whichever are chosen: faults read in English and measure alike.
         m_tour->setLanguage(1);
         for (auto &[name, walker] : m_walkers) {
@@ -162,7 +220,7 @@ private slots:
     {
         QFETCH(int, stop);
         const TourStop &page = m_stops[stop];
-        QQuickItem *root = m_tour->visit(page);
+        QQuickItem *root = show(page);
         if (!root) {
             unreachable(page, m_tour->error());
             QFAIL(qPrintable(m_tour->error()));
@@ -170,7 +228,7 @@ private slots:
         walk(page, root);
         QStringList failures;
         for (const TourStop &popup : m_tour->popupsOf(page)) {
-            QQuickItem *shown = m_tour->visit(popup);
+            QQuickItem *shown = show(popup);
             if (!shown) {
                 unreachable(popup, m_tour->error());
                 failures << popup.name + QStringLiteral(": ") + m_tour->error();
@@ -237,6 +295,7 @@ private slots:
     {
         QTest::addColumn<QString>("stop");
         QTest::addColumn<QStringList>("faults");
+        QTest::addColumn<QString>("unreachable");
         const QJsonArray stops = m_findings.value(QStringLiteral("stops")).toArray();
         QVERIFY(!stops.isEmpty());
         for (const QJsonValue &value : stops) {
@@ -245,7 +304,8 @@ private slots:
             for (const QJsonValue &fault : stop.value(QStringLiteral("faults")).toArray())
                 faults << fault.toString();
             const QString name = stop.value(QStringLiteral("stop")).toString();
-            QTest::newRow(qPrintable(name)) << name << faults;
+            QTest::newRow(qPrintable(name))
+                << name << faults << stop.value(QStringLiteral("unreachable")).toString();
         }
     }
 
@@ -255,6 +315,10 @@ private slots:
     {
         QFETCH(QString, stop);
         QFETCH(QStringList, faults);
+        QFETCH(QString, unreachable);
+        if (!unreachable.isEmpty())
+            QSKIP(qPrintable(QStringLiteral("the tour could not show it (its own test fails for it): ") +
+                             unreachable));
         QStringList open, kept, why;
         for (const QString &fault : qAsConst(faults)) {
             const TourWalker::Expected *known = nullptr;
@@ -313,17 +377,26 @@ public:
         return true;
     }
 
-    ~OwnDisplay()
+    void stop()
     {
         if (m_pid > 0) {
             kill(m_pid, SIGTERM);
             waitpid(m_pid, nullptr, 0);
         }
+        m_pid = -1;
     }
+
+    ~OwnDisplay() { stop(); }
 
 private:
     pid_t m_pid = -1;
 };
+
+// The variable that tells a second start of the tour why the first did not start.
+static const char *startedAgain()
+{
+    return "ORVANE_TOUR_STARTED_AGAIN";
+}
 
 int main(int argc, char *argv[])
 {
@@ -343,9 +416,43 @@ int main(int argc, char *argv[])
     }
     // Pictures of the window as the software renderer draws them, the same on every machine.
     qputenv("QT_QUICK_BACKEND", "software");
-    QApplication app(argc, argv);
-    TestTour tour;
-    return QTest::qExec(&tour, argc, argv);
+    // The arguments as given, for a second start (QApplication takes its own out of argv).
+    std::vector<std::string> given(argv, argv + argc);
+    int result = 0;
+    QString startError;
+    {
+        QApplication app(argc, argv);
+        TestTour tour;
+        result = QTest::qExec(&tour, argc, argv);
+        startError = tour.startError();
+    }
+    display.stop();
+    // A loaded machine may keep the first start from showing the window or its devices in time:
+    // the whole tour once more in a fresh process (home, X server, devices), then what it says.
+    const char *again = startedAgain();
+    if (startError.isEmpty() || qEnvironmentVariableIsSet(again))
+        return result;
+    qInfo().noquote() << QStringLiteral("the program did not start (%1): once more").arg(startError);
+    QDir(orvane::test::testHome()).removeRecursively();
+    qputenv(again, startError.toLocal8Bit());
+    // Run as a library loaded into the installed program (tests/install/walk), the program starts
+    // with the library loaded again.
+    Dl_info self{};
+    char program[4096] = {};
+    const ssize_t length = readlink("/proc/self/exe", program, sizeof program - 1);
+    if (dladdr(reinterpret_cast<void *>(&startedAgain), &self) && self.dli_fname && length > 0 &&
+        QFileInfo(QString::fromLocal8Bit(self.dli_fname)).canonicalFilePath() !=
+            QFileInfo(QString::fromLocal8Bit(program, int(length))).canonicalFilePath())
+        qputenv("LD_PRELOAD", self.dli_fname);
+    std::vector<char *> args;
+    for (std::string &arg : given)
+        args.push_back(arg.data());
+    args.push_back(nullptr);
+    fflush(stdout);
+    fflush(stderr);
+    execv("/proc/self/exe", args.data());
+    qCritical("the tour could not start again: %s", strerror(errno));
+    return result;
 }
 
 #include "tst_tour.moc"

@@ -10,7 +10,8 @@ CustomSpinBox {
     // The playback settings of the macro being edited (its editor's playback part).
     property QtObject editor: null
 
-    accessibleName: qsTr("Times of cycle")
+    // The count of the "Times of cycle" mode beside it, named apart from the mode's radio button.
+    accessibleName: qsTr("Number of repeats")
     from: 1
     to: 65533
     onValueChanged: if (editor && editor.timesOfCycle !== value) editor.setTimesOfCycle(value)

@@ -49,7 +49,6 @@ Recorder {
     function setUserScale(x) { record("setUserScale", arguments); userScale = x }
     function setIsUserControlScale(b) { record("setIsUserControlScale", arguments); isUserControlScale = b }
     function showMinimized() { record("showMinimized", arguments) }
-    function deleteNow(object) {}
     function close() { record("close", arguments) }
     function hide() { record("hide", arguments) }
     function hideToTray() { record("hideToTray", arguments) }
