@@ -242,7 +242,7 @@ Rectangle {
                 ctx.lineWidth = 54
                 ctx.strokeStyle = "" + Theme.sliderTrack
                 drawSpan(ctx, 0, Track.trackLength)
-                ctx.lineWidth = 50
+                ctx.lineWidth = 46
                 ctx.strokeStyle = "" + Theme.themeOneColor9
                 drawSpan(ctx, 0, Track.trackLength)
                 var colours = ["", "" + Theme.themeOneColor, "" + Theme.themeOneColor2, "" + Theme.funcColor17]

@@ -50,6 +50,7 @@ Item {
     Accessible.checkable: module === "MT"
     Accessible.checked: checked
     Accessible.onPressAction: target.clicked()
+    Accessible.onToggleAction: target.clicked()
 
     Connections {
         target: target.remap && target.remap.editors ? target.remap.editors : null

@@ -98,7 +98,7 @@ Rectangle {
                             if (!panel.manager)
                                 return
                             if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
-                                panel.manager.combCurrentIndex = index
+                                slot.choose()
                             else if ((event.key === Qt.Key_Delete || event.key === Qt.Key_Backspace) && slot.text !== "")
                                 panel.manager.onKeyCombiationControlRemove(index)
                             else
@@ -111,10 +111,12 @@ Rectangle {
                         Accessible.checkable: true
                         Accessible.checked: current
                         Accessible.focusable: true
-                        Accessible.onPressAction: {
+                        function choose() {
                             if (panel.manager)
                                 panel.manager.combCurrentIndex = index
                         }
+                        Accessible.onPressAction: choose()
+                        Accessible.onToggleAction: choose()
                         FocusRing {
                             controlRadius: 10 * scaleFactor
                         }
