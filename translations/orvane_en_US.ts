@@ -997,6 +997,38 @@
         <source>Apply</source>
         <translation>Apply</translation>
     </message>
+    <message>
+        <source>Point 1, 0.2mm going down</source>
+        <translation>Point 1, 0.2mm going down</translation>
+    </message>
+    <message>
+        <source>Point 2, 3.3mm going down</source>
+        <translation>Point 2, 3.3mm going down</translation>
+    </message>
+    <message>
+        <source>Point 3, 3.3mm coming up</source>
+        <translation>Point 3, 3.3mm coming up</translation>
+    </message>
+    <message>
+        <source>Point 4, 0.2mm coming up</source>
+        <translation>Point 4, 0.2mm coming up</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>no key</source>
+        <translation>no key</translation>
+    </message>
+    <message>
+        <source>released at point %1</source>
+        <translation>released at point %1</translation>
+    </message>
+    <message>
+        <source>Left and Right choose a point, Space drops the held key on it, Up and Down move where its keys are released, Delete removes its last key</source>
+        <translation>Left and Right choose a point, Space drops the held key on it, Up and Down move where its keys are released, Delete removes its last key</translation>
+    </message>
 </context>
 <context>
     <name>DPILevelsPanel</name>
@@ -1369,6 +1401,21 @@ perfect balance</translation>
     <message>
         <source>Equaliser band %1</source>
         <translation>Equaliser band %1</translation>
+    </message>
+</context>
+<context>
+    <name>EditorDropButton</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>no key</source>
+        <translation>no key</translation>
+    </message>
+    <message>
+        <source>Space drops the held key here</source>
+        <translation>Space drops the held key here</translation>
     </message>
 </context>
 <context>
@@ -2659,6 +2706,18 @@ It is recommended to disable it on non-glass surface</translation>
     <message>
         <source>You can combine any characters from the right-side keyboard, with a maximum of 3 keys</source>
         <translation>You can combine any characters from the right-side keyboard, with a maximum of 3 keys</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>Space chooses the slot the keyboard fills, Delete empties it</source>
+        <translation>Space chooses the slot the keyboard fills, Delete empties it</translation>
     </message>
 </context>
 <context>

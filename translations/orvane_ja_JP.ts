@@ -997,6 +997,38 @@
         <source>Apply</source>
         <translation>適用</translation>
     </message>
+    <message>
+        <source>Point 1, 0.2mm going down</source>
+        <translation>ポイント 1、押下 0.2mm</translation>
+    </message>
+    <message>
+        <source>Point 2, 3.3mm going down</source>
+        <translation>ポイント 2、押下 3.3mm</translation>
+    </message>
+    <message>
+        <source>Point 3, 3.3mm coming up</source>
+        <translation>ポイント 3、戻り 3.3mm</translation>
+    </message>
+    <message>
+        <source>Point 4, 0.2mm coming up</source>
+        <translation>ポイント 4、戻り 0.2mm</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>no key</source>
+        <translation>キーなし</translation>
+    </message>
+    <message>
+        <source>released at point %1</source>
+        <translation>ポイント %1 で離す</translation>
+    </message>
+    <message>
+        <source>Left and Right choose a point, Space drops the held key on it, Up and Down move where its keys are released, Delete removes its last key</source>
+        <translation>左右キーでポイントを選び、スペースキーで持っているキーを置き、上下キーでキーを離す位置を動かし、Delete キーで最後のキーを削除します</translation>
+    </message>
 </context>
 <context>
     <name>DPILevelsPanel</name>
@@ -1369,6 +1401,21 @@ perfect balance</source>
     <message>
         <source>Equaliser band %1</source>
         <translation>イコライザー帯域 %1</translation>
+    </message>
+</context>
+<context>
+    <name>EditorDropButton</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>no key</source>
+        <translation>キーなし</translation>
+    </message>
+    <message>
+        <source>Space drops the held key here</source>
+        <translation>スペースキーで持っているキーをここに置きます</translation>
     </message>
 </context>
 <context>
@@ -2659,6 +2706,18 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>You can combine any characters from the right-side keyboard, with a maximum of 3 keys</source>
         <translation>右側のキーボードから任意の文字を組み合わせられます（最大3キー）</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source>Space chooses the slot the keyboard fills, Delete empties it</source>
+        <translation>スペースキーでキーボードが入力する枠を選び、Delete キーで空にします</translation>
     </message>
 </context>
 <context>

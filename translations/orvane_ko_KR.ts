@@ -997,6 +997,38 @@
         <source>Apply</source>
         <translation>적용</translation>
     </message>
+    <message>
+        <source>Point 1, 0.2mm going down</source>
+        <translation>지점 1, 누를 때 0.2mm</translation>
+    </message>
+    <message>
+        <source>Point 2, 3.3mm going down</source>
+        <translation>지점 2, 누를 때 3.3mm</translation>
+    </message>
+    <message>
+        <source>Point 3, 3.3mm coming up</source>
+        <translation>지점 3, 뗄 때 3.3mm</translation>
+    </message>
+    <message>
+        <source>Point 4, 0.2mm coming up</source>
+        <translation>지점 4, 뗄 때 0.2mm</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>no key</source>
+        <translation>키 없음</translation>
+    </message>
+    <message>
+        <source>released at point %1</source>
+        <translation>지점 %1에서 해제</translation>
+    </message>
+    <message>
+        <source>Left and Right choose a point, Space drops the held key on it, Up and Down move where its keys are released, Delete removes its last key</source>
+        <translation>왼쪽/오른쪽 키로 지점을 고르고, 스페이스 키로 들고 있는 키를 놓고, 위/아래 키로 키를 해제할 위치를 옮기고, Delete 키로 마지막 키를 지웁니다</translation>
+    </message>
 </context>
 <context>
     <name>DPILevelsPanel</name>
@@ -1369,6 +1401,21 @@ perfect balance</source>
     <message>
         <source>Equaliser band %1</source>
         <translation>이퀄라이저 대역 %1</translation>
+    </message>
+</context>
+<context>
+    <name>EditorDropButton</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>no key</source>
+        <translation>키 없음</translation>
+    </message>
+    <message>
+        <source>Space drops the held key here</source>
+        <translation>스페이스 키로 들고 있는 키를 여기에 놓습니다</translation>
     </message>
 </context>
 <context>
@@ -2659,6 +2706,18 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>You can combine any characters from the right-side keyboard, with a maximum of 3 keys</source>
         <translation>오른쪽 키보드의 문자를 자유롭게 조합할 수 있습니다(최대 3개 키)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>비어 있음</translation>
+    </message>
+    <message>
+        <source>Space chooses the slot the keyboard fills, Delete empties it</source>
+        <translation>스페이스 키로 키보드가 채울 칸을 고르고, Delete 키로 비웁니다</translation>
     </message>
 </context>
 <context>

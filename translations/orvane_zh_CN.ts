@@ -997,6 +997,38 @@
         <source>Apply</source>
         <translation>应用</translation>
     </message>
+    <message>
+        <source>Point 1, 0.2mm going down</source>
+        <translation>触发点 1，按下 0.2mm</translation>
+    </message>
+    <message>
+        <source>Point 2, 3.3mm going down</source>
+        <translation>触发点 2，按下 3.3mm</translation>
+    </message>
+    <message>
+        <source>Point 3, 3.3mm coming up</source>
+        <translation>触发点 3，抬起 3.3mm</translation>
+    </message>
+    <message>
+        <source>Point 4, 0.2mm coming up</source>
+        <translation>触发点 4，抬起 0.2mm</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>no key</source>
+        <translation>无按键</translation>
+    </message>
+    <message>
+        <source>released at point %1</source>
+        <translation>在触发点 %1 释放</translation>
+    </message>
+    <message>
+        <source>Left and Right choose a point, Space drops the held key on it, Up and Down move where its keys are released, Delete removes its last key</source>
+        <translation>左右方向键选择触发点，空格键将手中的按键放到该点，上下方向键移动其按键的释放位置，Delete 键删除其最后一个按键</translation>
+    </message>
 </context>
 <context>
     <name>DPILevelsPanel</name>
@@ -1369,6 +1401,21 @@ perfect balance</source>
     <message>
         <source>Equaliser band %1</source>
         <translation>均衡器频段 %1</translation>
+    </message>
+</context>
+<context>
+    <name>EditorDropButton</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>no key</source>
+        <translation>无按键</translation>
+    </message>
+    <message>
+        <source>Space drops the held key here</source>
+        <translation>空格键将手中的按键放到这里</translation>
     </message>
 </context>
 <context>
@@ -2659,6 +2706,18 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>You can combine any characters from the right-side keyboard, with a maximum of 3 keys</source>
         <translation>可组合右侧键盘中的任意字符，最多3个按键</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source>Space chooses the slot the keyboard fills, Delete empties it</source>
+        <translation>空格键选择键盘填入的位置，Delete 键清空该位置</translation>
     </message>
 </context>
 <context>

@@ -997,6 +997,38 @@
         <source>Apply</source>
         <translation>套用</translation>
     </message>
+    <message>
+        <source>Point 1, 0.2mm going down</source>
+        <translation>觸發點 1，按下 0.2mm</translation>
+    </message>
+    <message>
+        <source>Point 2, 3.3mm going down</source>
+        <translation>觸發點 2，按下 3.3mm</translation>
+    </message>
+    <message>
+        <source>Point 3, 3.3mm coming up</source>
+        <translation>觸發點 3，抬起 3.3mm</translation>
+    </message>
+    <message>
+        <source>Point 4, 0.2mm coming up</source>
+        <translation>觸發點 4，抬起 0.2mm</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>no key</source>
+        <translation>無按鍵</translation>
+    </message>
+    <message>
+        <source>released at point %1</source>
+        <translation>在觸發點 %1 釋放</translation>
+    </message>
+    <message>
+        <source>Left and Right choose a point, Space drops the held key on it, Up and Down move where its keys are released, Delete removes its last key</source>
+        <translation>左右方向鍵選擇觸發點，空白鍵將手中的按鍵放到該點，上下方向鍵移動其按鍵的釋放位置，Delete 鍵刪除其最後一個按鍵</translation>
+    </message>
 </context>
 <context>
     <name>DPILevelsPanel</name>
@@ -1369,6 +1401,21 @@ perfect balance</source>
     <message>
         <source>Equaliser band %1</source>
         <translation>等化器頻段 %1</translation>
+    </message>
+</context>
+<context>
+    <name>EditorDropButton</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>no key</source>
+        <translation>無按鍵</translation>
+    </message>
+    <message>
+        <source>Space drops the held key here</source>
+        <translation>空白鍵將手中的按鍵放到這裡</translation>
     </message>
 </context>
 <context>
@@ -2659,6 +2706,18 @@ It is recommended to disable it on non-glass surface</source>
     <message>
         <source>You can combine any characters from the right-side keyboard, with a maximum of 3 keys</source>
         <translation>可組合右側鍵盤中的任意字元，最多3個按鍵</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source>Space chooses the slot the keyboard fills, Delete empties it</source>
+        <translation>空白鍵選擇鍵盤填入的位置，Delete 鍵清空該位置</translation>
     </message>
 </context>
 <context>

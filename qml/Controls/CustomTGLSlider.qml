@@ -24,23 +24,13 @@ AccessibleSlider {
 
     FocusRing { controlRadius: 4 * control.ui }
 
-    background: Rectangle {
+    // The track, its fill and the handle's ring stand at 3:1 on the card and on each other.
+    background: SliderTrack {
         x: control.leftPadding
         y: control.topPadding + control.availableHeight / 2 - height / 2
         width: control.availableWidth
         height: 8 * control.ui
-        radius: height / 2
-        color: Theme.themeOneColor9
-        Rectangle {
-            width: control.visualPosition * parent.width
-            height: parent.height
-            radius: parent.radius
-            gradient: Gradient {
-                orientation: Gradient.Horizontal
-                GradientStop { position: 0; color: Theme.themeOneColor }
-                GradientStop { position: 1; color: Theme.themeTwoColor }
-            }
-        }
+        position: control.visualPosition
     }
 
     handle: Rectangle {
@@ -49,8 +39,8 @@ AccessibleSlider {
         width: 12 * control.ui
         height: 12 * control.ui
         radius: width / 2
-        color: Theme.color7
+        color: Theme.sliderHandle
         border.width: 2 * control.ui
-        border.color: Theme.themeOneColor
+        border.color: Theme.sliderFill
     }
 }

@@ -107,6 +107,8 @@ Item {
             anchors.horizontalCenterOffset: page.customPerKey ? -(selection_buttons.width + 12 * page.ui) / 2 : 0
             width: page.service ? page.service.width : 0
             height: page.service ? page.service.height : 0
+            // Under the blocker the keys take no selection from the keyboard either.
+            enabled: !key_blocker.enabled
 
             KBTopPane {
                 id: top_pane

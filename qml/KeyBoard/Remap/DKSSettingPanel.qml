@@ -139,6 +139,91 @@ Rectangle {
         width: Track.width * panel.ui
         height: 205 * panel.ui
 
+        // The keyboard's way through the four points: one Tab stop, Left and Right choose a point,
+        // Space or Enter drops the held character on it, Up and Down move where its slider ends,
+        // Delete removes its last character.
+        property int current: 1
+        readonly property var pointNames: [
+            "", qsTr("Point 1, 0.2mm going down"), qsTr("Point 2, 3.3mm going down"),
+            qsTr("Point 3, 3.3mm coming up"), qsTr("Point 4, 0.2mm coming up")]
+
+        // The point slider k now ends at, from where it is drawn.
+        function releaseOf(k) {
+            var r = k
+            for (var p = k + 1; p <= 4; ++p) {
+                if (Track.pointPlace(p) <= panel.ends[k] + 0.5)
+                    r = p
+            }
+            return r
+        }
+
+        function spoken(k) {
+            var button = panel.button(k)
+            var keys = button ? button.names.filter(function(n) { return n !== "" }) : []
+            var text = qsTr("%1: %2").arg(pointNames[k]).arg(keys.length > 0 ? keys.join(", ") : qsTr("no key"))
+            if (k <= 3 && panel.active[k])
+                text += "; " + qsTr("released at point %1").arg(releaseOf(k))
+            return text
+        }
+
+        // Slider k one point further (step 1) or back (-1), as far as the next active point.
+        function stepRelease(k, step) {
+            if (k > 3 || !panel.active[k] || panel.holding)
+                return
+            var last = 4
+            for (var j = 3; j > k; --j) {
+                if (panel.active[j])
+                    last = j
+            }
+            var point = Math.max(k, Math.min(last, releaseOf(k) + step))
+            panel.setEnd(k, Track.pointPlace(point))
+            if (panel.editors)
+                panel.editors.dragSlider(k, point)
+        }
+
+        function removeLast(k) {
+            var button = panel.button(k)
+            if (panel.holding || !button || !panel.editors)
+                return
+            for (var i = 3; i >= 0; --i) {
+                if (button.textAt(i) !== "") {
+                    panel.editors.removeCharacter(k, i)
+                    return
+                }
+            }
+        }
+
+        activeFocusOnTab: true
+        Accessible.role: Accessible.Button
+        Accessible.name: spoken(current)
+        Accessible.description: qsTr("Left and Right choose a point, Space drops the held key on it, Up and Down move where its keys are released, Delete removes its last key")
+        Accessible.focusable: true
+        Accessible.onPressAction: {
+            if (panel.editors)
+                panel.editors.onRoundBtnClicked(current)
+        }
+        Keys.onPressed: function(event) {
+            switch (event.key) {
+            case Qt.Key_Left: current = Math.max(1, current - 1); break
+            case Qt.Key_Right: current = Math.min(4, current + 1); break
+            case Qt.Key_Up: stepRelease(current, -1); break
+            case Qt.Key_Down: stepRelease(current, 1); break
+            case Qt.Key_Delete:
+            case Qt.Key_Backspace:
+                removeLast(current)
+                break
+            case Qt.Key_Space:
+            case Qt.Key_Return:
+            case Qt.Key_Enter:
+                if (panel.editors)
+                    panel.editors.onRoundBtnClicked(current)
+                break
+            default:
+                return
+            }
+            event.accepted = true
+        }
+
         Image {
             anchors.fill: parent
             sourceSize: Qt.size(width, height)
@@ -153,7 +238,11 @@ Rectangle {
                 ctx.reset()
                 ctx.scale(panel.ui, panel.ui)
                 ctx.lineCap = "round"
+                // The track's edge stands at 3:1 on the card: it shows where the sliders run.
                 ctx.lineWidth = 54
+                ctx.strokeStyle = "" + Theme.sliderTrack
+                drawSpan(ctx, 0, Track.trackLength)
+                ctx.lineWidth = 46
                 ctx.strokeStyle = "" + Theme.themeOneColor9
                 drawSpan(ctx, 0, Track.trackLength)
                 var colours = ["", "" + Theme.themeOneColor, "" + Theme.themeOneColor2, "" + Theme.funcColor17]
@@ -206,6 +295,13 @@ Rectangle {
             id: button4
             objectName: "roundButton4"
             position: 4
+        }
+
+        FocusRing {
+            objectName: "dksFocusRing"
+            control: panel.button(trackArea.current)
+            shown: trackArea.activeFocus
+            controlRadius: 27 * panel.ui
         }
     }
 

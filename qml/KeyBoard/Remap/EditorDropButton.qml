@@ -23,6 +23,35 @@ Item {
     width: 58 * ui
     height: 58 * ui + titleText.height + 6 * ui
 
+    // What it shows: the character's name, or the name of its picture.
+    readonly property string shownName: {
+        if (label.text !== "")
+            return label.text
+        var file = picture.source.toString()
+        if (file === "")
+            return ""
+        return file.substring(file.lastIndexOf("/") + 1).replace(/(_dark|_day)?\.svg$/, "").replace(/_/g, " ")
+    }
+
+    // Tab reaches it and Space or Enter drops the held character as a click does; a screen
+    // reader hears its title and what it holds.
+    activeFocusOnTab: true
+    Keys.onPressed: function(event) {
+        if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
+            target.clicked()
+            event.accepted = true
+        }
+    }
+    Accessible.role: Accessible.Button
+    Accessible.name: qsTr("%1: %2").arg(title).arg(shownName !== "" ? shownName : qsTr("no key"))
+    Accessible.description: qsTr("Space drops the held key here")
+    Accessible.focusable: true
+    // The MT buttons are a choice of which one the palette fills.
+    Accessible.checkable: module === "MT"
+    Accessible.checked: checked
+    Accessible.onPressAction: target.clicked()
+    Accessible.onToggleAction: target.clicked()
+
     Connections {
         target: target.remap && target.remap.editors ? target.remap.editors : null
         ignoreUnknownSignals: true
@@ -84,6 +113,12 @@ Item {
                 target.remap.held.y = global.y
             }
         }
+    }
+
+    FocusRing {
+        control: plate
+        shown: target.activeFocus
+        controlRadius: 8 * target.ui
     }
 
     Text {

@@ -88,8 +88,38 @@ Rectangle {
                         height: 44 * scaleFactor
                         radius: 10 * scaleFactor
                         color: slotDrop.containsDrag ? Theme.color6 : Theme.backgroundColor
-                        border.width: panel.manager && panel.manager.combCurrentIndex === index ? 1 : 0
+                        readonly property bool current: panel.manager !== null && panel.manager.combCurrentIndex === index
+                        border.width: current ? 1 : 0
                         border.color: Theme.auxiliaryColor
+                        // A Tab stop each: Space or Enter makes it the slot the palette fills (as a
+                        // click does), Delete empties it (as its × does).
+                        activeFocusOnTab: true
+                        Keys.onPressed: function(event) {
+                            if (!panel.manager)
+                                return
+                            if (event.key === Qt.Key_Space || event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
+                                slot.choose()
+                            else if ((event.key === Qt.Key_Delete || event.key === Qt.Key_Backspace) && slot.text !== "")
+                                panel.manager.onKeyCombiationControlRemove(index)
+                            else
+                                return
+                            event.accepted = true
+                        }
+                        Accessible.role: Accessible.RadioButton
+                        Accessible.name: qsTr("%1: %2").arg(panel.slotLabel(index)).arg(slot.text !== "" ? slot.text : qsTr("empty"))
+                        Accessible.description: qsTr("Space chooses the slot the keyboard fills, Delete empties it")
+                        Accessible.checkable: true
+                        Accessible.checked: current
+                        Accessible.focusable: true
+                        function choose() {
+                            if (panel.manager)
+                                panel.manager.combCurrentIndex = index
+                        }
+                        Accessible.onPressAction: choose()
+                        Accessible.onToggleAction: choose()
+                        FocusRing {
+                            controlRadius: 10 * scaleFactor
+                        }
                         ElidedText {
                             objectName: "slotText"
                             anchors.centerIn: parent

@@ -545,6 +545,86 @@ Item {
             verify(kb_remap_manager.tabs.enabled)
         }
 
+        // By keys alone: a key of the keyboard and a character of the palette taken with Space, the
+        // character put on the editor's control, the DKS slider moved with the arrows, Apply
+        // pressed; the device gets what the mouse would have written.
+        function test_editorsByKeys_data() {
+            return [
+                { tag: "DKS: point 1, released at point 3", tab: "DKS", type: 12,
+                  steps: [["A", "dksTrack", [Qt.Key_Space, Qt.Key_Down, Qt.Key_Down]]],
+                  apply: "dksApply",
+                  check: function(info) {
+                      compare(info.KeyList.length, 1)
+                      var entry = info.KeyList[0]
+                      compare(entry.KeyCode, 4)
+                      compare([entry.PositionOnePress, entry.PositionOneRelease, entry.PositionTwoPress,
+                               entry.PositionTwoRelease, entry.PositionThreePress, entry.PositionThreeRelease,
+                               entry.PositionFourPress, entry.PositionFourRelease], [1, 0, 0, 0, 0, 1, 0, 0])
+                  } },
+                { tag: "MT: A tapped, B held", tab: "MT", type: 10,
+                  steps: [["A", "mtClickButton", [Qt.Key_Space]], ["B", "mtLongPressButton", [Qt.Key_Space]]],
+                  apply: "mtApply",
+                  check: function(info) {
+                      compare(info.SingleClick.KeyCode, 4)
+                      compare(info.LongPress.KeyCode, 5)
+                  } },
+                { tag: "TGL: A", tab: "TGL", type: 11,
+                  steps: [["A", "tglButton", [Qt.Key_Return]]],
+                  apply: "tglApply",
+                  check: function(info) {
+                      compare(info.SingleClick.KeyCode, 4)
+                      compare(info.LongPress.KeyCode, 4)
+                  } },
+            ]
+        }
+
+        function test_editorsByKeys(data) {
+            var page = openPage("", "kb1", "Y45", "getConfigInfo")
+            showTab(page, data.tab)
+            var keys = findChild(page, "keyFocus")
+            keys.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Space)
+            var palette = findChild(page, "characterFocus")
+            for (var i = 0; i < data.steps.length; ++i) {
+                var step = data.steps[i]
+                var character = null
+                tryVerify(function() {
+                    character = findControl(findChild(page, "charactersPanel"), step[0])
+                    return character !== null
+                })
+                palette.forceActiveFocus(Qt.TabFocusReason)
+                palette.current = character
+                keyClick(Qt.Key_Space)
+                verify(kb_remap_manager.held.displayed, step[0] + " in hand")
+                var target = findChild(page, step[1])
+                target.forceActiveFocus(Qt.TabFocusReason)
+                verify(target.Accessible.name !== "", step[1] + " has a name")
+                for (var k = 0; k < step[2].length; ++k)
+                    keyClick(step[2][k])
+                verify(!kb_remap_manager.held.displayed, step[0] + " put down")
+            }
+            if (data.tab === "DKS") {
+                // The ring stands drawn around the point the keys act on.
+                var ring = findChild(page, "dksFocusRing")
+                verify(ring.visible)
+                var button1 = findChild(page, "roundButton1")
+                var at = ring.mapToItem(button1, ring.width / 2, ring.height / 2)
+                compare(Math.round(at.x), Math.round(button1.width / 2))
+                compare(Math.round(at.y), Math.round(button1.height / 2))
+                verify(findChild(page, "dksTrack").Accessible.name.indexOf("3") > 0)
+            }
+            var before = remapSetup.journalCount("setKeyInfo")
+            var apply = findChild(page, data.apply)
+            verify(apply.enabled)
+            apply.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Space)
+            tryVerify(function() { return remapSetup.journalCount("setKeyInfo") > before }, 5000)
+            var written = remapSetup.journalArgs("setKeyInfo")
+            var record = written[written.length - 1][0]
+            compare(record.KeyType, data.type)
+            data.check(record.KeyInfo)
+        }
+
         function findControl(item, name) {
             for (var i = 0; i < item.children.length; ++i) {
                 var child = item.children[i]

@@ -435,5 +435,49 @@ Item {
             compare(keyItem(page, 1).keyFuncName, "Ctrl+C")
             compare(keyItem(page, 1).keyFuncIcon, "copy")
         }
+
+        // The slots by keys: Tab reaches each, Space makes it the one the keyboard fills, Delete
+        // empties it; a screen reader hears what it holds and which is chosen.
+        function test_combinationSlotsByKeys() {
+            var page = open("", "ms1")
+            tryCompare(keyItem(page, 1), "keyFuncName", "Right")
+            ms_remap_manager.submoduleName = "Combination"
+            var keys = charControls(findChild(page, "keyboardContent"))
+            function key(alias) {
+                for (var i = 0; i < keys.length; ++i)
+                    if (keys[i].alias === alias)
+                        return keys[i]
+                return null
+            }
+            var panel = findChild(page, "keyCombinationPanel")
+            var first = findChild(panel, "combSlot_0")
+            var second = findChild(panel, "combSlot_1")
+            mouseClick(key("C"))
+            compare(findChild(first, "slotText").text, "C")
+            compare(ms_remap_manager.combCurrentIndex, 1)
+            compare(first.Accessible.name, "function key: C")
+            verify(second.Accessible.checked && !first.Accessible.checked)
+
+            first.forceActiveFocus(Qt.TabFocusReason)
+            verify(findChild(first, "focusRing").visible)
+            pressKey(Qt.Key_Space)
+            compare(ms_remap_manager.combCurrentIndex, 0)
+            verify(first.Accessible.checked)
+            pressKey(Qt.Key_Delete)
+            compare(findChild(first, "slotText").text, "")
+            compare(first.Accessible.name, "function key: empty")
+            pressKey(Qt.Key_Tab)
+            compare(host.Window.window.activeFocusItem, second)
+
+            first.forceActiveFocus(Qt.TabFocusReason)
+            pressKey(Qt.Key_Space)
+            mouseClick(key("Left Ctrl"))
+            mouseClick(key("C"))
+            ms_remap_manager.currentIndex = 1
+            findChild(panel, "applyButton").forceActiveFocus(Qt.TabFocusReason)
+            pressKey(Qt.Key_Space)
+            compare(keyItem(page, 1).keyFuncName, "Ctrl+C")
+            compare(remapFactory.journalCount("setKeyInfo"), 1)
+        }
     }
 }
