@@ -84,7 +84,12 @@ def towards(colour, target, grounds, least=3.3):
     return rgb(target)
 
 
-def label_ink(colour, ground, least=4.5):
+# A name reads at 4.5:1; drawn at a scale that is not whole, its ground is measured a shade off the
+# colour written here, so it is drawn with room to spare.
+NAME_CONTRAST = 4.8
+
+
+def label_ink(colour, ground, least=NAME_CONTRAST):
     """colour moved away from the ground it is written on until the name reads at `least`."""
     return towards(colour, "#FFFFFF" if luminance(ground) < 0.5 else "#000000", [ground], least)
 
@@ -310,10 +315,12 @@ def mouse_background(model, shape, body, dark):
             drawn.add(shape_svg)
             parts.append("    " + shape_svg + "\n")
     parts.append("  </g>\n")
+    # The name is text: it reads at 4.5:1 on the shell, where the seams need only 3:1.
+    ink = label_ink(seam, body)
     size, lines = name_lines(model["name"], shape, shape.y(0.72))
     for line, line_y in lines:
         parts.append('  <text x="%.1f" y="%.1f" font-family="DejaVu Sans" font-size="%d" font-weight="bold" '
-                     'fill="%s" text-anchor="middle">%s</text>\n' % (shape.cx, line_y, size, seam, line))
+                     'fill="%s" text-anchor="middle">%s</text>\n' % (shape.cx, line_y, size, ink, line))
     return svg(940, 456, "".join(parts))
 
 
