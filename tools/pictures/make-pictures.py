@@ -671,8 +671,9 @@ HOME_EDGE = "#8A8D94"
 # The pictures are drawn to PNG at their own size and scaled down where they are shown. Beside the
 # centre card, where a neighbour's preview is a button 120 to 250 px wide, a 3-unit edge shrinks to
 # a blur that the dark page swallows (1.9:1): the previews are pictures of their own, 320 px wide,
-# whose edge (14 units) stays about 2 px at the smallest.
-PREVIEW_WIDTH, PREVIEW_EDGE = 320, 14
+# whose edge (22 units) stays about 2.5 px at the smallest. At 14 units a black station, mostly body
+# and screen as dark as the page, showed too little edge to stand out (2.7:1).
+PREVIEW_WIDTH, PREVIEW_EDGE = 320, 22
 
 
 def edge(width):
