@@ -46,16 +46,20 @@ Item {
         readonly property real naturalHeight: page.ready && page.manager.imgHeight > 0 ? page.manager.imgHeight : 350
         // The picture's scale: the page's, less where the room above the panels is short.
         readonly property real fit: Math.max(0, Math.min(page.ui, (panels.y - 24 * page.ui) / naturalHeight))
+        // A rainbow effect shows in a picture of its own in the openings; the plate stays clear
+        // under it, so the edges of its lights meet the page and not the last single colour.
+        readonly property bool rainbowShown: page.ready && page.manager.lightOff === 0
+                                             && !page.manager.lightStripHasChangeableColor
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: panels.top
         anchors.bottomMargin: 12 * page.ui
         width: naturalWidth * fit
         height: naturalHeight * fit
-        color: !page.ready ? Theme.transparent
+        color: !page.ready || rainbowShown ? Theme.transparent
                : page.manager.lightType === 2 ? page.manager.latestColor
                : page.manager.lightOff !== 0 || page.manager.lightStripHasChangeableColor ? page.manager.lightStripLatestColor
                : Theme.transparent
-        gradient: page.directionShown ? strip_gradient : null
+        gradient: page.directionShown && !rainbowShown ? strip_gradient : null
 
         Gradient {
             id: strip_gradient
@@ -70,7 +74,7 @@ Item {
             anchors.margins: -1
             fillMode: Image.Stretch
             sourceSize.width: width
-            visible: page.ready && page.manager.lightOff === 0 && !page.manager.lightStripHasChangeableColor
+            visible: picture.rainbowShown
             source: page.imageName === "" ? "" : "qrc:/Image/BackImage/" + page.imageName + "_0_rainbow.png"
         }
         Image {

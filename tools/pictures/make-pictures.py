@@ -84,7 +84,12 @@ def towards(colour, target, grounds, least=3.3):
     return rgb(target)
 
 
-def label_ink(colour, ground, least=4.5):
+# A name reads at 4.5:1; drawn at a scale that is not whole, its ground is measured a shade off the
+# colour written here, so it is drawn with room to spare.
+NAME_CONTRAST = 4.8
+
+
+def label_ink(colour, ground, least=NAME_CONTRAST):
     """colour moved away from the ground it is written on until the name reads at `least`."""
     return towards(colour, "#FFFFFF" if luminance(ground) < 0.5 else "#000000", [ground], least)
 
@@ -310,10 +315,12 @@ def mouse_background(model, shape, body, dark):
             drawn.add(shape_svg)
             parts.append("    " + shape_svg + "\n")
     parts.append("  </g>\n")
+    # The name is text: it reads at 4.5:1 on the shell, where the seams need only 3:1.
+    ink = label_ink(seam, body)
     size, lines = name_lines(model["name"], shape, shape.y(0.72))
     for line, line_y in lines:
         parts.append('  <text x="%.1f" y="%.1f" font-family="DejaVu Sans" font-size="%d" font-weight="bold" '
-                     'fill="%s" text-anchor="middle">%s</text>\n' % (shape.cx, line_y, size, seam, line))
+                     'fill="%s" text-anchor="middle">%s</text>\n' % (shape.cx, line_y, size, ink, line))
     return svg(940, 456, "".join(parts))
 
 
@@ -664,8 +671,9 @@ HOME_EDGE = "#8A8D94"
 # The pictures are drawn to PNG at their own size and scaled down where they are shown. Beside the
 # centre card, where a neighbour's preview is a button 120 to 250 px wide, a 3-unit edge shrinks to
 # a blur that the dark page swallows (1.9:1): the previews are pictures of their own, 320 px wide,
-# whose edge (14 units) stays about 2 px at the smallest.
-PREVIEW_WIDTH, PREVIEW_EDGE = 320, 14
+# whose edge (22 units) stays about 2.5 px at the smallest. At 14 units a black station, mostly body
+# and screen as dark as the page, showed too little edge to stand out (2.7:1).
+PREVIEW_WIDTH, PREVIEW_EDGE = 320, 22
 
 
 def edge(width):

@@ -54,7 +54,9 @@ Item {
                                       : millimetreMode ? "≈" + shownMm.toFixed(mmDecimals) + "mm"
                                                        : shownLevel + " (≈" + levelMm.toFixed(2) + "mm)"
     readonly property real handleSize: 16 * ui
-    readonly property real labelRoom: !vertical && (lowLabel !== "" || highLabel !== "") ? 14 * ui : 0
+    // The labels' own band over the track: clear of the focus ring drawn 3 px round the track.
+    readonly property real labelRoom: !vertical && (lowLabel !== "" || highLabel !== "")
+                                      ? Math.ceil(Math.max(low_label.height, high_label.height)) + 4 : 0
 
     property string accessibleName
     // What a screen reader reads: the value shown and its range.
@@ -243,6 +245,7 @@ Item {
     }
 
     Text {
+        id: low_label
         objectName: "levelLowLabel"
         visible: text !== ""
         x: track_area.x
@@ -252,6 +255,7 @@ Item {
     }
 
     Text {
+        id: high_label
         objectName: "levelHighLabel"
         visible: text !== ""
         x: track_area.x + track_area.width - width
@@ -283,7 +287,10 @@ Item {
         readonly property real margin: slider.boxed ? 4 * slider.ui : 0
         x: Math.round(slider.vertical ? slider.width / 2 + 12 * slider.ui
                                       : Math.max(margin, Math.min(slider.width - width - margin, centred)))
-        y: slider.vertical ? track_area.y + handle.y : track_area.y + track_area.height + (slider.boxed ? 3 : 2) * slider.ui
+        // Under the track, clear of the focus ring 3 px round it (its box too).
+        y: slider.vertical ? track_area.y + handle.y
+                           : track_area.y + track_area.height + Math.max((slider.boxed ? 3 : 2) * slider.ui,
+                                                                         slider.boxed ? 4 + slider.ui : 4)
         text: slider.valueText
         font.pixelSize: TextSize.scaled(11, slider.ui)
         color: !slider.boxed ? Theme.color4 : slider.belowMark ? Theme.warnText : Theme.accentText

@@ -224,6 +224,12 @@ Item {
                 verify(Math.abs(h.x + high.paintedWidth - t.x - t.width) <= 1,
                        names[i] + " high end to " + (h.x + high.paintedWidth) + ", track to " + (t.x + t.width))
                 verify(l.y + low.paintedHeight <= t.y + 1 && h.y + high.paintedHeight <= t.y + 1, names[i] + " over the track")
+                // The focus ring is drawn 3 px round the track: neither the labels nor the value
+                // under the track lie beneath it.
+                verify(l.y + low.height <= t.y - 3 && h.y + high.height <= t.y - 3,
+                       names[i] + " labels to " + (l.y + low.height) + ", focus ring from " + (t.y - 3))
+                var v = placeIn(page, findChild(slider, "levelValueText"))
+                verify(v.y >= t.y + t.height + 3, names[i] + " value from " + v.y + ", focus ring to " + (t.y + t.height + 3))
                 var s = placeIn(page, slider)
                 verify(l.y >= s.y && h.x + high.paintedWidth <= s.x + s.width, names[i] + " inside the slider")
             }
