@@ -545,7 +545,8 @@ Item {
         Text {
             objectName: "smallStrokeTip"
             width: parent.width
-            visible: travel_slider.shownValue < 0.15
+            // Warnings on values the user can set: with no key chosen the note above stands alone.
+            visible: page.keysChosen && travel_slider.shownValue < 0.15
             wrapMode: Text.WordWrap
             text: qsTr("When the initial trigger value is less than 0.15mm,false triggering and automatic triggering may occur.Please set it carefully; it is recommended to be greater than 0.15mm.")
             font.pixelSize: TextSize.scaled(11, page.ui)
@@ -555,7 +556,7 @@ Item {
         Text {
             objectName: "smallRtTip"
             width: parent.width
-            visible: page.rtOn && !page.zizivivaz
+            visible: page.keysChosen && page.rtOn && !page.zizivivaz
                      && (trigger_slider.levelMm < 0.096 || reset_slider.levelMm < 0.096)
             wrapMode: Text.WordWrap
             text: qsTr("When the RT value is less than 0.1mm, your finger may vibrate slightly causing continuous failure to trigger. Please set it carefully; it is recommended to be greater than 0.1mm.")

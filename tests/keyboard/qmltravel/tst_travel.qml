@@ -385,10 +385,14 @@ Item {
             fakeService.productSeries = data.series
             fakeService.selectedCount = data.selected
             fakeTravel.globalRTConfigID = data.set
+            // Short enough for the small-stroke warning, which waits with the keys: three notes
+            // stacked over the panels reached into the keyboard's plate.
+            fakeTravel.travel = 10
             var page = createTemporaryObject(modulePageComponent, scene)
             waitForRendering(page)
             var slider = findChild(page, "travelSlider")
             var tip = findChild(page, "chooseKeysTip")
+            compare(findChild(page, "smallStrokeTip").visible, data.usable)
             fakeTravel.calls = []
             mouseClick(findChild(slider, "travelTrack"), 200, 4)
             slider.forceActiveFocus(Qt.TabFocusReason)
