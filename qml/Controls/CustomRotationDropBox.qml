@@ -15,6 +15,7 @@ FocusScope {
     property string selectedText: ""
     // What the list chooses for (the knob action), as a screen reader names it.
     property string accessibleName: ""
+    readonly property int chosenIndex: buttonItems.indexOf(selectedText)
 
     signal buttonClicked(string text, int index)
     signal focusReleased
@@ -25,7 +26,7 @@ FocusScope {
 
     // The keyboard on the chosen row, or on the first one when none is chosen.
     function takeFocus() {
-        var at = Math.max(0, buttonItems.indexOf(selectedText))
+        var at = Math.max(0, chosenIndex)
         var row = rows.itemAt(at)
         if (visible && row)
             row.forceActiveFocus(Qt.TabFocusReason)
@@ -78,8 +79,9 @@ FocusScope {
                 height: 25 * box.ui
                 radius: 4 * box.ui
                 color: area.containsMouse || row.chosen ? Theme.themeOneColor9 : Theme.transparent
-                // The chosen row holds the scope's focus: Tab into the list lands on it.
-                focus: row.chosen
+                // The chosen row, or the first while none is, holds the scope's focus: Tab into
+                // the list lands on it.
+                focus: index === Math.max(0, box.chosenIndex)
                 Accessible.role: Accessible.ListItem
                 Accessible.name: box.optionText(modelData)
                 Accessible.focusable: true
