@@ -148,7 +148,10 @@ Item {
             maximumLineCount: 2
             lineHeight: 0.9
             readonly property string words: qsTr("Ignore delay between events")
-            readonly property real twoLineWidth: Math.ceil(Phrases.twoLineWidth(words, ignoreLines)) + 1
+            // A few Chinese or Japanese words are a label of one line: it keeps its whole width.
+            readonly property bool oneLine: words.length <= 24 && /[\u3040-\u30ff\u4e00-\u9fff]/.test(words)
+            readonly property real twoLineWidth: oneLine ? Layout.preferredWidth
+                                                         : Math.ceil(Phrases.twoLineWidth(words, ignoreLines)) + 1
             text: Phrases.keepWords(words)
             font.family: fontManager.item.oppoSansR.name
             font.pixelSize: 13 * scaleFactor

@@ -83,14 +83,16 @@ Popup {
                 box.confirmAction()
         }
 
-        Text {
+        // Plain text: a rich text's laid-out width kept the larger window's after the window
+        // shrank, and a title longer than its line ends in "…" with its tool tip.
+        ElidedText {
             id: title
             anchors.bottom: message.top
             anchors.bottomMargin: 16 * scaleFactor
             x: 20 * scaleFactor
             width: 368 * scaleFactor
             text: box.titleText
-            textFormat: Text.RichText
+            textFormat: Text.PlainText
             font.family: fontManager.item.oppoSansB.name
             font.pixelSize: 16 * scaleFactor
             color: Theme.color1

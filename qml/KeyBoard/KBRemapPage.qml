@@ -179,6 +179,7 @@ Item {
             label: page.knobLabel(qsTr("Rotate Right/"), page.knobs ? page.knobs.rightRollerText : "")
         }
         KnobButton {
+            id: knob_click
             objectName: "knobButton5"
             action: 5
             icon: "clicked"
@@ -195,17 +196,61 @@ Item {
         y: (page.knobs ? page.knobs.fBy : 0) * page.ui
         spacing: 4 * page.ui
         KnobButton {
+            id: scroll_forward
             objectName: "knobButton3"
             action: 3
             icon: "forwordRoller"
             label: page.knobLabel(qsTr("Scroll Forward/"), page.knobs ? page.knobs.forwordRollerText : "")
         }
         KnobButton {
+            id: scroll_backward
             objectName: "knobButton4"
             action: 4
             icon: "backRoller"
             label: page.knobLabel(qsTr("Scroll Backward/"), page.knobs ? page.knobs.backRollerText : "")
         }
+    }
+
+    // The knob lists, next to the knob buttons in the Tab order.
+    CustomRotationDropBox {
+        id: press_list
+        objectName: "pressList"
+        z: 6
+        matrixWidth: 140
+        visible: page.rotatePanelShown && page.checkedKnob === 5
+        accessibleName: page.knobLabel(qsTr("Click/"), "")
+        x: rotate_panel.x + rotate_left.width + rotate_right.width
+        y: rotate_panel.y + 50 * page.ui
+        buttonItems: page.knobs ? page.knobs.clickedList : []
+        selectedText: page.knobs ? page.knobs.clickRollerText : ""
+        onButtonClicked: function(text, index) {
+            page.remap.setRollerKeyInfo(index, 5)
+            page.checkedKnob = 0
+        }
+        onFocusReleased: page.returnKnobFocus()
+    }
+
+    CustomRotationDropBox {
+        id: rotation_list
+        objectName: "rotationList"
+        readonly property int action: page.checkedKnob
+        z: 6
+        matrixWidth: 140
+        visible: page.scrollPanelShown && action >= 1 && action <= 4 && (action >= 3 || page.rotatePanelShown)
+        accessibleName: action >= 1 && action <= 4
+                        ? page.knobLabel([qsTr("Rotate Left/"), qsTr("Rotate Right/"), qsTr("Scroll Forward/"),
+                                          qsTr("Scroll Backward/")][action - 1], "") : ""
+        x: action >= 3 ? scroll_panel.x : action === 2 ? rotate_panel.x + rotate_left.width : rotate_panel.x
+        y: action === 3 ? scroll_panel.y + 40 : action === 4 ? scroll_panel.y + 80 : rotate_panel.y + 50
+        buttonItems: page.knobs ? page.knobs.rollerList : []
+        selectedText: page.knobs && action >= 1 && action <= 4
+                      ? [page.knobs.leftRollerText, page.knobs.rightRollerText, page.knobs.forwordRollerText,
+                         page.knobs.backRollerText][action - 1] : ""
+        onButtonClicked: function(text, index) {
+            page.remap.setRollerKeyInfo(index, action)
+            page.checkedKnob = 0
+        }
+        onFocusReleased: page.returnKnobFocus()
     }
 
     Item {
@@ -439,6 +484,20 @@ Item {
         checkedKnob = checkedKnob === action ? 0 : action
     }
 
+    // The knob whose list showed last: its button takes the focus back when the list closes.
+    property int lastKnob: 0
+    onCheckedKnobChanged: if (checkedKnob !== 0) lastKnob = checkedKnob
+
+    function knobButton(action) {
+        return [null, rotate_left, rotate_right, scroll_forward, scroll_backward, knob_click][action] || null
+    }
+
+    function returnKnobFocus() {
+        var button = knobButton(lastKnob)
+        if (button && button.visible)
+            button.forceActiveFocus(Qt.TabFocusReason)
+    }
+
     // A left click on the page background closes the knob lists; so does Escape (MainView).
     MouseArea {
         objectName: "pageBackground"
@@ -496,43 +555,6 @@ Item {
     }
 
 
-
-    CustomRotationDropBox {
-        objectName: "pressList"
-        z: 6
-        matrixWidth: 140
-        visible: page.rotatePanelShown && page.checkedKnob === 5
-        accessibleName: page.knobLabel(qsTr("Click/"), "")
-        x: rotate_panel.x + rotate_left.width + rotate_right.width
-        y: rotate_panel.y + 50 * page.ui
-        buttonItems: page.knobs ? page.knobs.clickedList : []
-        selectedText: page.knobs ? page.knobs.clickRollerText : ""
-        onButtonClicked: function(text, index) {
-            page.remap.setRollerKeyInfo(index, 5)
-            page.checkedKnob = 0
-        }
-    }
-
-    CustomRotationDropBox {
-        objectName: "rotationList"
-        readonly property int action: page.checkedKnob
-        z: 6
-        matrixWidth: 140
-        visible: page.scrollPanelShown && action >= 1 && action <= 4 && (action >= 3 || page.rotatePanelShown)
-        accessibleName: action >= 1 && action <= 4
-                        ? page.knobLabel([qsTr("Rotate Left/"), qsTr("Rotate Right/"), qsTr("Scroll Forward/"),
-                                          qsTr("Scroll Backward/")][action - 1], "") : ""
-        x: action >= 3 ? scroll_panel.x : action === 2 ? rotate_panel.x + rotate_left.width : rotate_panel.x
-        y: action === 3 ? scroll_panel.y + 40 : action === 4 ? scroll_panel.y + 80 : rotate_panel.y + 50
-        buttonItems: page.knobs ? page.knobs.rollerList : []
-        selectedText: page.knobs && action >= 1 && action <= 4
-                      ? [page.knobs.leftRollerText, page.knobs.rightRollerText, page.knobs.forwordRollerText,
-                         page.knobs.backRollerText][action - 1] : ""
-        onButtonClicked: function(text, index) {
-            page.remap.setRollerKeyInfo(index, action)
-            page.checkedKnob = 0
-        }
-    }
 
     // While a character is in hand, the pointer is followed over the whole page; clicks go through.
     MouseArea {

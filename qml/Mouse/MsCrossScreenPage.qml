@@ -694,6 +694,8 @@ Item {
                 text: item.notice !== "" ? item.notice : item.tip
                 elide: Text.ElideRight
                 Accessible.role: item.notice !== "" ? Accessible.AlertMessage : Accessible.StaticText
+                // An alert is heard by its message.
+                Accessible.name: text
                 font.pixelSize: 12 * scaleFactor
                 color: Theme.crossText
             }

@@ -88,10 +88,21 @@ public:
         if (!isValid())
             return QString();
         QString text = QAccessibleQuickItem::text(kind);
+        // Qt 5.15 gives a drop-down no value: it is the choice the box shows.
+        if (kind == QAccessible::Value && text.isEmpty() && item()->inherits("QQuickComboBox"))
+            return item()->property("displayText").toString();
         if (kind != QAccessible::Name || !text.isEmpty())
             return text;
-        if (item()->inherits("QQuickPopupItem"))
+        if (item()->inherits("QQuickPopupItem")) {
+            // A drop-down's open list is named after its box.
+            const QObject *popup = item()->parent();
+            auto *box = popup ? qobject_cast<QQuickItem *>(popup->parent()) : nullptr;
+            if (box && box->inherits("QQuickComboBox")) {
+                if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(box))
+                    return iface->text(QAccessible::Name);
+            }
             return heldDialogName(item(), 3);
+        }
         // Qt 5.15 withholds the name a password field was given (its attached name reads empty
         // while it is a password edit): the field is named by its hint, as a sighted user reads it.
         if (QAccessibleQuickItem::state().passwordEdit)

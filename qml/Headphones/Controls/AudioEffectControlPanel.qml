@@ -12,6 +12,9 @@ Item {
     readonly property bool isZw5: Capabilities.has(hp_audio_manager, "virtualBass")
     readonly property var bandNames: ["30", "60", "120", "250", "500", "1K", "2K", "4K", "8K", "16K"]
     property int bandIndex: 5
+    // The band's and the cut-off's boxes stand one above the other, at one x in every language.
+    readonly property real fieldLabelWidth: Math.max(bandField.labelImplicitWidth,
+                                                     cutOffField.visible ? cutOffField.labelImplicitWidth : 0)
 
     width: 500 * scaleFactor
     height: column.height
@@ -32,7 +35,9 @@ Item {
         Row {
             spacing: 24 * scaleFactor
             AudioPopup {
+                id: bandField
                 objectName: "bandField"
+                labelWidth: panel.fieldLabelWidth
                 label: qsTr("frequency band")
                 values: panel.bandNames
                 currentText: panel.bandNames[panel.bandIndex]
@@ -88,7 +93,9 @@ Item {
         }
 
         AudioPopup {
+            id: cutOffField
             objectName: "cutOffField"
+            labelWidth: panel.fieldLabelWidth
             visible: panel.isZw5
             label: qsTr("Low frequency band cut off to")
             values: ["100", "200", "300", "400"]

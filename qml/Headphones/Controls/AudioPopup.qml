@@ -15,6 +15,9 @@ Row {
     property string label: ""
     property var values: []
     property string currentText: ""
+    // The label's own width; fields stacked in a column take the widest so their boxes line up.
+    readonly property real labelImplicitWidth: caption.implicitWidth
+    property real labelWidth: labelImplicitWidth
 
     signal chosen(string value)
 
@@ -22,7 +25,9 @@ Row {
     height: 32 * scaleFactor
 
     Text {
+        id: caption
         anchors.verticalCenter: parent.verticalCenter
+        width: field.labelWidth
         text: field.label
         color: Theme.color1
         font.pixelSize: 13 * scaleFactor

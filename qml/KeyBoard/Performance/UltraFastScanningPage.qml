@@ -26,6 +26,9 @@ Item {
           to: Theme.performanceStandardTo }
     ]
     readonly property var shownCard: cards[Math.max(0, Math.min(2, shownMode - 1))]
+    // The Hyper Core card is taller by the automatic switch's strip at its top; the cards' bottoms
+    // and contents stay in line.
+    readonly property real stripRoom: 42 * scaleFactor
 
     // The mode's gradient shows until its picture is drawn.
     Rectangle {
@@ -50,8 +53,9 @@ Item {
         objectName: "performanceNote"
         anchors.right: row.right
         anchors.bottom: row.top
-        anchors.bottomMargin: 12 * scaleFactor
-        width: row.width
+        // Above the two cards without the strip, level with it.
+        anchors.bottomMargin: 12 * scaleFactor - scanning.stripRoom
+        width: row.width - 318 * scaleFactor
         horizontalAlignment: Text.AlignRight
         wrapMode: Text.WordWrap
         text: qsTr("*Performance mode adjusts the keyboard response speed, more 'S' means lower delay.")
@@ -76,8 +80,10 @@ Item {
                 FocusRing { controlRadius: 12 * scaleFactor }
                 Accessible.name: modelData.title
                 readonly property bool shownChecked: scanning.shownMode === modelData.mode
+                readonly property real stripRoom: modelData.mode === 1 ? scanning.stripRoom : 0
                 width: 310 * scaleFactor
-                height: 176 * scaleFactor
+                height: 176 * scaleFactor + stripRoom
+                y: scanning.stripRoom - stripRoom
                 ButtonGroup.group: modes
                 // Enter and the arrows ask for a mode as on a CustomRadioButton.
                 Keys.onPressed: event.accepted = ButtonKeys.radioKey(card, modes, event.key)
@@ -99,7 +105,7 @@ Item {
                 contentItem: Item {
                     Column {
                         x: 16 * scaleFactor
-                        y: 14 * scaleFactor
+                        y: 14 * scaleFactor + card.stripRoom
                         width: parent.width - 32 * scaleFactor
                         spacing: 6 * scaleFactor
                         Text {
@@ -139,16 +145,20 @@ Item {
                     }
                 }
 
-                // The automatic switch rides on the Hyper Core card.
+                // The automatic switch rides at the top of the Hyper Core card.
                 Rectangle {
+                    objectName: "autoSupernucleusStrip"
                     visible: modelData.mode === 1
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.bottom: parent.top
-                    anchors.bottomMargin: 6 * scaleFactor
+                    x: 6 * scaleFactor
+                    y: 6 * scaleFactor
+                    width: parent.width - 12 * scaleFactor
                     height: 36 * scaleFactor
                     radius: 10 * scaleFactor
                     color: Theme.performanceStrip
+                    // A click on the strip beside its switch does not choose the card's mode.
+                    MouseArea {
+                        anchors.fill: parent
+                    }
                     ElidedText {
                         id: autoText
                         x: 12 * scaleFactor

@@ -686,6 +686,26 @@ Item {
             verify(rotationList.visible)
             mouseClick(page, 5, 5)
             verify(!rotationList.visible)
+
+            // From the keyboard: the open list has the focus on its chosen row (its ring drawn),
+            // the arrows move it without writing, Space chooses, and the focus is back on the
+            // knob's button.
+            var right = findChild(page, "knobButton2")
+            right.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Space)
+            verify(rotationList.visible)
+            var chosen = findChild(rotationList, "option_3")
+            tryVerify(function() { return chosen.activeFocus })
+            verify(findChild(chosen, "focusRing").visible)
+            keyClick(Qt.Key_Down)
+            var next = findChild(rotationList, "option_4")
+            verify(next.activeFocus)
+            verify(findChild(next, "focusRing").visible)
+            compare(kb_remap_manager.knobs.rightRollerText, "Scroll Down")
+            keyClick(Qt.Key_Space)
+            compare(kb_remap_manager.knobs.rightRollerText, rotationList.buttonItems[4])
+            verify(!rotationList.visible)
+            tryVerify(function() { return right.activeFocus })
         }
 
         function test_knobsOfT32() {
