@@ -59,15 +59,22 @@ Button {
     // The gap around the plate: the basic palette's plates stand close, as keys do, for the room
     // their names need.
     readonly property real plateInset: (multimedia ? 4 : 1.5) * ui
-    // A legend's room: the plate, but for half a pixel each side.
-    readonly property real labelWidth: width - 2 * plateInset - 1 * ui
-    readonly property real labelHeight: height - 2 * plateInset - 1 * ui
+    // The plate's edge, which shows where it is: whole pixels, 2 at the least, so that one is drawn
+    // in full wherever the plate falls, and as much of the plate in a large window as in a small one.
+    readonly property real plateEdge: Math.max(2, Math.round(2.5 * ui))
+    // A legend's room: the plate, but for half a pixel each side and the edge's width past 2 px, and
+    // on the close-set basic plates between their top and bottom edges, which a two-line legend
+    // would otherwise stand on.
+    readonly property real labelWidth: width - 2 * plateInset - 1 * ui - 2 * (plateEdge - 2)
+    readonly property real labelHeight: height - 2 * plateInset - (multimedia ? 1 * ui : 2 * plateEdge)
 
     background: Rectangle {
         anchors.fill: parent
         anchors.margins: control.plateInset
         radius: 4 * control.ui
         color: control.plateColor()
+        border.width: control.plateEdge
+        border.color: Theme.paletteKeyEdge
     }
 
     // The name where it fits the plate at 9 px, wrapped at its spaces; else the first legend a
@@ -87,9 +94,11 @@ Button {
     }
     readonly property string textLegend: arrow === "" ? legend : legend.slice(0, -2)
     readonly property real arrowStroke: Math.max(2, Math.round(1.8 * ui))
+    // The number pad's "+" and "-" alone are drawn in bars the same way.
+    readonly property string barSign: legend === "+" || legend === "-" ? legend : ""
 
-    // The multimedia characters have a tip of their own.
-    ToolTip.visible: hovered && !multimedia && (legend !== name || label.truncated)
+    // The multimedia characters with a tip of their own show that one.
+    ToolTip.visible: hovered && (!multimedia || tip === "") && (legend !== name || label.truncated)
     ToolTip.delay: 500
     ToolTip.text: legend !== name && alias !== "" ? alias : name
 
@@ -103,11 +112,11 @@ Button {
             id: label
             objectName: "kbCharText"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: control.plateInset + 0.5 * control.ui
+            y: control.plateInset + (control.multimedia ? 0.5 * control.ui : control.plateEdge)
             width: control.labelWidth
             // Over the arrow on a two-legend plate.
             height: control.arrow !== "" ? parent.height / 2 - y : control.labelHeight
-            visible: control.url === "" && text !== ""
+            visible: control.url === "" && text !== "" && control.barSign === ""
             text: control.textLegend
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
@@ -160,6 +169,26 @@ Button {
                         color: label.color
                     }
                 }
+            }
+        }
+        Item {
+            objectName: "kbCharSign"
+            visible: control.url === "" && control.barSign !== ""
+            anchors.centerIn: parent
+            width: Math.round(11 * control.ui)
+            height: width
+            Rectangle {
+                anchors.centerIn: parent
+                width: parent.width
+                height: control.arrowStroke
+                color: label.color
+            }
+            Rectangle {
+                anchors.centerIn: parent
+                visible: control.barSign === "+"
+                width: control.arrowStroke
+                height: parent.height
+                color: label.color
             }
         }
         Image {

@@ -99,6 +99,12 @@ Button {
     readonly property string legendText: KeyLegends.fitting(centerText, floor_metrics, legend.width,
             Math.max(1, Math.floor(legend.height / (floor_metrics.height * legend.lineHeight) + 0.01)))
 
+    // An arrow legend ("←" on a cursor key) is drawn in strokes of its own, as the palette's are: the
+    // font's arrow is a hairline at the cap's size. Whole pixels wide, never under 2.
+    readonly property var arrowTurns: ({ "\u2191": 0, "\u2192": 90, "\u2193": 180, "\u2190": 270 })
+    readonly property string legendArrow: arrowTurns[legendText] !== undefined ? legendText : ""
+    readonly property real arrowStroke: Math.max(2, Math.round(1.8 * keyScale))
+
     function fillColor() {
         var s = key.state
         if (selected)
@@ -230,7 +236,7 @@ Button {
             y: rtShown ? rt_values.y + rt_values.height : (labelBelow ? 1 : 2) * keyScale
             width: key.width - 2 * (faceInset + keyScale)
             height: rtShown ? travel_value.y - y : parent.height - (labelBelow ? 18 : 4) * keyScale
-            visible: key.state !== "multimedia"
+            visible: key.state !== "multimedia" && key.legendArrow === ""
             text: legendText
             font.family: keyFont
             font.bold: true
@@ -243,6 +249,43 @@ Button {
             wrapMode: Text.WordWrap
             horizontalAlignment: Text.AlignHCenter
             color: capInk
+        }
+        // Made only on the four cursor keys.
+        Loader {
+            objectName: "keyCenterArrow"
+            readonly property real size: Math.round(12 * key.keyScale)
+            active: key.state !== "multimedia" && key.legendArrow !== ""
+            width: size
+            height: size
+            x: legend.x + (legend.width - width) / 2
+            y: legend.y + (legend.height - height) / 2
+            rotation: key.legendArrow !== "" ? key.arrowTurns[key.legendArrow] : 0
+            // Drawn pointing up, then turned.
+            sourceComponent: Item {
+                id: cap_arrow
+                readonly property real stroke: key.arrowStroke
+                readonly property real head: Math.round(width * 0.42)
+                Rectangle {
+                    x: (parent.width - width) / 2
+                    y: parent.stroke / 2
+                    width: parent.stroke
+                    height: parent.height - y
+                    color: legend.color
+                }
+                Repeater {
+                    model: [45, -45]
+                    Rectangle {
+                        x: (cap_arrow.width - width) / 2
+                        y: 0
+                        width: cap_arrow.stroke
+                        height: cap_arrow.head + cap_arrow.stroke / 2
+                        transformOrigin: Item.Top
+                        rotation: modelData
+                        antialiasing: true
+                        color: legend.color
+                    }
+                }
+            }
         }
 
         Text {

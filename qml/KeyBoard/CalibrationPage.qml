@@ -207,10 +207,13 @@ Item {
             }
             Row {
                 spacing: 6 * page.ui
-                Text {
-                    text: "⚠"
-                    font.pixelSize: 13 * page.ui
-                    color: Theme.warnText
+                Image {
+                    width: 14 * page.ui
+                    height: width
+                    sourceSize: Qt.size(width, height)
+                    source: Theme.warningSign
+                    Accessible.role: Accessible.Graphic
+                    Accessible.name: "⚠"
                 }
                 Text {
                     width: 200 * page.ui

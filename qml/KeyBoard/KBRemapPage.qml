@@ -539,7 +539,8 @@ Item {
                 width: 24 * page.ui
                 height: 24 * page.ui
                 sourceSize: Qt.size(width, height)
-                source: "qrc:/Image/Function/Remap/" + knob_button.icon + (knob_button.checked ? "_clicked.svg" : "_normal.svg")
+                source: "qrc:/Image/Function/Remap/" + knob_button.icon
+                        + (knob_button.checked ? "_clicked.svg" : Theme.dark ? "_normal_dark.svg" : "_normal_day.svg")
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter

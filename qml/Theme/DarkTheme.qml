@@ -398,4 +398,11 @@ QtObject {
     // The DPI track's fill from its start to its end, at 3:1 on that track.
     property color dpiFillFrom: "#97B9FF"
     property color dpiFillTo: "#E1FF01"
+    // The edge of a remap palette's plate: 3:1 on the palette, where the plate's pale fill is not.
+    property color paletteKeyEdge: "#7C7F88"
+    // Signs beside a text, drawn in lines the small window keeps solid.
+    property string infoSign: "qrc:/Image/Function/Signs/info_dark.svg"
+    property string infoSignMuted: "qrc:/Image/Function/Signs/info_muted_dark.svg"
+    property string warningSign: "qrc:/Image/Function/Signs/warning_dark.svg"
+    property string editSign: "qrc:/Image/Function/Signs/edit_dark.svg"
 }

@@ -399,4 +399,11 @@ QtObject {
     // The DPI track's fill from its start to its end, at 3:1 on that track.
     property color dpiFillFrom: "#205EFF"
     property color dpiFillTo: "#4D7A00"
+    // The edge of a remap palette's plate: 3:1 on the palette, where the plate's pale fill is not.
+    property color paletteKeyEdge: "#7C7F88"
+    // Signs beside a text, drawn in lines the small window keeps solid.
+    property string infoSign: "qrc:/Image/Function/Signs/info_day.svg"
+    property string infoSignMuted: "qrc:/Image/Function/Signs/info_muted_day.svg"
+    property string warningSign: "qrc:/Image/Function/Signs/warning_day.svg"
+    property string editSign: "qrc:/Image/Function/Signs/edit_day.svg"
 }

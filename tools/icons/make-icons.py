@@ -4,12 +4,15 @@
     tools/icons/make-icons.py [--from DIR]
 
 Each line of tools/icons/icons.txt names a picture under resources/Image, a Tabler icon and a colour
-role of the theme documents (qml/Theme/LightTheme.qml, DarkTheme.qml). The icon's own drawing is kept;
-only its ink becomes the role's colour. The Tabler sources used live in resources/Image/Icons/tabler/
+role of the theme documents (qml/Theme/LightTheme.qml, DarkTheme.qml), and for an icon drawn small the
+size it is drawn at in the window on a 1280 x 800 screen ("18.5px"). The icon's own drawing is kept;
+only its ink becomes the role's colour, and a small icon's lines are drawn wider, so that they are
+1.5 px at the least at that size. The Tabler sources used live in resources/Image/Icons/tabler/
 with the set's licence; --from DIR (an unpacked "@tabler/icons" npm package) copies any that are
 missing. Run it again after changing a theme colour or icons.txt.
 """
 import argparse
+import math
 import pathlib
 import re
 import shutil
@@ -18,7 +21,9 @@ import sys
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 IMAGES = ROOT / "resources" / "Image"
 SET = IMAGES / "Icons" / "tabler"
-STROKE_WIDTH = "1.75"
+STROKE_WIDTH = 1.75
+# The thinnest line an icon may draw, in window pixels.
+THINNEST_LINE = 1.5
 
 
 def theme_colours(name):
@@ -33,8 +38,12 @@ def manifest():
         if not line:
             continue
         parts = line.split()
-        if len(parts) != 3:
-            sys.exit("icons.txt:%d: expected: file icon role" % number)
+        if len(parts) == 3:
+            parts.append(None)
+        elif len(parts) != 4 or not re.fullmatch(r"\d+(\.\d+)?px", parts[3]):
+            sys.exit("icons.txt:%d: expected: file icon role [size]px" % number)
+        else:
+            parts[3] = float(parts[3][:-2])
         rows.append(parts)
     return rows
 
@@ -59,21 +68,30 @@ def drawing(icon):
     return [s for s in shapes if 'stroke="none"' not in s or 'M0 0h24v24H0z' not in s]
 
 
-def render(icon, colour):
+def stroke_width(size):
+    """The set's 24-unit stroke, widened for an icon drawn at size px until its lines are the
+    thinnest allowed; in twentieths, rounded up."""
+    if size is None:
+        return STROKE_WIDTH
+    needed = THINNEST_LINE * 24 / size
+    return max(STROKE_WIDTH, math.ceil(needed * 20 - 1e-9) / 20)
+
+
+def render(icon, colour, size):
     paint, opacity = ink(colour)
     filled = icon.startswith("filled/")
     if filled:
         group = 'fill="%s"' % paint + (' fill-opacity="%s"' % opacity if opacity else "")
     else:
         group = ('fill="none" stroke="%s"' % paint + (' stroke-opacity="%s"' % opacity if opacity else "")
-                 + ' stroke-width="%s" stroke-linecap="round" stroke-linejoin="round"' % STROKE_WIDTH)
+                 + ' stroke-width="%g" stroke-linecap="round" stroke-linejoin="round"' % stroke_width(size))
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="24" height="24" viewBox="0 0 24 24">\n'
             "<g %s>\n%s\n</g>\n</svg>\n" % (group, "\n".join(drawing(icon))))
 
 
 def copy_sources(package, rows):
     package = pathlib.Path(package)
-    for _, icon, _ in rows:
+    for _, icon, _, _ in rows:
         target = source_path(icon)
         if not target.exists():
             style, _, name = icon.rpartition("/")
@@ -90,7 +108,7 @@ def main():
     if args.package:
         copy_sources(args.package, rows)
     themes = {"day": theme_colours("LightTheme"), "dark": theme_colours("DarkTheme")}
-    for file, icon, role in rows:
+    for file, icon, role, size in rows:
         role, _, only = role.partition("@")
         variants = [(file % t, themes[t]) for t in ("day", "dark")] if "%s" in file \
             else [(file, themes["dark" if only == "dark" else "day"])]
@@ -99,7 +117,7 @@ def main():
                 sys.exit("%s: no colour %s in the theme" % (path, role))
             target = IMAGES / path
             target.parent.mkdir(parents=True, exist_ok=True)
-            target.write_text(render(icon, colours[role]))
+            target.write_text(render(icon, colours[role], size))
     return 0
 
 

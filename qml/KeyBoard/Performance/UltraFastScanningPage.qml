@@ -169,14 +169,17 @@ Item {
                         color: Theme.performanceText
                         font.pixelSize: 12 * scaleFactor
                     }
-                    Text {
+                    Image {
                         id: info
                         anchors.left: autoText.left
                         anchors.leftMargin: Math.min(autoText.implicitWidth, autoText.width) + 6 * scaleFactor
                         anchors.verticalCenter: parent.verticalCenter
-                        text: "ⓘ"
-                        color: Theme.performanceTextMuted
-                        font.pixelSize: 13 * scaleFactor
+                        width: 14 * scaleFactor
+                        height: width
+                        sourceSize: Qt.size(width, height)
+                        source: Theme.infoSignMuted
+                        Accessible.role: Accessible.Graphic
+                        Accessible.name: "ⓘ"
                         MouseArea {
                             id: infoArea
                             anchors.fill: parent

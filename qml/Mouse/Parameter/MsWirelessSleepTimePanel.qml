@@ -96,15 +96,18 @@ ParamCard {
         color: Theme.color1
         font.pixelSize: 13 * scaleFactor
     }
-    Text {
+    Image {
         id: hint
-        text: "ⓘ"
         // Beside the scale's end, clear of its labels in every language.
         anchors.left: maxLabel.right
         anchors.leftMargin: 8 * scaleFactor
         anchors.verticalCenter: maxLabel.verticalCenter
-        color: Theme.neutral4
-        font.pixelSize: 14 * scaleFactor
+        width: 15 * scaleFactor
+        height: width
+        sourceSize: Qt.size(width, height)
+        source: Theme.infoSign
+        Accessible.role: Accessible.Graphic
+        Accessible.name: "ⓘ"
         MouseArea {
             id: hintArea
             anchors.fill: parent

@@ -40,11 +40,35 @@ Rectangle {
 
     FocusRing { controlRadius: button.radius }
 
+    readonly property bool barSign: label === "-" || label === "+"
     Text {
         anchors.centerIn: parent
+        visible: !button.barSign
         text: button.label
         color: Theme.color1
         font.pixelSize: 16 * scaleFactor
+    }
+    // Minus and plus in bars of 1.5 px at least: the font's are hairlines in a small window.
+    Item {
+        objectName: "stepSign"
+        readonly property real stroke: Math.max(1.5, 1.6 * scaleFactor)
+        anchors.centerIn: parent
+        visible: button.barSign
+        width: 10 * scaleFactor
+        height: width
+        Rectangle {
+            anchors.centerIn: parent
+            width: parent.width
+            height: parent.stroke
+            color: Theme.color1
+        }
+        Rectangle {
+            anchors.centerIn: parent
+            visible: button.label === "+"
+            width: parent.stroke
+            height: parent.height
+            color: Theme.color1
+        }
     }
     MouseArea {
         id: area

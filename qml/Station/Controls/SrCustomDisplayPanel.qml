@@ -94,7 +94,15 @@ Item {
                 Row {
                     anchors.centerIn: parent
                     spacing: 2 * panel.ui
-                    Text { text: "✎"; font.pixelSize: 12 * panel.ui; color: Theme.color5; anchors.verticalCenter: parent.verticalCenter }
+                    Image {
+                        width: 13 * panel.ui
+                        height: width
+                        anchors.verticalCenter: parent.verticalCenter
+                        sourceSize: Qt.size(width, height)
+                        source: Theme.editSign
+                        Accessible.role: Accessible.Graphic
+                        Accessible.name: "✎"
+                    }
                     TextInput {
                         id: time_field
                         objectName: "timeField_" + index

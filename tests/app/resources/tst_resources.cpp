@@ -266,7 +266,9 @@ private slots:
                 raw.section(QLatin1Char('#'), 0, 0).simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
             if (parts.isEmpty())
                 continue;
-            QCOMPARE(parts.size(), 3);
+            // file, icon, colour role and, for an icon drawn small, its size
+            QVERIFY2(parts.size() == 3 || (parts.size() == 4 && parts[3].endsWith(QLatin1String("px"))),
+                     qPrintable(raw));
             ++lines;
             const QString role = parts[2].section(QLatin1Char('@'), 0, 0);
             const bool darkOnly = parts[2].endsWith(QLatin1String("@dark"));

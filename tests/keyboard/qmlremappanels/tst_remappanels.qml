@@ -213,7 +213,8 @@ Item {
             waitForRendering(page)
             var image = grabImage(page)
             var at = plate.mapToItem(page, 0, 0)
-            var inset = 3 * data.ui
+            // Within the plate's edge.
+            var inset = plate.plateInset + plate.plateEdge + 1
             var left = Math.ceil(at.x + inset), right = Math.floor(at.x + plate.width - inset)
             var top = Math.ceil(at.y + (data.name.length > 1 ? plate.height / 2 : inset))
             var bottom = Math.floor(at.y + plate.height - inset)
@@ -367,7 +368,8 @@ Item {
             for (var i = 0; i < plates.length; ++i) {
                 var plate = plates[i]
                 var label = findChild(plate, "kbCharText")
-                if (plate.textLegend === "")
+                // An arrow or a lone "+" or "-" is drawn in strokes, not as text.
+                if (plate.textLegend === "" || plate.barSign !== "")
                     continue
                 var name = JSON.stringify(plate.name) + " as " + JSON.stringify(label.text)
                 verify(label.visible, name)
