@@ -63,16 +63,15 @@ Item {
         shown: field.activeFocus
     }
 
-    Text {
+    BarSign {
         id: minus
         objectName: "spinMinus"
         anchors.left: parent.left
         anchors.leftMargin: 8 * scaleFactor
         anchors.verticalCenter: parent.verticalCenter
-        text: "\u2212"
-        // Bold: the font's regular minus and plus are hairlines in a small window.
-        font.pixelSize: 17 * scaleFactor
-        font.bold: true
+        width: 9 * scaleFactor
+        height: width
+        stroke: Math.max(1.5, 1.6 * scaleFactor)
         color: box.enabled && box.value > box.from ? Theme.color2 : Theme.color5
         // Up and Down in the field do the same from the keyboard.
         MouseArea {
@@ -112,14 +111,15 @@ Item {
         onEditingFinished: box.take(text)
     }
 
-    Text {
+    BarSign {
         objectName: "spinPlus"
         anchors.right: parent.right
         anchors.rightMargin: 8 * scaleFactor
         anchors.verticalCenter: parent.verticalCenter
-        text: "+"
-        font.pixelSize: 17 * scaleFactor
-        font.bold: true
+        width: 9 * scaleFactor
+        height: width
+        plus: true
+        stroke: Math.max(1.5, 1.6 * scaleFactor)
         color: box.enabled && box.value < box.to ? Theme.color2 : Theme.color5
         // Up and Down in the field do the same from the keyboard.
         MouseArea {

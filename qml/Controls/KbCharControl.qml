@@ -143,53 +143,21 @@ Button {
             anchors.verticalCenter: parent.verticalCenter
             // Under the number on a two-legend plate.
             anchors.verticalCenterOffset: control.textLegend === "" ? 0 : parent.height / 4 - 0.5 * control.ui
-            rotation: control.arrow !== "" ? control.arrowTurns[control.arrow] : 0
-            // Drawn pointing up, then turned.
-            sourceComponent: Item {
-                id: arrow_legend
-                readonly property real stroke: control.arrowStroke
-                readonly property real head: Math.round(width * 0.42)
-                Rectangle {
-                    x: (parent.width - width) / 2
-                    y: parent.stroke / 2
-                    width: parent.stroke
-                    height: parent.height - y
-                    color: label.color
-                }
-                Repeater {
-                    model: [45, -45]
-                    Rectangle {
-                        x: (arrow_legend.width - width) / 2
-                        y: 0
-                        width: arrow_legend.stroke
-                        height: arrow_legend.head + arrow_legend.stroke / 2
-                        transformOrigin: Item.Top
-                        rotation: modelData
-                        antialiasing: true
-                        color: label.color
-                    }
-                }
+            sourceComponent: StrokeArrow {
+                glyph: control.arrow
+                stroke: control.arrowStroke
+                color: label.color
             }
         }
-        Item {
+        BarSign {
             objectName: "kbCharSign"
             visible: control.url === "" && control.barSign !== ""
             anchors.centerIn: parent
             width: Math.round(11 * control.ui)
             height: width
-            Rectangle {
-                anchors.centerIn: parent
-                width: parent.width
-                height: control.arrowStroke
-                color: label.color
-            }
-            Rectangle {
-                anchors.centerIn: parent
-                visible: control.barSign === "+"
-                width: control.arrowStroke
-                height: parent.height
-                color: label.color
-            }
+            plus: control.barSign === "+"
+            stroke: control.arrowStroke
+            color: label.color
         }
         Image {
             objectName: "kbCharPicture"

@@ -6,10 +6,10 @@
 // a left and a right key, and arrows for the arrow keys. Keys are named by their full names and by
 // the short names the remap page and palette show.
 var printed = {
-    "Print Screen": ["Prt Sc"],
-    "PrtSc": ["Prt Sc"],
-    "Scroll Lock": ["Scr Lk"],
-    "ScrLk": ["Scr Lk"],
+    "Print Screen": ["Prt Sc", "PrtSc"],
+    "PrtSc": ["Prt Sc", "PrtSc"],
+    "Scroll Lock": ["Scr Lk", "ScrLk"],
+    "ScrLk": ["Scr Lk", "ScrLk"],
     "Pause Break": ["Pause"],
     "Insert": ["Ins"],
     "Delete": ["Del"],

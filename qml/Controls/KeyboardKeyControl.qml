@@ -259,32 +259,10 @@ Button {
             height: size
             x: legend.x + (legend.width - width) / 2
             y: legend.y + (legend.height - height) / 2
-            rotation: key.legendArrow !== "" ? key.arrowTurns[key.legendArrow] : 0
-            // Drawn pointing up, then turned.
-            sourceComponent: Item {
-                id: cap_arrow
-                readonly property real stroke: key.arrowStroke
-                readonly property real head: Math.round(width * 0.42)
-                Rectangle {
-                    x: (parent.width - width) / 2
-                    y: parent.stroke / 2
-                    width: parent.stroke
-                    height: parent.height - y
-                    color: legend.color
-                }
-                Repeater {
-                    model: [45, -45]
-                    Rectangle {
-                        x: (cap_arrow.width - width) / 2
-                        y: 0
-                        width: cap_arrow.stroke
-                        height: cap_arrow.head + cap_arrow.stroke / 2
-                        transformOrigin: Item.Top
-                        rotation: modelData
-                        antialiasing: true
-                        color: legend.color
-                    }
-                }
+            sourceComponent: StrokeArrow {
+                glyph: key.legendArrow
+                stroke: key.arrowStroke
+                color: legend.color
             }
         }
 

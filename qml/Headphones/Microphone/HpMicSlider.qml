@@ -63,7 +63,7 @@ Rectangle {
     }
 
     // The - and + buttons: Tab stops of their own beside the slider, named after what they step.
-    component StepSign: Text {
+    component StepSign: Item {
         id: step
         property int direction: 1
         function press() {
@@ -71,9 +71,17 @@ Rectangle {
                 card.offer(card.currentValue + direction)
         }
         anchors.verticalCenter: parent.verticalCenter
-        text: direction < 0 ? "−" : "+"
-        color: Theme.color1
-        font.pixelSize: 18 * scaleFactor
+        width: 12 * scaleFactor
+        height: width
+        // In bars: the font's signs are hairlines in a small window.
+        BarSign {
+            anchors.centerIn: parent
+            width: 10 * scaleFactor
+            height: width
+            plus: step.direction > 0
+            stroke: Math.max(1.5, 1.6 * scaleFactor)
+            color: Theme.color1
+        }
         activeFocusOnTab: activeFocus || enabled // Qt refuses to drop a focused one
         Accessible.role: Accessible.Button
         Accessible.name: direction < 0 ? qsTr("Decrease %1").arg(card.accessibleName)

@@ -48,27 +48,15 @@ Rectangle {
         color: Theme.color1
         font.pixelSize: 16 * scaleFactor
     }
-    // Minus and plus in bars of 1.5 px at least: the font's are hairlines in a small window.
-    Item {
+    BarSign {
         objectName: "stepSign"
-        readonly property real stroke: Math.max(1.5, 1.6 * scaleFactor)
         anchors.centerIn: parent
         visible: button.barSign
         width: 10 * scaleFactor
         height: width
-        Rectangle {
-            anchors.centerIn: parent
-            width: parent.width
-            height: parent.stroke
-            color: Theme.color1
-        }
-        Rectangle {
-            anchors.centerIn: parent
-            visible: button.label === "+"
-            width: parent.stroke
-            height: parent.height
-            color: Theme.color1
-        }
+        plus: button.label === "+"
+        stroke: Math.max(1.5, 1.6 * scaleFactor)
+        color: Theme.color1
     }
     MouseArea {
         id: area

@@ -31,6 +31,8 @@ Item {
     // screen reader.
     readonly property bool keyCap: style === "keyboard"
     readonly property string shown: keyCap ? KeyLegends.legend(alias) : label
+    // A lone arrow is drawn in strokes: the font's is a hairline at a key's size.
+    readonly property bool arrowShown: ["\u2191", "\u2192", "\u2193", "\u2190"].indexOf(shown) >= 0
 
     signal chosen(var fn)
 
@@ -65,9 +67,20 @@ Item {
         }
         // A key's legend takes two lines where it has two words and shrinks to fit its key, down
         // to 9 px; a name too long even so ends in "…" with the whole name in a tool tip.
+        StrokeArrow {
+            objectName: "charArrow"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: control.arrowShown
+            width: Math.round(12 * scaleFactor)
+            height: width
+            glyph: control.shown
+            stroke: Math.max(2, Math.round(1.8 * scaleFactor))
+            color: Theme.color1
+        }
         ElidedText {
             objectName: "charText"
             anchors.verticalCenter: parent.verticalCenter
+            visible: !control.arrowShown
             width: control.keyCap ? control.width - 2 * scaleFactor
                                   : Math.min(implicitWidth, control.width - 8 * scaleFactor)
             height: control.keyCap ? control.height - 8 * scaleFactor : implicitHeight

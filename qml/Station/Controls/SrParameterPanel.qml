@@ -27,7 +27,8 @@ Row {
             border.color: Theme.universalWhite
             clip: true
             Image { anchors.fill: parent; anchors.margins: 2; source: "qrc:/Image/Function/screenDevice/" + modelData + ".png"; fillMode: Image.PreserveAspectCrop; sourceSize: Qt.size(width, height) }
-            Rectangle { anchors.fill: parent; visible: chosen; color: Theme.universalWhite1; opacity: 0.3 }
+            // Light enough to show the choice, not so light that a dark picture fades into its white edge.
+            Rectangle { anchors.fill: parent; visible: chosen; color: Theme.universalWhite1; opacity: 0.15 }
             Image {
                 visible: chosen
                 anchors.right: parent.right

@@ -313,6 +313,12 @@ Item {
                 verify(mark.visible)
                 verify(!findChild(cell, data.pressed ? "releaseMark" : "pressMark").visible)
                 compare(mark.y > image.y, data.pressed)
+                // Drawn pointing down for a press, up for a release.
+                compare(mark.rotation, data.pressed ? 180 : 0)
+            } else if (!data.empty) {
+                var keyMark = findChild(cell, data.pressed ? "eventMarkLow" : "eventMarkHigh")
+                verify(keyMark.visible && keyMark.width > 0)
+                compare(keyMark.rotation, data.pressed ? 180 : 0)
             }
             // Text only where there is no picture, and nothing at all for a keyboard's wheel.
             var texts = []
@@ -325,9 +331,8 @@ Item {
                 }
             }
             collect(cell)
-            if (data.picture !== "")
-                compare(texts, [data.pressed ? "\u2193" : "\u2191"])
-            else if (data.empty)
+            // The marks are drawn arrows, not text: the font's are hairlines in a small window.
+            if (data.picture !== "" || data.empty)
                 compare(texts, [])
             else
                 verify(texts.indexOf(data.name) >= 0, JSON.stringify(texts))

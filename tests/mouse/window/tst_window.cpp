@@ -179,7 +179,12 @@ private slots:
             auto *text = key->findChild<QQuickItem *>(QStringLiteral("charText"));
             const QString name = key->property("alias").toString();
             const QRectF box = key->mapRectToScene(QRectF(0, 0, key->width(), key->height()));
-            const QRectF drawn = tourtext::drawnTextRect(text);
+            // A lone arrow is drawn in strokes in the text's place.
+            auto *arrow = key->findChild<QQuickItem *>(QStringLiteral("charArrow"));
+            const bool drawnArrow = arrow && arrow->isVisible();
+            const QRectF drawn = drawnArrow
+                                     ? arrow->mapRectToScene(QRectF(0, 0, arrow->width(), arrow->height()))
+                                     : tourtext::drawnTextRect(text);
             if (!text || text->property("truncated").toBool())
                 faults << name + QStringLiteral(": cut to ") +
                               (text ? text->property("text").toString() : QString());

@@ -242,6 +242,17 @@ Item {
                 anchors.centerIn: parent
                 visible: cell.showsName
                 spacing: 1 * scaleFactor
+                // The marks in strokes: the font's arrows are hairlines in a small window.
+                StrokeArrow {
+                    objectName: "eventMarkHigh"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    visible: !model.keyPressed
+                    width: Math.round(10 * scaleFactor)
+                    height: width
+                    glyph: "\u2191"
+                    stroke: Math.max(1.5, Math.round(1.6 * scaleFactor))
+                    color: cell.textColor
+                }
                 ElidedText {
                     objectName: "eventTextHigh"
                     anchors.horizontalCenter: parent.horizontalCenter
@@ -250,9 +261,20 @@ Item {
                     wrapMode: Text.WordWrap
                     maximumLineCount: 2
                     lineHeight: 0.9
-                    text: model.keyPressed ? model.name : "\u2191"
+                    visible: model.keyPressed
+                    text: model.name
                     font.family: fontManager.item.oppoSansM.name
                     font.pixelSize: panel.cellFont(11)
+                    color: cell.textColor
+                }
+                StrokeArrow {
+                    objectName: "eventMarkLow"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    visible: model.keyPressed
+                    width: Math.round(10 * scaleFactor)
+                    height: width
+                    glyph: "\u2193"
+                    stroke: Math.max(1.5, Math.round(1.6 * scaleFactor))
                     color: cell.textColor
                 }
                 ElidedText {
@@ -263,7 +285,8 @@ Item {
                     wrapMode: Text.WordWrap
                     maximumLineCount: 2
                     lineHeight: 0.9
-                    text: model.keyPressed ? "\u2193" : model.name
+                    visible: !model.keyPressed
+                    text: model.name
                     font.family: fontManager.item.oppoSansM.name
                     font.pixelSize: panel.cellFont(11)
                     color: cell.textColor
@@ -277,12 +300,14 @@ Item {
                 anchors.centerIn: parent
                 visible: cell.picture !== ""
                 spacing: 2 * scaleFactor
-                Text {
+                StrokeArrow {
                     objectName: "releaseMark"
                     anchors.horizontalCenter: parent.horizontalCenter
                     visible: !model.keyPressed
-                    text: "\u2191"
-                    font.pixelSize: panel.cellFont(11)
+                    width: Math.round(10 * scaleFactor)
+                    height: width
+                    glyph: "\u2191"
+                    stroke: Math.max(1.5, Math.round(1.6 * scaleFactor))
                     color: cell.textColor
                 }
                 Image {
@@ -296,12 +321,14 @@ Item {
                               + (cell.current && !model.changed ? "_checked.svg"
                                  : Theme.dark && !model.changed ? "_dark.svg" : "_day.svg")
                 }
-                Text {
+                StrokeArrow {
                     objectName: "pressMark"
                     anchors.horizontalCenter: parent.horizontalCenter
                     visible: model.keyPressed
-                    text: "\u2193"
-                    font.pixelSize: panel.cellFont(11)
+                    width: Math.round(10 * scaleFactor)
+                    height: width
+                    glyph: "\u2193"
+                    stroke: Math.max(1.5, Math.round(1.6 * scaleFactor))
                     color: cell.textColor
                 }
             }
