@@ -63,8 +63,17 @@ function legend(name) {
 
 // What a key named name may show, in the order to try: its name, then its printed legends.
 function forms(name) {
-    return printed.hasOwnProperty(name) ? [name].concat(printed[name]) : [name]
+    if (printed.hasOwnProperty(name))
+        return [name].concat(printed[name])
+    // A key's two characters ("~" over "`") side by side where two lines have no room, as some
+    // keyboards print them; an arrow keeps its own line, where it is drawn.
+    var parts = name.split("\n")
+    if (parts.length === 2 && parts[0].length === 1 && parts[1].length === 1 && !(parts[1] in arrowTurns))
+        return [name, parts[0] + " " + parts[1]]
+    return [name]
 }
+
+var arrowTurns = { "\u2191": 0, "\u2192": 90, "\u2193": 180, "\u2190": 270 }
 
 // Whether text, broken at its line breaks and wrapped at its spaces, takes no more than lines lines
 // of room px across in the font of metrics (a FontMetrics).

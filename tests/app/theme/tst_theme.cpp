@@ -223,12 +223,12 @@ private slots:
         int lightColours, lightPictures, darkColours, darkPictures;
         const QVariantMap light = themeEntries(engine, Light, &lightColours, &lightPictures);
         const QVariantMap dark = themeEntries(engine, Dark, &darkColours, &darkPictures);
-        QCOMPARE(light.size(), 340);
+        QCOMPARE(light.size(), 345);
         QCOMPARE(light.keys(), dark.keys());
-        QCOMPARE(lightColours, 190);
-        QCOMPARE(darkColours, 190);
-        QCOMPARE(lightPictures, 150);
-        QCOMPARE(darkPictures, 150);
+        QCOMPARE(lightColours, 191);
+        QCOMPARE(darkColours, 191);
+        QCOMPARE(lightPictures, 154);
+        QCOMPARE(darkPictures, 154);
     }
 
     void themePicturesExistAndPair()

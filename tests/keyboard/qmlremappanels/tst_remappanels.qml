@@ -341,6 +341,9 @@ Item {
                 { tag: "Extended, light, 1280x800", palette: 1, theme: "LightTheme.qml", ui: 0.783 },
                 { tag: "Extended, dark, 100 %", palette: 1, theme: "DarkTheme.qml", ui: 1 },
                 { tag: "Extended, ko_KR, 1280x800", palette: 1, theme: "LightTheme.qml", ui: 0.783, locale: "ko_KR" },
+                // The DKS editor's palette stands lower: "~" over "`" had no room and read "~…".
+                { tag: "Basic under DKS, light, 1280x800", palette: 0, theme: "LightTheme.qml", ui: 0.783, tab: "DKS" },
+                { tag: "Basic under DKS, dark, 100 %", palette: 0, theme: "DarkTheme.qml", ui: 1, tab: "DKS" },
             ]
         }
 
@@ -352,7 +355,7 @@ Item {
             Theme.name = data.theme
             window.scale = data.ui
             var page = openPage("", "kb1", "Y45", "getConfigInfo")
-            showTab(page, "Common")
+            showTab(page, data.tab || "Common")
             var palette = findChild(page, "charactersPanel")
             mouseClick(findChild(palette, "paletteTitle_" + data.palette))
             var style = data.palette === 0 ? "basic" : "multimedia"
