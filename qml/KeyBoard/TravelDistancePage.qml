@@ -523,12 +523,13 @@ Item {
         }
     }
 
-    // The notes over the panels, one under the other, each wrapped inside the page.
+    // The notes over the panels, one under the other, each wrapped inside the page: across all three,
+    // so that two warnings take a line each and stay below the keyboard's plate.
     Column {
         objectName: "travelTips"
         anchors.bottom: parent.top
         anchors.bottomMargin: 2 * page.ui
-        anchors.left: stroke_panel.left
+        anchors.left: parent.left
         anchors.right: parent.right
         spacing: 2 * page.ui
 

@@ -363,6 +363,9 @@ Item {
                        tips[i].objectName + " from " + r.x + " to " + (r.x + tips[i].paintedWidth) + " in " + page.width)
                 verify(tips[i].paintedWidth <= tips[i].width + 0.5 && tips[i].truncated === false, tips[i].objectName)
                 verify(r.y + tips[i].paintedHeight <= 0.5, tips[i].objectName + " over the panels")
+                // One line each, across the panels: two warnings of two lines each ran into the
+                // keyboard's plate above them.
+                compare(tips[i].lineCount, 1, tips[i].objectName)
                 shown.push({ top: r.y, bottom: r.y + tips[i].paintedHeight })
             }
             if (shown.length === 2)
