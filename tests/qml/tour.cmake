@@ -6,8 +6,8 @@ set(ORVANE_TOUR_SCENARIOS keyboard-knobs keyboard-lighting mice headset-zw1 head
 # Where the tour of a scenario leaves its walkers' findings (<walker>.json).
 set(ORVANE_TOUR_FINDINGS ${PROJECT_BINARY_DIR}/tour-findings CACHE INTERNAL "")
 
-# The environment of a test that draws the real window on the shared X server, with the catalogues
-# and default settings beside its binary as installed.
+# The environment of a test that draws the real window (on an X server of its own, support/owndisplay.h),
+# with the catalogues and default settings beside its binary as installed.
 function(_orvane_tour_target name)
   string(REPLACE "." "_" target "test_${name}")
   set(support ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/support)

@@ -1,3 +1,4 @@
+#include "owndisplay.h"
 #include "pagetour.h"
 #include "testhome.h"
 #include "virtualdevicetesting.h"
@@ -40,7 +41,7 @@ class TestKeys : public QObject
     };
 
     QQuickWindow *window() const { return m_tour->window(); }
-    QQuickItem *focused() const { return window()->activeFocusItem(); }
+    QQuickItem *focused() const { return m_tour->focusItem(); }
 
     QQuickItem *open(int module)
     {
@@ -524,6 +525,11 @@ private slots:
 int main(int argc, char *argv[])
 {
     orvane::test::isolateHome();
+    orvane::test::OwnDisplay display;
+    if (!display.start()) {
+        qCritical("Xvfb did not start");
+        return 1;
+    }
     qputenv("QT_QUICK_BACKEND", "software");
     QCoreApplication::setOrganizationName(QStringLiteral("Tolvo"));
     QCoreApplication::setApplicationName(QStringLiteral("Orvane"));

@@ -398,7 +398,7 @@ class A11yWalker : public TourWalker
         return rows;
     }
 
-    static QQuickItem *focused(PageTour &tour) { return tour.window()->activeFocusItem(); }
+    static QQuickItem *focused(PageTour &tour) { return tour.focusItem(); }
 
     // The first element of root in the window's Tab chain.
     static QQuickItem *firstOf(QQuickItem *root)
@@ -450,7 +450,7 @@ class A11yWalker : public TourWalker
             tour.activate();
             element->forceActiveFocus(Qt::TabFocusReason);
             // A field's blinking cursor is no focus ring: it is hidden for the picture.
-            QQuickItem *typing = window->activeFocusItem();
+            QQuickItem *typing = tour.focusItem();
             const bool field = typing && isField(typing);
             if (field)
                 typing->setProperty("cursorVisible", false);
@@ -1270,7 +1270,7 @@ public:
         QQuickWindow *window = tour.window();
         auto entered = [&](const QString &how) {
             QQuickItem *open = shown();
-            QQuickItem *now = window->activeFocusItem();
+            QQuickItem *now = tour.focusItem();
             if (!open)
                 return;
             // A drop-down's list leaves the focus on its box, whose arrows move through the list.
@@ -1315,7 +1315,7 @@ public:
             } else {
                 entered(QStringLiteral("opened with Space"));
                 if (close()) {
-                    QQuickItem *now = window->activeFocusItem();
+                    QQuickItem *now = tour.focusItem();
                     if (!now || !(now == stopOf || inside(now, opener) || (stopOf && inside(now, stopOf))))
                         faults
                             << QStringLiteral(

@@ -1,5 +1,6 @@
 #include "app/viewhandler.h"
 #include "app/windowscale.h"
+#include "owndisplay.h"
 #include "pagetour.h"
 #include "testhome.h"
 #include "virtualdevicetesting.h"
@@ -36,7 +37,7 @@ class TestEditorBar : public QObject
         return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
     }
 
-    QQuickItem *focused() const { return m_tour->window()->activeFocusItem(); }
+    QQuickItem *focused() const { return m_tour->focusItem(); }
 
     // Where the lines of a wrapped text end, laid out as the Text item lays them out.
     static QVector<int> lineEnds(const QQuickItem *text, const QString &plain)
@@ -358,6 +359,9 @@ private slots:
         QVERIFY(x);
         const KeyCode a = XKeysymToKeycode(x, XK_a);
         for (int attempt = 0; attempt < 5 && events() < 2; ++attempt) {
+            // The server types into the window that has its input focus: this one, not another
+            // test's on the shared server.
+            QVERIFY(m_tour->activate());
             XTestFakeKeyEvent(x, a, True, 0);
             XTestFakeKeyEvent(x, a, False, 0);
             XSync(x, False);
@@ -389,7 +393,7 @@ private slots:
         QVERIFY(tabToName(name, true));
         QVERIFY(m_tour->press(Qt::Key_F2));
         QQuickItem *input = m_tour->item(QStringLiteral("macroNameInput"), row);
-        QTRY_VERIFY(input && input->hasActiveFocus());
+        QTRY_VERIFY(input && focused() == input);
         QVERIFY(m_tour->press(Qt::Key_A, Qt::ControlModifier));
         for (const int key : {Qt::Key_B, Qt::Key_O, Qt::Key_S, Qt::Key_S})
             QVERIFY(m_tour->press(key));
@@ -495,5 +499,5 @@ private slots:
     }
 };
 
-ORVANE_TEST_MAIN(TestEditorBar)
+ORVANE_TOUR_MAIN(TestEditorBar)
 #include "tst_editorbar.moc"

@@ -1,3 +1,4 @@
+#include "owndisplay.h"
 #include "pagetour.h"
 #include "testhome.h"
 
@@ -27,7 +28,7 @@ class TestMouseWindow : public QObject
         return nullptr;
     }
 
-    QQuickItem *focused() const { return m_tour->window()->activeFocusItem(); }
+    QQuickItem *focused() const { return m_tour->focusItem(); }
 
     static QString nameOf(QQuickItem *item)
     {
@@ -202,5 +203,5 @@ private slots:
     }
 };
 
-ORVANE_TEST_MAIN(TestMouseWindow)
+ORVANE_TOUR_MAIN(TestMouseWindow)
 #include "tst_window.moc"

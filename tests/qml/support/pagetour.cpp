@@ -359,6 +359,12 @@ bool PageTour::activate()
         30000);
 }
 
+QQuickItem *PageTour::focusItem()
+{
+    activate();
+    return m_view->activeFocusItem();
+}
+
 bool PageTour::press(int key, Qt::KeyboardModifiers modifiers)
 {
     if (!activate())

@@ -114,9 +114,12 @@ public:
     float scaleOn(const QSize &screen) const;
     void setScale(float scale);
 
-    // Keys go to the active window: other tests' windows on the shared X server may take the
-    // input focus, so the window asks for it again until it has it, as a user's click would.
+    // Keys go to the active window: another window on the X server may take the input focus, so
+    // the window asks for it again until it has it, as a user's click would.
     bool activate();
+    // The item with the keyboard focus, as a user finds it on coming back to the window: a window
+    // that lost the input focus to another has none until it is active again.
+    QQuickItem *focusItem();
     // One key to the window; false when it never became active.
     bool press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Waits until the task engine has no read waiting or running and the devices have had no call

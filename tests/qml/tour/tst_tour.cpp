@@ -1,4 +1,5 @@
 #include "fwupdatetesting.h"
+#include "owndisplay.h"
 #include "pagetour.h"
 #include "testhome.h"
 
@@ -21,10 +22,6 @@
 #include <vector>
 
 #include <dlfcn.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 // The tour of one scenario (qml.tour.<scenario>): one program start, every stop once, each handed to
@@ -341,57 +338,6 @@ private slots:
     }
 };
 
-// An X server of the tour's own: walkers press keys and read where the focus is, and a shared
-// server's other windows take the keyboard from the tour's window whenever they are shown. Started
-// before the application connects to a display, so without Qt's event loop.
-class OwnDisplay
-{
-public:
-    bool start()
-    {
-        int ready[2];
-        if (pipe(ready) != 0)
-            return false;
-        m_pid = fork();
-        if (m_pid == 0) {
-            // It ends with the tour, even one that is killed: left behind, it would hold ctest's
-            // output pipe open and keep the test waiting.
-            prctl(PR_SET_PDEATHSIG, SIGTERM);
-            close(ready[0]);
-            const std::string fd = std::to_string(ready[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-noreset", "-screen", "0",
-                   "2560x1600x24", "-dpi", "96", static_cast<char *>(nullptr));
-            _exit(127);
-        }
-        close(ready[1]);
-        // Xvfb writes its display number once it takes clients.
-        QByteArray number;
-        pollfd wait{ready[0], POLLIN, 0};
-        char c = 0;
-        while (m_pid > 0 && poll(&wait, 1, 30000) > 0 && read(ready[0], &c, 1) == 1 && c != '\n')
-            number += c;
-        close(ready[0]);
-        if (number.isEmpty())
-            return false;
-        qputenv("DISPLAY", ":" + number);
-        return true;
-    }
-
-    void stop()
-    {
-        if (m_pid > 0) {
-            kill(m_pid, SIGTERM);
-            waitpid(m_pid, nullptr, 0);
-        }
-        m_pid = -1;
-    }
-
-    ~OwnDisplay() { stop(); }
-
-private:
-    pid_t m_pid = -1;
-};
-
 // The variable that tells a second start of the tour why the first did not start.
 static const char *startedAgain()
 {
@@ -409,7 +355,7 @@ int main(int argc, char *argv[])
         return QTest::qExec(&findings, argc - 3, argv + 3);
     }
     orvane::test::isolateHome();
-    OwnDisplay display;
+    orvane::test::OwnDisplay display;
     if (!display.start()) {
         qCritical("Xvfb did not start");
         return 1;

@@ -1,3 +1,4 @@
+#include "owndisplay.h"
 #include "pagetour.h"
 
 #include "app/approot.h"
@@ -176,5 +177,5 @@ private slots:
     void cleanupTestCase() { m_tour.reset(); }
 };
 
-ORVANE_TEST_MAIN(TestScenarioPages)
+ORVANE_TOUR_MAIN(TestScenarioPages)
 #include "tst_pages.moc"
