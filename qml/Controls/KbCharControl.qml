@@ -86,10 +86,9 @@ Button {
     // An arrow legend ("↑", or "8\n↑" on a number-pad plate) is drawn in strokes of its own: the font's
     // arrow at 9 px is a 1-px hairline that the plate's colour all but swallows. Whole pixels wide,
     // never under 2, so a stroke always covers at least one pixel in full wherever the plate falls.
-    readonly property var arrowTurns: ({ "\u2191": 0, "\u2192": 90, "\u2193": 180, "\u2190": 270 })
     readonly property string arrow: {
         var last = legend.slice(-1)
-        return arrowTurns[last] !== undefined && (legend.length === 1 || legend.charAt(legend.length - 2) === "\n")
+        return KeyLegends.isArrow(last) && (legend.length === 1 || legend.charAt(legend.length - 2) === "\n")
                ? last : ""
     }
     readonly property string textLegend: arrow === "" ? legend : legend.slice(0, -2)

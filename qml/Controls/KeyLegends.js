@@ -56,6 +56,14 @@ var printed = {
     "Light-": ["Light -"]
 }
 
+// The arrows a legend may be, each with its turn from pointing up: they are drawn in strokes
+// (StrokeArrow), a font's arrow being a hairline at a key's size.
+var arrowTurns = { "\u2191": 0, "\u2192": 90, "\u2193": 180, "\u2190": 270 }
+
+function isArrow(text) {
+    return arrowTurns.hasOwnProperty(text)
+}
+
 // The legend a keyboard prints for the key named name.
 function legend(name) {
     return printed.hasOwnProperty(name) ? printed[name][0] : name
@@ -68,12 +76,10 @@ function forms(name) {
     // A key's two characters ("~" over "`") side by side where two lines have no room, as some
     // keyboards print them; an arrow keeps its own line, where it is drawn.
     var parts = name.split("\n")
-    if (parts.length === 2 && parts[0].length === 1 && parts[1].length === 1 && !(parts[1] in arrowTurns))
+    if (parts.length === 2 && parts[0].length === 1 && parts[1].length === 1 && !isArrow(parts[1]))
         return [name, parts[0] + " " + parts[1]]
     return [name]
 }
-
-var arrowTurns = { "\u2191": 0, "\u2192": 90, "\u2193": 180, "\u2190": 270 }
 
 // Whether text, broken at its line breaks and wrapped at its spaces, takes no more than lines lines
 // of room px across in the font of metrics (a FontMetrics).

@@ -101,8 +101,7 @@ Button {
 
     // An arrow legend ("←" on a cursor key) is drawn in strokes of its own, as the palette's are: the
     // font's arrow is a hairline at the cap's size. Whole pixels wide, never under 2.
-    readonly property var arrowTurns: ({ "\u2191": 0, "\u2192": 90, "\u2193": 180, "\u2190": 270 })
-    readonly property string legendArrow: arrowTurns[legendText] !== undefined ? legendText : ""
+    readonly property string legendArrow: KeyLegends.isArrow(legendText) ? legendText : ""
     readonly property real arrowStroke: Math.max(2, Math.round(1.8 * keyScale))
 
     function fillColor() {

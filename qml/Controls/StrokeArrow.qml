@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import "KeyLegends.js" as KeyLegends
 
 // An arrow legend (↑ → ↓ ←) drawn in strokes of its own: a font's arrow is a hairline at a key's
 // size. Drawn pointing up, then turned to the arrow asked for.
@@ -10,10 +11,7 @@ Item {
     property real stroke: 2
     readonly property real head: Math.round(width * 0.42)
 
-    readonly property var turns: ({ "\u2191": 0, "\u2192": 90, "\u2193": 180, "\u2190": 270 })
-    function isArrow(text) { return turns[text] !== undefined }
-
-    rotation: isArrow(glyph) ? turns[glyph] : 0
+    rotation: KeyLegends.isArrow(glyph) ? KeyLegends.arrowTurns[glyph] : 0
 
     Rectangle {
         x: (parent.width - width) / 2

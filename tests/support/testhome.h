@@ -26,17 +26,22 @@ int runOrvane(const QStringList &args, const QString &home, int timeoutMs, QByte
 
 } // namespace orvane::test
 
+// What ORVANE_TEST_MAIN's main() does once the home is isolated: the application, with its
+// organisation and name, and the test object run in it.
+#define ORVANE_TEST_RUN(TestObject)                                                                          \
+    QCoreApplication::setOrganizationName(QStringLiteral("Tolvo"));                                          \
+    QCoreApplication::setApplicationName(QStringLiteral("Orvane"));                                          \
+    QApplication app(argc, argv);                                                                            \
+    app.setAttribute(Qt::AA_Use96Dpi, true);                                                                 \
+    QTEST_DISABLE_KEYPAD_NAVIGATION                                                                          \
+    TestObject tc;                                                                                           \
+    QTEST_SET_MAIN_SOURCE_PATH                                                                               \
+    return QTest::qExec(&tc, argc, argv);
+
 // Like QTEST_MAIN, with an isolated home and the application's organisation and name.
 #define ORVANE_TEST_MAIN(TestObject)                                                                         \
     int main(int argc, char *argv[])                                                                         \
     {                                                                                                        \
         orvane::test::isolateHome();                                                                         \
-        QCoreApplication::setOrganizationName(QStringLiteral("Tolvo"));                                      \
-        QCoreApplication::setApplicationName(QStringLiteral("Orvane"));                                      \
-        QApplication app(argc, argv);                                                                        \
-        app.setAttribute(Qt::AA_Use96Dpi, true);                                                             \
-        QTEST_DISABLE_KEYPAD_NAVIGATION                                                                      \
-        TestObject tc;                                                                                       \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                           \
-        return QTest::qExec(&tc, argc, argv);                                                                \
+        ORVANE_TEST_RUN(TestObject)                                                                          \
     }

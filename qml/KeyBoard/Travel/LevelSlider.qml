@@ -113,7 +113,6 @@ Item {
     component StepPlate: Rectangle {
         id: plate
         property int direction: 1
-        property alias sign: sign.text
         function press() {
             if (enabled)
                 slider.step(plate.direction)
@@ -137,28 +136,13 @@ Item {
         Keys.onReturnPressed: press()
         Keys.onEnterPressed: press()
         FocusRing { controlRadius: plate.radius }
-        // The sign in bars of 1.5 px at least: the font's minus and plus are hairlines in a small
-        // window.
-        Item {
-            id: sign
-            property string text: ""
-            readonly property real stroke: Math.max(1.5, 1.6 * slider.ui)
+        BarSign {
             anchors.centerIn: parent
             width: 9 * slider.ui
             height: width
-            Rectangle {
-                anchors.centerIn: parent
-                width: parent.width
-                height: sign.stroke
-                color: Theme.color2
-            }
-            Rectangle {
-                anchors.centerIn: parent
-                visible: sign.text === "+"
-                width: sign.stroke
-                height: parent.height
-                color: Theme.color2
-            }
+            plus: plate.direction > 0
+            stroke: Math.max(1.5, 1.6 * slider.ui)
+            color: Theme.color2
         }
         MouseArea {
             id: plate_mouse
@@ -170,7 +154,6 @@ Item {
     StepPlate {
         objectName: "stepDown"
         direction: -1
-        sign: "−"
         x: slider.vertical ? (slider.width - width) / 2 : 0
         y: slider.vertical ? slider.height - height : track_area.y + (track_area.height - height) / 2
     }
@@ -178,7 +161,6 @@ Item {
     StepPlate {
         objectName: "stepUp"
         direction: 1
-        sign: "+"
         x: slider.vertical ? (slider.width - width) / 2 : slider.width - width
         y: slider.vertical ? 0 : track_area.y + (track_area.height - height) / 2
     }

@@ -32,7 +32,7 @@ Item {
     readonly property bool keyCap: style === "keyboard"
     readonly property string shown: keyCap ? KeyLegends.legend(alias) : label
     // A lone arrow is drawn in strokes: the font's is a hairline at a key's size.
-    readonly property bool arrowShown: ["\u2191", "\u2192", "\u2193", "\u2190"].indexOf(shown) >= 0
+    readonly property bool arrowShown: KeyLegends.isArrow(shown)
 
     signal chosen(var fn)
 

@@ -54,36 +54,15 @@ ParamCard {
                         color: colourButton.checked || area.containsMouse ? model.textColor : Theme.color1
                         font.pixelSize: 13 * scaleFactor
                     }
-                    // A tick in bars of 1.5 px at least, in the name's colour: the font's is a hairline.
-                    Item {
-                        id: tick
+                    StrokeTick {
                         visible: colourButton.checked
                         anchors.left: label.right
                         anchors.leftMargin: 6 * scaleFactor
                         anchors.verticalCenter: parent.verticalCenter
                         width: 10 * scaleFactor
                         height: width
-                        Accessible.role: Accessible.Graphic
-                        Accessible.name: "✓"
-                        readonly property real stroke: Math.max(1.5, 1.6 * scaleFactor)
-                        readonly property real u: width / 10
-                        // From (1, 5.5) down to (4, 8.5), then up to (9, 2.5), in tenths of its width.
-                        Repeater {
-                            model: [[1, 5.5, 4, 8.5], [4, 8.5, 9, 2.5]]
-                            Rectangle {
-                                readonly property real dx: (modelData[2] - modelData[0]) * tick.u
-                                readonly property real dy: (modelData[3] - modelData[1]) * tick.u
-                                x: modelData[0] * tick.u - tick.stroke / 2
-                                y: modelData[1] * tick.u - tick.stroke / 2
-                                width: Math.sqrt(dx * dx + dy * dy) + tick.stroke
-                                height: tick.stroke
-                                radius: tick.stroke / 2
-                                transformOrigin: Item.Left
-                                rotation: Math.atan2(dy, dx) * 180 / Math.PI
-                                antialiasing: true
-                                color: label.color
-                            }
-                        }
+                        stroke: Math.max(1.5, 1.6 * scaleFactor)
+                        color: label.color
                     }
                     ClickArea {
                         id: area

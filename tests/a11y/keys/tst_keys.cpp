@@ -526,10 +526,8 @@ int main(int argc, char *argv[])
 {
     orvane::test::isolateHome();
     orvane::test::OwnDisplay display;
-    if (!display.start()) {
-        qCritical("Xvfb did not start");
+    if (!display.start())
         return 1;
-    }
     qputenv("QT_QUICK_BACKEND", "software");
     QCoreApplication::setOrganizationName(QStringLiteral("Tolvo"));
     QCoreApplication::setApplicationName(QStringLiteral("Orvane"));

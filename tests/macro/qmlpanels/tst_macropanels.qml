@@ -720,7 +720,7 @@ Item {
                                "coordinateX": -1, "coordinateY": -1, "changed": false })
             var panel = createTemporaryObject(msContentComponent, scene)
             waitForRendering(panel)
-            var text = findChild(findChild(panel, "eventCell_0"), "eventTextHigh")
+            var text = findChild(findChild(panel, "eventCell_0"), "eventName")
             compare(text.text, data.name)
             compare(text.truncated, data.cut)
             verify(text.font.pixelSize >= 9)

@@ -607,6 +607,35 @@ private:
                                         a.value(QStringLiteral("height")).toDouble());
     }
 
+    // Each start element of an SVG with what its parents hand down, and the SVG's own size. inherit
+    // makes an element's State from its parent's and its attributes; visit sees it, and returns false
+    // when it has read the element to its end (readElementText), so that no end element comes to
+    // take its State off the stack.
+    template <typename State, typename Inherit, typename Visit>
+    static QSizeF walkSvg(QFile *file, Inherit inherit, Visit visit)
+    {
+        QXmlStreamReader svg(file);
+        QSizeF size;
+        QVector<State> stack{State()};
+        while (!svg.atEnd()) {
+            const auto token = svg.readNext();
+            if (token == QXmlStreamReader::EndElement) {
+                if (stack.size() > 1)
+                    stack.removeLast();
+                continue;
+            }
+            if (token != QXmlStreamReader::StartElement)
+                continue;
+            const QXmlStreamAttributes a = svg.attributes();
+            if (svg.name() == QLatin1String("svg"))
+                size = svgSize(a);
+            const State here = inherit(stack.last(), a);
+            if (visit(svg, here))
+                stack << here;
+        }
+        return size;
+    }
+
     // Where a picture is drawn in the window: fitted into its item and centred, as its fill mode says.
     static QRectF paintedRect(const QQuickItem *image)
     {
@@ -620,52 +649,40 @@ private:
         QFile file;
         if (!image->property("sourceClipRect").toRectF().isEmpty() || !openSvg(image, &file))
             return {};
-        QXmlStreamReader svg(&file);
-        QSizeF size;
-        QVector<QTransform> placed{QTransform()};
         QVector<PictureText> found;
-        while (!svg.atEnd()) {
-            const auto token = svg.readNext();
-            if (token == QXmlStreamReader::EndElement) {
-                if (placed.size() > 1)
-                    placed.removeLast();
-                continue;
-            }
-            if (token != QXmlStreamReader::StartElement)
-                continue;
-            const QXmlStreamAttributes a = svg.attributes();
-            if (svg.name() == QLatin1String("svg"))
-                size = svgSize(a);
-            const QTransform here =
-                svgTransform(a.value(QStringLiteral("transform")).toString()) * placed.last();
-            if (svg.name() != QLatin1String("text")) {
-                placed << here;
-                continue;
-            }
-            PictureText t;
-            const qreal font = a.value(QStringLiteral("font-size")).toDouble();
-            QFont face(a.value(QStringLiteral("font-family")).toString());
-            face.setPixelSize(std::max(1, qRound(font * 8)));
-            face.setBold(a.value(QStringLiteral("font-weight")).toString() == QLatin1String("bold"));
-            t.ink = QColor(a.value(QStringLiteral("fill")).toString());
-            const QString anchor = a.value(QStringLiteral("text-anchor")).toString();
-            const QPointF at(a.value(QStringLiteral("x")).toDouble(),
-                             a.value(QStringLiteral("y")).toDouble());
-            t.text = svg.readElementText(); // reads to its end: no end element follows for the stack
-            // Measured in its font at eight times the size, for the fraction of a unit.
-            const qreal width = QFontMetricsF(face).horizontalAdvance(t.text) / 8;
-            const qreal left = anchor == QLatin1String("middle") ? at.x() - width / 2
-                               : anchor == QLatin1String("end")  ? at.x() - width
-                                                                 : at.x();
-            t.box = here.mapRect(QRectF(left, at.y() - 0.75 * font, width, 0.95 * font));
-            // What its letters cover, bearings aside.
-            const QRectF ink = QFontMetricsF(face).tightBoundingRect(t.text);
-            t.own = here.mapRect(
-                QRectF(left + ink.left() / 8, at.y() + ink.top() / 8, ink.width() / 8, ink.height() / 8));
-            t.pixels = font * here.m22();
-            if (t.ink.isValid() && font > 0)
-                found << t;
-        }
+        auto placed = [](const QTransform &parent, const QXmlStreamAttributes &a) {
+            return svgTransform(a.value(QStringLiteral("transform")).toString()) * parent;
+        };
+        const QSizeF size =
+            walkSvg<QTransform>(&file, placed, [&](QXmlStreamReader &svg, const QTransform &here) {
+                if (svg.name() != QLatin1String("text"))
+                    return true;
+                const QXmlStreamAttributes a = svg.attributes();
+                PictureText t;
+                const qreal font = a.value(QStringLiteral("font-size")).toDouble();
+                QFont face(a.value(QStringLiteral("font-family")).toString());
+                face.setPixelSize(std::max(1, qRound(font * 8)));
+                face.setBold(a.value(QStringLiteral("font-weight")).toString() == QLatin1String("bold"));
+                t.ink = QColor(a.value(QStringLiteral("fill")).toString());
+                const QString anchor = a.value(QStringLiteral("text-anchor")).toString();
+                const QPointF at(a.value(QStringLiteral("x")).toDouble(),
+                                 a.value(QStringLiteral("y")).toDouble());
+                t.text = svg.readElementText(); // reads to its end
+                // Measured in its font at eight times the size, for the fraction of a unit.
+                const qreal width = QFontMetricsF(face).horizontalAdvance(t.text) / 8;
+                const qreal left = anchor == QLatin1String("middle") ? at.x() - width / 2
+                                   : anchor == QLatin1String("end")  ? at.x() - width
+                                                                     : at.x();
+                t.box = here.mapRect(QRectF(left, at.y() - 0.75 * font, width, 0.95 * font));
+                // What its letters cover, bearings aside.
+                const QRectF ink = QFontMetricsF(face).tightBoundingRect(t.text);
+                t.own = here.mapRect(
+                    QRectF(left + ink.left() / 8, at.y() + ink.top() / 8, ink.width() / 8, ink.height() / 8));
+                t.pixels = font * here.m22();
+                if (t.ink.isValid() && font > 0)
+                    found << t;
+                return false;
+            });
         if (size.isEmpty())
             return {};
         const QRectF drawn = paintedRect(image);
@@ -769,8 +786,6 @@ private:
         QFile file;
         if (!openSvg(item, &file))
             return -1;
-        QXmlStreamReader svg(&file);
-        QSizeF size;
         qreal thinnest = -1;
         struct Inherited {
             QTransform placed;
@@ -778,21 +793,9 @@ private:
             bool stroked = false;
             bool filled = true; // SVG fills a shape unless told "none"
         };
-        QVector<Inherited> stack{Inherited()};
         static const QStringList shapes{"path", "line", "polyline", "polygon", "circle", "ellipse", "rect"};
-        while (!svg.atEnd()) {
-            const auto token = svg.readNext();
-            if (token == QXmlStreamReader::EndElement) {
-                if (stack.size() > 1)
-                    stack.removeLast();
-                continue;
-            }
-            if (token != QXmlStreamReader::StartElement)
-                continue;
-            const QXmlStreamAttributes a = svg.attributes();
-            if (svg.name() == QLatin1String("svg"))
-                size = svgSize(a);
-            Inherited here = stack.last();
+        auto inherit = [](const Inherited &parent, const QXmlStreamAttributes &a) {
+            Inherited here = parent;
             here.placed = svgTransform(a.value(QStringLiteral("transform")).toString()) * here.placed;
             const QString stroke = a.value(QStringLiteral("stroke")).toString();
             if (!stroke.isEmpty())
@@ -802,16 +805,21 @@ private:
                 here.filled = fill != QLatin1String("none");
             if (a.hasAttribute(QStringLiteral("stroke-width")))
                 here.width = a.value(QStringLiteral("stroke-width")).toDouble();
-            stack << here;
-            // A stroke round a filled shape (a bolt's rounded corners) widens the shape, it draws
-            // no line of its own; a line has nothing to fill.
-            const bool line = svg.name() == QLatin1String("line") || svg.name() == QLatin1String("polyline");
-            if (here.stroked && (!here.filled || line) && shapes.contains(svg.name().toString())) {
-                const qreal drawn = here.width * std::sqrt(std::abs(here.placed.determinant()));
-                if (thinnest < 0 || drawn < thinnest)
-                    thinnest = drawn;
-            }
-        }
+            return here;
+        };
+        const QSizeF size =
+            walkSvg<Inherited>(&file, inherit, [&](QXmlStreamReader &svg, const Inherited &here) {
+                // A stroke round a filled shape (a bolt's rounded corners) widens the shape, it draws
+                // no line of its own; a line has nothing to fill.
+                const bool line =
+                    svg.name() == QLatin1String("line") || svg.name() == QLatin1String("polyline");
+                if (here.stroked && (!here.filled || line) && shapes.contains(svg.name().toString())) {
+                    const qreal drawn = here.width * std::sqrt(std::abs(here.placed.determinant()));
+                    if (thinnest < 0 || drawn < thinnest)
+                        thinnest = drawn;
+                }
+                return true;
+            });
         const qreal paintedW = item->property("paintedWidth").toReal();
         if (size.isEmpty() || thinnest < 0 || paintedW <= 0)
             return -1;

@@ -26,8 +26,10 @@ public:
     bool start()
     {
         int ready[2];
-        if (pipe(ready) != 0)
+        if (pipe(ready) != 0) {
+            qCritical("Xvfb did not start: no pipe");
             return false;
+        }
         m_pid = fork();
         if (m_pid == 0) {
             // It ends with the test, even one that is killed: left behind, it would hold ctest's
@@ -47,8 +49,10 @@ public:
         while (m_pid > 0 && poll(&wait, 1, 30000) > 0 && read(ready[0], &c, 1) == 1 && c != '\n')
             number += c;
         close(ready[0]);
-        if (number.isEmpty())
+        if (number.isEmpty()) {
+            qCritical("Xvfb did not start");
             return false;
+        }
         qputenv("DISPLAY", ":" + number);
         return true;
     }
@@ -76,16 +80,7 @@ private:
     {                                                                                                        \
         orvane::test::isolateHome();                                                                         \
         orvane::test::OwnDisplay display;                                                                    \
-        if (!display.start()) {                                                                              \
-            qCritical("Xvfb did not start");                                                                 \
+        if (!display.start())                                                                                \
             return 1;                                                                                        \
-        }                                                                                                    \
-        QCoreApplication::setOrganizationName(QStringLiteral("Tolvo"));                                      \
-        QCoreApplication::setApplicationName(QStringLiteral("Orvane"));                                      \
-        QApplication app(argc, argv);                                                                        \
-        app.setAttribute(Qt::AA_Use96Dpi, true);                                                             \
-        QTEST_DISABLE_KEYPAD_NAVIGATION                                                                      \
-        TestObject tc;                                                                                       \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                           \
-        return QTest::qExec(&tc, argc, argv);                                                                \
+        ORVANE_TEST_RUN(TestObject)                                                                          \
     }

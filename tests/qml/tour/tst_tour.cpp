@@ -356,10 +356,8 @@ int main(int argc, char *argv[])
     }
     orvane::test::isolateHome();
     orvane::test::OwnDisplay display;
-    if (!display.start()) {
-        qCritical("Xvfb did not start");
+    if (!display.start())
         return 1;
-    }
     // Pictures of the window as the software renderer draws them, the same on every machine.
     qputenv("QT_QUICK_BACKEND", "software");
     // The arguments as given, for a second start (QApplication takes its own out of argv).

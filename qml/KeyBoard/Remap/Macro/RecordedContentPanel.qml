@@ -12,6 +12,15 @@ Item {
     id: panel
     objectName: "recordedContentPanel"
 
+    // A press's or a release's mark beside what it presses, in strokes: the font's arrows are
+    // hairlines in a small window.
+    component EventMark: StrokeArrow {
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.round(10 * scaleFactor)
+        height: width
+        stroke: Math.max(1.5, Math.round(1.6 * scaleFactor))
+    }
+
     property QtObject manager: typeof kb_macro_manager !== "undefined" ? kb_macro_manager : null
     property bool mouseDevice: false
     readonly property QtObject editor: manager ? manager.macroModel : null
@@ -242,53 +251,29 @@ Item {
                 anchors.centerIn: parent
                 visible: cell.showsName
                 spacing: 1 * scaleFactor
-                // The marks in strokes: the font's arrows are hairlines in a small window.
-                StrokeArrow {
+                EventMark {
                     objectName: "eventMarkHigh"
-                    anchors.horizontalCenter: parent.horizontalCenter
                     visible: !model.keyPressed
-                    width: Math.round(10 * scaleFactor)
-                    height: width
                     glyph: "\u2191"
-                    stroke: Math.max(1.5, Math.round(1.6 * scaleFactor))
                     color: cell.textColor
                 }
                 ElidedText {
-                    objectName: "eventTextHigh"
+                    objectName: "eventName"
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: cell.width - 4 * scaleFactor
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
                     maximumLineCount: 2
                     lineHeight: 0.9
-                    visible: model.keyPressed
                     text: model.name
                     font.family: fontManager.item.oppoSansM.name
                     font.pixelSize: panel.cellFont(11)
                     color: cell.textColor
                 }
-                StrokeArrow {
+                EventMark {
                     objectName: "eventMarkLow"
-                    anchors.horizontalCenter: parent.horizontalCenter
                     visible: model.keyPressed
-                    width: Math.round(10 * scaleFactor)
-                    height: width
                     glyph: "\u2193"
-                    stroke: Math.max(1.5, Math.round(1.6 * scaleFactor))
-                    color: cell.textColor
-                }
-                ElidedText {
-                    objectName: "eventTextLow"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    width: cell.width - 4 * scaleFactor
-                    horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.WordWrap
-                    maximumLineCount: 2
-                    lineHeight: 0.9
-                    visible: !model.keyPressed
-                    text: model.name
-                    font.family: fontManager.item.oppoSansM.name
-                    font.pixelSize: panel.cellFont(11)
                     color: cell.textColor
                 }
             }
@@ -300,14 +285,10 @@ Item {
                 anchors.centerIn: parent
                 visible: cell.picture !== ""
                 spacing: 2 * scaleFactor
-                StrokeArrow {
+                EventMark {
                     objectName: "releaseMark"
-                    anchors.horizontalCenter: parent.horizontalCenter
                     visible: !model.keyPressed
-                    width: Math.round(10 * scaleFactor)
-                    height: width
                     glyph: "\u2191"
-                    stroke: Math.max(1.5, Math.round(1.6 * scaleFactor))
                     color: cell.textColor
                 }
                 Image {
@@ -321,14 +302,10 @@ Item {
                               + (cell.current && !model.changed ? "_checked.svg"
                                  : Theme.dark && !model.changed ? "_dark.svg" : "_day.svg")
                 }
-                StrokeArrow {
+                EventMark {
                     objectName: "pressMark"
-                    anchors.horizontalCenter: parent.horizontalCenter
                     visible: model.keyPressed
-                    width: Math.round(10 * scaleFactor)
-                    height: width
                     glyph: "\u2193"
-                    stroke: Math.max(1.5, Math.round(1.6 * scaleFactor))
                     color: cell.textColor
                 }
             }
